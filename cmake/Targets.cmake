@@ -1,0 +1,60 @@
+# How layers, test programs and benchmarks are declared.
+
+# One precompiled header of library headers, shared by every target. It holds none of ours, so it is built once.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/Precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/generated/Precompiled.cpp)
+target_link_libraries(precompiled PUBLIC fmt::fmt glm::glm)
+target_precompile_headers(precompiled PRIVATE
+    <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional> <span>
+    <string> <string_view> <unordered_map> <unordered_set> <variant> <vector> <fmt/format.h> <glm/glm.hpp>)
+
+function(brassmoor_use_precompiled_header target)
+    target_link_libraries(${target} PRIVATE fmt::fmt glm::glm)
+    target_precompile_headers(${target} REUSE_FROM precompiled)
+endfunction()
+
+# Sets `out` to every .cpp file below the given folders.
+function(brassmoor_sources out)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# brassmoor_layer(name FOLDERS ... USES ...)
+# Layers are object libraries: components register themselves, and an archive would drop those only XML names.
+function(brassmoor_layer name)
+    cmake_parse_arguments(ARG "" "" "FOLDERS;USES" ${ARGN})
+    brassmoor_sources(sources ${ARG_FOLDERS})
+    list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/generated/Precompiled.cpp ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
+    target_link_libraries(${name} PUBLIC ${ARG_USES} INTERFACE $<TARGET_OBJECTS:${name}>)
+    brassmoor_use_precompiled_header(${name})
+endfunction()
+
+# brassmoor_tests(name FOLDERS ... USES ...)
+function(brassmoor_tests name)
+    cmake_parse_arguments(ARG "" "" "FOLDERS;USES" ${ARGN})
+    brassmoor_sources(sources ${ARG_FOLDERS})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tools)
+    target_link_libraries(${name} PRIVATE ${ARG_USES} GTest::gmock GTest::gtest_main)
+    brassmoor_use_precompiled_header(${name})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# brassmoor_benchmarks(name FOLDERS ... USES ...)
+function(brassmoor_benchmarks name)
+    cmake_parse_arguments(ARG "" "" "FOLDERS;USES" ${ARGN})
+    brassmoor_sources(sources ${ARG_FOLDERS})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tools)
+    target_link_libraries(${name} PRIVATE ${ARG_USES} benchmark::benchmark_main)
+    brassmoor_use_precompiled_header(${name})
+endfunction()
