@@ -1,0 +1,239 @@
+#include "bignum/Infinite.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kBase = Infinite::kBase;
+constexpr int kGroups = Infinite::kGroups;
+constexpr int kLastGroup = kGroups - 1;
+constexpr int kMillion = kBase * kBase;
+constexpr int kBillion = kMillion * kBase;
+constexpr float kThousandth = 0.001f;
+constexpr float kFirstFloatBeyondInt = 2147483648.0f;
+
+/// A count of millionths as thousandths. Only a count below one thousandth is rounded.
+int MillionthsToThousandths(int millionths) {
+    if (millionths >= kBase) return static_cast<int>(static_cast<float>(millionths) * kThousandth);
+    return millionths >= kBase / 2 ? 1 : 0;
+}
+
+/// The number that the first `count` groups spell; groups beyond the window count as zeros.
+std::uint64_t LeadingGroups(const Infinite::IntArrangement& groups, int count) {
+    std::uint64_t number = 0;
+    for (int i = 0; i < count; ++i) number = number * kBase + (i < kGroups ? groups[i] : 0);
+    return number;
+}
+
+}  // namespace
+
+Infinite::Infinite(int value) {
+    Addition(value, 1);
+}
+
+Infinite::Infinite(float value) {
+    if (value >= kFirstFloatBeyondInt) {
+        *this = FromDouble(std::min(value, std::numeric_limits<float>::max()));
+    } else if (value > 0) {
+        const int whole = static_cast<int>(value);
+        Addition(whole, 1);
+        Addition(static_cast<int>((value - static_cast<float>(whole)) * kBase), 0);
+    }
+}
+
+Infinite Infinite::FromDouble(double value) {
+    if (!(value > 0)) return {};
+    value = std::min(value, std::numeric_limits<double>::max());
+    const double whole = std::floor(value);
+
+    // Going through the decimal digits is exact, where dividing by powers of 1000 would round.
+    std::array<char, std::numeric_limits<double>::max_exponent10 + 2> digits;
+    const char* end = std::to_chars(digits.begin(), digits.end(), whole, std::chars_format::fixed, 0).ptr;
+    Infinite result = *ToInfinite({digits.data(), end});
+    result.Addition(static_cast<int>((value - whole) * kBase), 0);
+    return result;
+}
+
+Infinite Infinite::FromGroups(std::span<const int> groups) {
+    Infinite result;
+    const int count = static_cast<int>(groups.size());
+    for (int i = 0; i < std::min(count, kGroups); ++i) result.Addition(groups[i], count - i);
+    return result;
+}
+
+Infinite Infinite::Math::Pow(float base, float exponent) {
+    if (exponent <= 0) return 1;
+    // Beyond 2^24 a float no longer counts down by one.
+    constexpr float kMaxExponent = 1 << std::numeric_limits<float>::digits;
+    const Infinite factor = base;
+    Infinite result = factor;
+    for (float left = std::min(exponent, kMaxExponent); left > 1; --left) result *= factor;
+    return result;
+}
+
+void Infinite::SetDigit(int digit) {
+    if (IsEmpty()) return;
+    currentDigit = std::clamp(digit, 0, kMaxDigit);
+    for (int i = currentDigit + 1; i < kGroups; ++i) values[i] = 0;
+}
+
+Infinite& Infinite::ToFloor() {
+    if (currentDigit < kGroups) values[currentDigit] = 0;
+    return *this;
+}
+
+Infinite& Infinite::ToFloorFirst() {
+    values = {{values[0]}};
+    return *this;
+}
+
+void Infinite::RaiseTop(int digit) {
+    const int shift = digit - currentDigit;
+    for (int i = kLastGroup; i >= 0; --i) values[i] = i >= shift ? values[i - shift] : 0;
+    currentDigit = digit;
+}
+
+void Infinite::DropLeadingZeros() {
+    if (values == IntArrangement{}) currentDigit = 0;
+    for (; currentDigit > 0 && values[0] == 0; --currentDigit) {
+        values = {{values[1], values[2], values[3], values[4], 0}};
+    }
+}
+
+void Infinite::Addition(int value, int digit) {
+    if (value <= 0 || digit < -1) return;
+    if (digit == -1) {
+        value = MillionthsToThousandths(value);
+        digit = 0;
+    } else if (value >= kBase && digit <= kMaxDigit) {
+        // The high part goes first, because it may move the window off the low part.
+        Addition(value / kBase, digit + 1);
+        value %= kBase;
+    }
+    for (; value > 0 && currentDigit - digit <= kLastGroup; ++digit) {
+        if (digit > currentDigit) {
+            if (digit > kMaxDigit) {
+                currentDigit = kMaxDigit;
+                values.fill(kBase - 1);
+                return;
+            }
+            RaiseTop(digit);
+        }
+        int& group = values[currentDigit - digit];
+        const int sum = group + value;
+        value = sum / kBase;
+        group = sum - value * kBase;
+    }
+}
+
+// Takes one group from a value known to be at least as large.
+void Infinite::Subtraction(int value, int digit) {
+    int index = currentDigit - digit;
+    values[index] -= value;
+    if (values[index] >= 0) return;
+    for (; values[index] < 0; --index) {
+        values[index] += kBase;
+        --values[index - 1];
+    }
+    // A borrow that empties the top group lowers the window at once, which lets the next group take part.
+    if (index == 0 && values[0] == 0) {
+        values = {{values[1], values[2], values[3], values[4], 0}};
+        --currentDigit;
+    }
+}
+
+Infinite Infinite::Division(int divisor, int digit) const {
+    Infinite result;
+    const int top = currentDigit - digit + std::clamp(digit - 1, -1, 1);
+    std::int64_t remainder = 0;
+    for (int i = 0; i < kGroups && top - i >= -1; ++i) {
+        const std::int64_t part = std::int64_t{values[i]} * kMillion + remainder;
+        result.Addition(static_cast<int>(part / divisor), top - i);
+        remainder = part % divisor * kBase;
+    }
+    return result;
+}
+
+bool Infinite::AcceptStored() {
+    bool isSound = currentDigit >= 0 && currentDigit <= kMaxDigit;
+    for (int i = 0; i < kGroups; ++i) {
+        const int limit = i <= currentDigit ? kBase - 1 : 0;
+        isSound = isSound && values[i] >= 0 && values[i] <= limit;
+    }
+    if (!isSound) Clear();
+    DropLeadingZeros();
+    return isSound;
+}
+
+Infinite::operator float() const {
+    const auto group = [this](int i) { return static_cast<float>(values[i]); };
+    switch (currentDigit) {
+        case 0: return group(0) * kThousandth;
+        case 1: return group(0) + group(1) * kThousandth;
+        case 2: return group(0) * kBase + group(1) + group(2) * kThousandth;
+        default: return kMillion;
+    }
+}
+
+Infinite::operator std::uint64_t() const {
+    constexpr int kTopDigit = 7;
+    constexpr int kTopGroup = 17;
+    const bool fits = currentDigit < kTopDigit || (currentDigit == kTopDigit && values[0] <= kTopGroup);
+    return fits ? LeadingGroups(values, currentDigit) : std::numeric_limits<std::uint64_t>::max();
+}
+
+std::strong_ordering Infinite::operator<=>(int other) const {
+    if (other <= 0 || other >= kBillion) return *this <=> Infinite(other);
+    return static_cast<std::uint64_t>(*this) <=> static_cast<std::uint64_t>(other);
+}
+
+Infinite operator+(const Infinite& left, const Infinite& right) {
+    const bool isLeftBase = left.currentDigit >= right.currentDigit;
+    const Infinite& addend = isLeftBase ? right : left;
+    Infinite sum = isLeftBase ? left : right;
+    for (int i = 0; i < kGroups && i <= addend.currentDigit; ++i) {
+        sum.Addition(addend.values[i], addend.currentDigit - i);
+    }
+    return sum;
+}
+
+Infinite operator-(const Infinite& left, const Infinite& right) {
+    if (left <= right) return {};
+    Infinite difference = left;
+    for (int i = 0; i < kGroups; ++i) {
+        const int position = right.currentDigit - i;
+        if (position < 0 || difference.currentDigit - position > kLastGroup) break;
+        difference.Subtraction(right.values[i], position);
+    }
+    difference.DropLeadingZeros();
+    return difference;
+}
+
+Infinite operator*(const Infinite& left, const Infinite& right) {
+    Infinite product;
+    const int top = left.currentDigit + right.currentDigit - 1;
+    for (int i = 0; i < kGroups; ++i) {
+        // A product spans two positions; once both lie below the window, so do all that follow in this row.
+        for (int j = 0; j < kGroups && product.currentDigit - (top - i - j) <= kGroups; ++j) {
+            product.Addition(left.values[i] * right.values[j], top - i - j);
+        }
+    }
+    return product;
+}
+
+Infinite operator/(const Infinite& left, const Infinite& right) {
+    if (right.IsEmpty()) return {};
+    constexpr int kDivisorGroups = 3;
+    const auto divisor = LeadingGroups(right.values, std::min(right.currentDigit + 1, kDivisorGroups));
+    return left.Division(static_cast<int>(divisor), right.currentDigit);
+}
+
+Infinite operator/(const Infinite& left, int right) {
+    if (right <= 0) return {};
+    // A plain int reads like the three leading groups of a value in the millions, less the factor of a million.
+    constexpr int kIntDivisorDigit = 3;
+    return right == 1 ? left : left.Division(right, kIntDivisorDigit);
+}
