@@ -1,0 +1,36 @@
+// The big-number curves, worked out once from the tables: a monster's hit points and gold by stage, and a factory
+// line's level-up price by class and level. Outside a curve a lookup gives 0, and the caller has its own formula.
+#pragma once
+
+#include <vector>
+
+#include "bignum/Infinite.h"
+#include "core/Singleton.h"
+
+class InfiniteDataManager final : public Singleton<InfiniteDataManager> {
+public:
+    static constexpr int kStageCount = 10000;
+    static constexpr int kLineLevelCount = 10000;
+
+    // Builds every curve; `DataManager` does so when it has loaded the tables.
+    void OnCaching(int stageCount = kStageCount, int lineLevelCount = kLineLevelCount);
+
+    static Infinite GetMonsterStageHP(int stage);
+    static bool IsCachMonsterStageHP(int stage);
+    static int MonsterStageHPLength();
+
+    static Infinite GetMonsterGold(int stage);
+    static bool IsCachMonsterGold(int stage);
+    // As `GetMonsterGold`, but goes on by formula where the curve ends.
+    static Infinite GetMonsterGoldUnbounded(int stage);
+
+    static Infinite GetFactoryLinePrice(int classType, int level);
+    static bool IsCachFactoryLinePrice(int classType, int level);
+
+private:
+    using Curve = std::vector<Infinite>;
+
+    Curve MonsterStageHP;
+    Curve MonsterGold;
+    std::vector<Curve> FactoryLinePrices;
+};

@@ -1,0 +1,57 @@
+// The rows of one table, in the order of its files and by key.
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+template <class Row>
+using RowList = std::vector<const Row*>;
+
+template <class Row>
+class Table final {
+public:
+    Table() = default;
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    void Assign(std::vector<Row> newRows) {
+        byKey.clear();
+        rows = std::move(newRows);
+        byKey.reserve(rows.size());
+        for (const Row& row : rows) byKey.emplace(row.Key, &row);
+    }
+
+    const Row* Find(std::string_view key) const {
+        const auto found = byKey.find(key);
+        return found == byKey.end() ? nullptr : found->second;
+    }
+
+    template <class Predicate>
+    const Row* First(Predicate matches) const {
+        for (const Row& row : rows) {
+            if (matches(row)) return &row;
+        }
+        return nullptr;
+    }
+
+    template <class Predicate>
+    RowList<Row> Where(Predicate matches) const {
+        RowList<Row> found;
+        for (const Row& row : rows) {
+            if (matches(row)) found.push_back(&row);
+        }
+        return found;
+    }
+
+    auto begin() const { return rows.begin(); }
+    auto end() const { return rows.end(); }
+    size_t size() const { return rows.size(); }
+    bool empty() const { return rows.empty(); }
+    const Row& operator[](size_t position) const { return rows[position]; }
+    const Row& back() const { return rows.back(); }
+
+private:
+    std::vector<Row> rows;
+    std::unordered_map<std::string_view, const Row*> byKey;
+};
