@@ -1,0 +1,18 @@
+// UTC as a seed plus the engine's unscaled time, so that setting the device's clock while playing gains nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "core/Singleton.h"
+#include "engine/base/DateTime.h"
+
+class UnbiasedTime final : public Singleton<UnbiasedTime> {
+public:
+    /// Seeds the clock, once at launch. Until then it counts from 1970.
+    void SetServerTime(std::int64_t unixMilliseconds);
+    DateTime Now() const;
+
+private:
+    std::int64_t lastUpdatedGameTime = 0;
+    std::int64_t lastNetworkTime = 0;
+};
