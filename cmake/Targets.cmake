@@ -28,7 +28,9 @@ function(brassmoor_layer name)
     list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
     add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/generated/Precompiled.cpp ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
-    target_link_libraries(${name} PUBLIC ${ARG_USES} INTERFACE $<TARGET_OBJECTS:${name}>)
+    target_link_libraries(${name} PUBLIC ${ARG_USES})
+    # Objects do not pass through a chain of layers by themselves, so each layer hands its own to the program.
+    target_sources(${name} INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>)
     brassmoor_use_precompiled_header(${name})
 endfunction()
 

@@ -1,0 +1,165 @@
+#include <cmath>
+#include <limits>
+
+#include "bignum/BignumTest.h"
+#include "bignum/Vast.h"
+
+namespace {
+
+struct Case {
+    Infinite actual;
+    const char* expected;
+};
+
+void ExpectAll(std::initializer_list<Case> cases) {
+    for (const Case& each : cases) {
+        EXPECT_EQ(each.actual, Infinite::ToInfinite(each.expected)) << "case " << &each - cases.begin();
+    }
+}
+
+TEST(Infinite, HoldsGroupsBelowATopPosition) {
+    const Infinite value = 123'456'789;
+    EXPECT_EQ(value.CurrentDigit(), 3);
+    EXPECT_EQ(value.IntArr(), (std::array{123, 456, 789, 0, 0}));
+    EXPECT_EQ(Infinite(0.5f).CurrentDigit(), 0);
+    EXPECT_EQ(Infinite(0.5f).IntArr()[0], 500);
+    ExpectAll({{Infinite::FromGroups(std::array{1, 0, 1500}), "1001500"},
+               {Infinite::FromGroups(std::array{1, 2, 3, 4, 5, 6}), "1002003004005000"},
+               {"12.75"_big.ToFloor(), "12"},
+               {"0.75"_big.ToFloor(), "0"},
+               {"12345.6"_big.ToFloorFirst(), "12000"}});
+}
+
+TEST(Infinite, CutsFloatsInSinglePrecision) {
+    ExpectAll({{-3, "0"},
+               {-0.5f, "0"},
+               {std::nanf(""), "0"},
+               {0.0005f, "0"},
+               {0.1f, "0.1"},
+               {1.05f, "1.049"},
+               {1.15f, "1.149"},
+               {2.3f, "2.299"},
+               {123.456f, "123.456"}});
+}
+
+TEST(Infinite, TakesFloatsBeyondTheRangeOfAnInt) {
+    ExpectAll({{2147483520.0f, "2147483520"},
+               {2147483648.0f, "2147483648"},
+               {Infinite(3) * 1e10f, "30000000000"},
+               {Infinite(1) + 1e10f, "10000000001"},
+               {std::numeric_limits<float>::infinity(), "340282346638528859811704183484516925440"},
+               {Infinite::FromDouble(0x1p100), "1267650600228229401496703205376"},
+               {Infinite::FromDouble(1234.5), "1234.5"}});
+    EXPECT_EQ(Infinite::FromDouble(std::numeric_limits<double>::infinity()).CurrentDigit(), 103);
+}
+
+TEST(Infinite, AddsAndSubtractsWithinItsWindow) {
+    ExpectAll({{Infinite(999) + 1, "1000"},
+               {"999999999999999"_big + 1, "1000000000000000"},
+               {"123456789012345"_big + 0.5f, "123456789012345"},
+               {Infinite(5) + -2, "5"},
+               {Infinite(5) - -2, "5"},
+               {Infinite(5) - 5, "0"},
+               {5 - Infinite(6), "0"},
+               {Infinite(1003) - 1000, "3"},
+               {Infinite(1.5f) - 1, "0.5"},
+               {"1000000000000"_big - 1, "999999999999"},
+               {"1000000000000000"_big - 1, "1000000000000000"},
+               {"1000000000000"_big - "999999999999.999"_big, "0.001"}});
+}
+
+TEST(Infinite, MultipliesAndDividesWithItsOwnRounding) {
+    ExpectAll({{Infinite(1234) * 1.5f, "1851"},
+               {"0.5"_big * "0.5"_big, "0.25"},
+               {3 * "0.333"_big, "0.999"},
+               {"0.03"_big * "0.03"_big, "0.001"},
+               {"0.02"_big * "0.02"_big, "0"},
+               {"123456789012345"_big * 10, "1234567890123000"},
+               {Infinite(5) * -1, "0"},
+               {Infinite(7) / 2, "3.5"},
+               {"10.5"_big / 2, "5"},
+               {"1.5"_big / 2, "0.5"},
+               {"0.5"_big / 2, "0"},
+               {"5.5"_big / 1, "5.5"},
+               {"10.5"_big / "2"_big, "5.25"},
+               {Infinite(10) / "3"_big, "3.333"},
+               {Infinite(1'000'000) / "3"_big, "333333.333"},
+               {Infinite(1) / "2000"_big, "0.001"},
+               {"1000.5"_big / "1000"_big, "1.001"},
+               {Infinite(3) / 0.5f, "6"},
+               {Infinite(5) / 0, "0"},
+               {Infinite(5) / Infinite(), "0"},
+               {Infinite::Math::Pow(2, 10), "1024"},
+               {Infinite::Math::Pow(1.15f, 2.5f), "1.516"},
+               {Infinite::Math::Pow(7, 0), "1"},
+               {Infinite::Math::Pow(2, 0.5f), "2"}});
+
+    Infinite rounded;
+    rounded.Addition(10'773'999, -1);
+    EXPECT_EQ(rounded, "10.774"_big);
+}
+
+TEST(Infinite, SaturatesInsteadOfOverflowingItsPosition) {
+    Infinite value = 2000;
+    for (int i = 0; i < 40; ++i) value *= value;
+    EXPECT_EQ(value.CurrentDigit(), Infinite::kMaxDigit);
+    EXPECT_TRUE(value + value == value);
+}
+
+TEST(Infinite, ComparisonWithASmallIntIgnoresThousandths) {
+    EXPECT_TRUE("999.9"_big == 999);
+    EXPECT_FALSE("999.9"_big > 999);
+    EXPECT_TRUE(1000 > "999.9"_big);
+    EXPECT_TRUE("0.5"_big > 0);
+    EXPECT_TRUE("0.5"_big < 1);
+    EXPECT_TRUE(Infinite() == -4);
+    EXPECT_TRUE("1000000000.5"_big > 1'000'000'000);
+    EXPECT_TRUE("1000000000000"_big > std::numeric_limits<int>::max());
+    EXPECT_TRUE("5.5"_big > "5"_big);
+    EXPECT_TRUE("5.5"_big > 5.25f);
+}
+
+TEST(Infinite, ConversionsOutSaturate) {
+    EXPECT_EQ(static_cast<float>("1234.5"_big), 1234.5f);
+    EXPECT_EQ(static_cast<float>("999999"_big), 999'999.0f);
+    EXPECT_EQ(static_cast<float>(Infinite(1e30f)), 1'000'000.0f);
+    EXPECT_EQ(static_cast<std::uint64_t>("0.75"_big), 0u);
+    EXPECT_EQ(static_cast<std::uint64_t>("17999999999999000000"_big), 17'999'999'999'999'000'000u);
+    EXPECT_EQ(static_cast<std::uint64_t>("18000000000000000000"_big), std::numeric_limits<std::uint64_t>::max());
+}
+
+std::optional<Infinite> Read(std::vector<int> digitAndGroups) {
+    ListReader reader{std::move(digitAndGroups)};
+    Infinite value;
+    value.Serialize(reader);
+    return reader.isRefused ? std::nullopt : std::optional(value);
+}
+
+TEST(Infinite, ReadingNormalisesLeadingZerosAndRefusesImpossibleGroups) {
+    EXPECT_EQ(Read({2, 1, 500, 0, 0, 0}), "1500"_big);
+    EXPECT_EQ(Read({3, 0, 0, 7, 250, 0}), "7.25"_big);
+    EXPECT_EQ(Read({900, 0, 0, 0, 0, 0}), Infinite());
+    EXPECT_FALSE(Read({2, 1000, 0, 0, 0, 0}));
+    EXPECT_FALSE(Read({2, 1, -1, 0, 0, 0}));
+    EXPECT_FALSE(Read({-1, 1, 0, 0, 0, 0}));
+    EXPECT_FALSE(Read({1, 1, 0, 5, 0, 0}));
+    EXPECT_FALSE(Read({std::numeric_limits<int>::max(), 1, 0, 0, 0, 0}));
+}
+
+Infinite Converted(std::vector<int> positions) {
+    ListReader reader{std::move(positions)};
+    Vast value;
+    value.Serialize(reader);
+    return value.ToInfinite();
+}
+
+TEST(Vast, ConvertsByItsFiveTopGroups) {
+    ExpectAll({{Vast().ToInfinite(), "0"},
+               {Vast(2'000'001'500).ToInfinite(), "2000001500"},
+               {Converted({}), "0"},
+               {Converted({700}), "0.7"},
+               {Converted({0, 500, 1, 0}), "1500"},
+               {Converted({9, 9, 5, 4, 3, 2, 1}), "1002003004005000"}});
+}
+
+}  // namespace
