@@ -1,0 +1,116 @@
+#include "engine/Engine.h"
+
+#include <stdexcept>
+
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Device.h"
+#include "engine/routines/Scheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/ui/Canvas.h"
+
+namespace {
+struct Clock {
+    double realStart = Device::Current().MonotonicSeconds();
+    double now = 0;
+    float scale = 1;
+    std::int64_t frame = 0;
+};
+
+Clock& TheClock() {
+    return Engine::Current().Service<Clock>();
+}
+}  // namespace
+
+float Time::DeltaTime() {
+    return kStep * TheClock().scale;
+}
+double Time::Now() {
+    return TheClock().now;
+}
+double Time::Unscaled() {
+    return Device::Current().MonotonicSeconds() - TheClock().realStart;
+}
+std::int64_t Time::FrameCount() {
+    return TheClock().frame;
+}
+float Time::Scale() {
+    return TheClock().scale;
+}
+void Time::SetScale(float scale) {
+    TheClock().scale = std::max(scale, 0.0f);
+}
+
+Device& Device::Current() {
+    return Engine::Current().GetDevice();
+}
+
+Engine::Engine(Device& device, const EngineOptions& options) : device(device), screenSize(options.screenSize) {
+    if (current) throw std::logic_error("an engine is already running");
+    current = this;
+    Service<Clock>();
+    Random::Seed(options.seed);
+}
+
+Engine::~Engine() {
+    Service<Scene>().Quit();
+    while (!creationOrder.empty()) {
+        const std::size_t slot = creationOrder.back();
+        creationOrder.pop_back();
+        // Moved out first: a destructor may ask for another service and so grow the list.
+        std::exchange(services[slot], nullptr).reset();
+    }
+    current = nullptr;
+}
+
+void Engine::Step() {
+    device.OnFrame();
+    Clock& clock = Service<Clock>();
+    ++clock.frame;
+    clock.now += static_cast<double>(clock.scale) / Time::kFramesPerSecond;
+
+    Scene& scene = Service<Scene>();
+    Scheduler& scheduler = Service<Scheduler>();
+    scene.LoadRequested();
+    scene.StartNewComponents();
+    Input::Dispatch();
+    // Before the routines, so that a collider which one of them switches on for a single frame is seen.
+    Physics::Step();
+    scene.Run(FramePhase::Update);
+    scheduler.Step(Segment::Update);
+    Tweens::Step();
+    Canvas::FollowCamera();
+    scene.Run(FramePhase::Animate);
+    scene.Run(FramePhase::LateUpdate);
+    scheduler.Step(Segment::EndOfFrame);
+    scene.DestroyDoomed();
+    Canvas::FollowCamera();
+}
+
+void Engine::Step(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+void Engine::RunFor(float seconds) {
+    Step(RoundToInt(seconds * Time::kFramesPerSecond));
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(isPaused, paused) == paused) return;
+    if (paused) Input::CancelPress();
+    Service<Scene>().SetPaused(paused);
+}
+
+std::size_t Engine::NewServiceSlot() {
+    static std::size_t count = 0;
+    return count++;
+}
+
+void Engine::AddService(std::size_t slot, std::shared_ptr<void> service) {
+    if (slot >= services.size()) services.resize(slot + 1);
+    services[slot] = std::move(service);
+    creationOrder.push_back(slot);
+}

@@ -1,0 +1,64 @@
+// The running game: it owns every service and steps them frame by frame. It needs no window; drawing only looks on.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+class Device;
+
+struct EngineOptions {
+    std::uint64_t seed = 1;
+    // In pixels. Only its ratio matters to the layout.
+    Vec2Int screenSize{1080, 2160};
+};
+
+class Engine final {
+public:
+    // Only one engine may exist at a time.
+    explicit Engine(Device& device, const EngineOptions& options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current() { return *current; }
+    static bool Exists() { return current != nullptr; }
+
+    // The engine's one T, made on first use and destroyed with the engine, after the scene.
+    template <class T>
+    T& Service() {
+        static const std::size_t slot = NewServiceSlot();
+        if (slot >= services.size() || !services[slot]) AddService(slot, std::make_shared<T>());
+        return *static_cast<T*>(services[slot].get());
+    }
+
+    void Step();
+    void Step(int frames);
+    void RunFor(float seconds);
+
+    // Tells the components at once, so that a resume reaches them before anything else runs.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return isPaused; }
+
+    // Asks whoever runs the loop to end it.
+    void Quit() { isQuitting = true; }
+    bool IsQuitting() const { return isQuitting; }
+
+    Device& GetDevice() const { return device; }
+    Vec2Int ScreenSize() const { return screenSize; }
+
+private:
+    static std::size_t NewServiceSlot();
+    void AddService(std::size_t slot, std::shared_ptr<void> service);
+
+    static inline Engine* current = nullptr;
+
+    Device& device;
+    Vec2Int screenSize;
+    std::vector<std::shared_ptr<void>> services;
+    std::vector<std::size_t> creationOrder;
+    bool isPaused = false;
+    bool isQuitting = false;
+};

@@ -1,0 +1,54 @@
+// Trigger areas. They push nothing: they only report that they have begun to overlap.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// A box, a circle or a convex polygon in its node's space, on its node's layer.
+// XML: box="w h" (default: the node's rectangle), radius="r" or points="x y x y ...", each with offset="x y".
+class Collider final : public Component {
+public:
+    void SetBox(Vec2 size, Vec2 offset = {});
+    void SetCircle(float newRadius, Vec2 offset = {});
+    // Stands for the convex hull of the points; of more than eight, eight evenly spread ones are kept.
+    void SetPolygon(const std::vector<Vec2>& outline);
+
+    // In world units.
+    Rect Bounds() const;
+    bool Overlaps(const Collider& other) const;
+    bool Contains(Vec2 world) const;
+
+protected:
+    void Bind(Binder& bind) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class CollisionWorld;
+
+    // The corners in world units; a circle is one point with a radius.
+    struct Outline {
+        static constexpr std::size_t kMaxPoints = 8;
+
+        Rect Bounds() const;
+        bool Overlaps(const Outline& other) const;
+
+        std::array<Vec2, kMaxPoints> points{};
+        int count = 0;
+        float radius = 0;
+    };
+
+    Outline WorldOutline() const;
+
+    std::vector<Vec2> points{Vec2{}};
+    float radius = 0;
+    // Changes each time the collider is switched on, which makes every overlap new.
+    std::uint64_t activation = 0;
+};
+
+// Implemented by components on a collider's own node.
+class ITriggerHandler {
+public:
+    virtual ~ITriggerHandler() = default;
+
+    virtual void OnTriggerEnter(Collider& other) = 0;
+};

@@ -1,0 +1,25 @@
+// The base of components that draw. A node has at most one. Drawing must never change what the game does.
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/scene/Node.h"
+
+class Painter;
+
+class Graphic : public Component {
+public:
+    Color GetColor() const { return color; }
+    void SetColor(Color newColor) { color = newColor; }
+    void SetAlpha(float alpha) { color.a = alpha; }
+
+    // What the graphic may cover; it is not drawn while this is off screen.
+    virtual Rect WorldBounds() const { return GetNode()->WorldRect(); }
+    virtual void Draw(Painter& painter) = 0;
+
+protected:
+    // Reads `color`.
+    void Bind(Binder& bind) override;
+
+private:
+    Color color;
+};

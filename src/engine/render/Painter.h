@@ -1,0 +1,24 @@
+// Where graphics put their quads. It applies the alpha and the clip rectangle of the graphic being drawn.
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
+
+struct Sprite;
+
+struct Paint {
+    Color tint;
+    // The picture is blended toward this colour by its alpha, keeping its own shape.
+    Color fill = Color::Clear();
+    bool isAdditive = false;
+};
+
+class Painter {
+public:
+    virtual ~Painter() = default;
+
+    // Draws the `part` of a sprite (fractions, y up) over `rect`, in the space that `toWorld` maps.
+    // Without a sprite the rectangle is solid.
+    virtual void Draw(const Sprite* sprite, const Affine& toWorld, const Rect& rect, const Paint& paint,
+                      const Rect& part = {{0, 0}, {1, 1}}) = 0;
+};

@@ -1,0 +1,23 @@
+// A named picture. Sprites live as long as the engine, so a plain pointer is all anyone holds.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Math.h"
+
+struct Sprite {
+    std::string name;
+    // In local units.
+    Vec2 size{};
+    // A fraction of the size, from the bottom left.
+    Vec2 pivot{0.5f};
+    // The borders that do not stretch in a sliced image.
+    Insets slice;
+};
+
+namespace Sprites {
+// An unknown name is reported and gives null; an empty one gives null quietly.
+const Sprite* Find(std::string_view name);
+bool Exists(std::string_view name);
+}  // namespace Sprites

@@ -1,0 +1,57 @@
+#include "engine/scene/Component.h"
+
+#include "engine/routines/Routines.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+void Component::SetEnabled(bool newEnabled) {
+    enabled = newEnabled;
+    RefreshRunning();
+}
+
+void Component::SetActive(bool active) {
+    node->SetActive(active);
+}
+
+bool Component::ActiveSelf() const {
+    return node->ActiveSelf();
+}
+
+bool Component::ActiveInHierarchy() const {
+    return node->ActiveInHierarchy();
+}
+
+RoutineHandle Component::Run(Routine routine, std::string_view tag) {
+    return Routines::Run(std::move(routine), {.owner = node, .tag = tag});
+}
+
+RoutineHandle Component::Rerun(Routine routine, std::string_view tag) {
+    KillRoutines(tag);
+    return Run(std::move(routine), tag);
+}
+
+void Component::KillRoutines(std::string_view tag) {
+    Routines::Kill(node, tag);
+}
+
+void Component::KillRoutines() {
+    Routines::Kill(node);
+}
+
+const NamedAction* Component::FindAction(std::string_view name) const {
+    for (const auto& [actionName, action] : actions) {
+        if (actionName == name) return &action;
+    }
+    return nullptr;
+}
+
+void Component::RefreshRunning() {
+    const bool shouldRun = awake && enabled && node->ActiveInHierarchy();
+    if (std::exchange(running, shouldRun) == shouldRun) return;
+    if (running) {
+        Scene::Current().Enlist(*this);
+        OnEnable();
+    } else {
+        OnDisable();
+    }
+}

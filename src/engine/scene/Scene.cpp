@@ -1,0 +1,103 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/TreeBuilder.h"
+
+namespace {
+int CountNodes(const Node& node) {
+    int count = 1;
+    for (int i = 0; i < node.ChildCount(); ++i) count += CountNodes(*node.Child(i));
+    return count;
+}
+}  // namespace
+
+Scene::Scene() : root(std::make_unique<Node>("Root")) {
+    root->SetLocalScale(1 / kPixelsPerUnit);
+}
+
+Scene& Scene::Current() {
+    return Engine::Current().Service<Scene>();
+}
+
+int Scene::NodeCount() const {
+    return CountNodes(*root);
+}
+
+void Scene::Wake(Component& component) {
+    component.awake = true;
+    unstarted.emplace_back(&component);
+    component.Awake();
+}
+
+void Scene::Enlist(Component& component) {
+    for (std::size_t phase = 0; phase < phaseLists.size(); ++phase) {
+        auto& state = component.phases[phase];
+        if (state.isWanted && !std::exchange(state.isListed, true)) phaseLists[phase].emplace_back(&component);
+    }
+}
+
+void Scene::LoadRequested() {
+    if (requested.empty()) return;
+    name = std::exchange(requested, {});
+    std::vector<Node*> leaving;
+    for (const auto& child : root->children) {
+        if (!child->isKeptAcrossScenes) leaving.push_back(child.get());
+    }
+    for (Node* node : leaving) node->Destroy();
+    DestroyDoomed();
+    TreeBuilder::BuildAll(Templates::Current().SceneNamed(name).children, root.get());
+}
+
+void Scene::StartNewComponents() {
+    for (std::size_t i = 0; i < unstarted.size(); ++i) {
+        if (Component* component = unstarted[i]) {
+            component->started = true;
+            component->Start();
+        }
+    }
+    unstarted.clear();
+}
+
+void Scene::Run(FramePhase phase) {
+    StartNewComponents();
+    auto& list = phaseLists[static_cast<int>(phase)];
+    // Whatever joins the list during the walk waits for the next frame.
+    for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+        Component* component = list[i];
+        if (!component || !component->running || !component->started) continue;
+        switch (phase) {
+            case FramePhase::Update: component->Update(); break;
+            case FramePhase::Animate: component->Animate(); break;
+            case FramePhase::LateUpdate: component->LateUpdate(); break;
+        }
+    }
+    std::erase_if(list, [phase](Component* component) {
+        if (!component) return true;
+        auto& state = component->Phase(phase);
+        state.isListed = state.isWanted && component->running;
+        return !state.isListed;
+    });
+}
+
+void Scene::DestroyDoomed() {
+    for (std::size_t i = 0; i < doomed.size(); ++i) {
+        Node* node = doomed[i];
+        if (!node) continue;
+        for (Component* component : node->AllComponents()) component->OnDestroy();
+        node->Detach();
+    }
+    doomed.clear();
+}
+
+void Scene::SetPaused(bool paused) {
+    for (Component* component : root->AllComponents()) {
+        if (component->started) component->OnApplicationPause(paused);
+    }
+}
+
+// No disable or destroy hooks run: they are rules of play, and the game is over.
+void Scene::Quit() {
+    for (Component* component : root->AllComponents()) component->OnApplicationQuit();
+    root->children.clear();
+}

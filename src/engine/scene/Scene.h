@@ -1,0 +1,57 @@
+// The tree of everything in the game, and the lists that carry its components through a frame.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class Scene final {
+public:
+    Scene();
+
+    static Scene& Current();
+
+    Node* Root() const { return root.get(); }
+    // The name of the scene last loaded.
+    const std::string& Name() const { return name; }
+    int NodeCount() const;
+
+    // At the start of the next frame, replaces all but the kept nodes with assets/scenes/<name>.xml.
+    void Load(std::string_view sceneName) { requested = sceneName; }
+
+    // The first component of that type on an active node.
+    template <class T>
+    T* FindActive() const {
+        return FindActiveIn<T>(*root);
+    }
+
+private:
+    friend class Component;
+    friend class Engine;
+    friend class Node;
+    friend class TreeBuilder;
+
+    template <class T>
+    static T* FindActiveIn(const Node& node) {
+        if (!node.ActiveInHierarchy()) return nullptr;
+        T* match = node.GetComponent<T>();
+        for (int i = 0; !match && i < node.ChildCount(); ++i) match = FindActiveIn<T>(*node.Child(i));
+        return match;
+    }
+
+    void Wake(Component& component);
+    void Enlist(Component& component);
+    void Doom(Node& node) { doomed.emplace_back(&node); }
+
+    void LoadRequested();
+    void StartNewComponents();
+    void Run(FramePhase phase);
+    void DestroyDoomed();
+    void SetPaused(bool paused);
+    void Quit();
+
+    std::unique_ptr<Node> root;
+    std::string name;
+    std::string requested;
+    std::vector<Ref<Component>> unstarted;
+    std::array<std::vector<Ref<Component>>, 3> phaseLists;
+    std::vector<Ref<Node>> doomed;
+};

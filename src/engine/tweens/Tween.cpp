@@ -1,0 +1,152 @@
+#include "engine/tweens/Tween.h"
+
+#include "engine/Engine.h"
+#include "engine/tweens/TweenState.h"
+
+namespace {
+// Summed float steps fall a hair short of the duration they add up to.
+constexpr double kTimeTolerance = 1e-4;
+
+// Calls a copy: the callback may replace itself.
+void Call(const std::function<void()>& callback) {
+    if (callback) std::function{callback}();
+}
+}  // namespace
+
+void TweenState::Play() {
+    if (!IsAlive()) return;
+    isPlaying = true;
+    if (!std::exchange(isListed, true)) Engine::Current().Service<PlayingTweens>().list.push_back(shared_from_this());
+}
+
+void TweenState::Advance(float seconds) {
+    elapsed += isBackwards ? -seconds : seconds;
+    if (!isBackwards && elapsed < delay) return;
+
+    if (!std::exchange(hasStarted, true)) {
+        Call(onStart);
+        if (!isPlaying || !IsAlive()) return;
+    }
+    if (!std::exchange(hasValues, true)) {
+        if (read) start = read();
+        if (isRelative) end += start;
+    }
+
+    const double last = delay + static_cast<double>(duration) * loops;
+    const bool isRewound = isBackwards && elapsed <= delay + kTimeTolerance;
+    const bool isComplete = !isBackwards && loops != Tween::kForever && elapsed >= last - kTimeTolerance;
+    if (isRewound || isComplete) {
+        elapsed = isRewound ? delay : last;
+        isPlaying = false;
+    }
+    Apply();
+    Call(onUpdate);
+    if (IsAlive() && isComplete) Call(onComplete);
+    if (IsAlive() && isRewound) Call(onRewind);
+}
+
+void TweenState::Apply() {
+    const double instant = isBackwards ? 0 : 1;
+    const double passes = duration > 0 ? std::max(elapsed - delay, 0.0) / duration : instant;
+    // The end of a pass belongs to that pass, so that a tween stops exactly on its target.
+    const double pass = std::max(std::ceil(passes - kTimeTolerance) - 1, 0.0);
+    float t = passes - pass > 1 - kTimeTolerance ? 1.0f : static_cast<float>(passes - pass);
+    if (loopType == LoopType::Yoyo && std::fmod(pass, 2.0) == 1.0) t = 1 - t;
+    float eased = curve ? curve(t) : Evaluate(ease, t);
+    if (loopType == LoopType::Incremental) eased += static_cast<float>(pass);
+    write(eased == 1 ? end : Lerp(start, end, eased), eased);
+}
+
+Tween Tween::SetEase(Ease ease) const {
+    if (state) state->ease = ease;
+    return *this;
+}
+
+Tween Tween::SetEase(std::function<float(float)> curve) const {
+    if (state) state->curve = std::move(curve);
+    return *this;
+}
+
+Tween Tween::SetDelay(float seconds) const {
+    if (state) state->delay = std::max(seconds, 0.0f);
+    return *this;
+}
+
+Tween Tween::SetLoops(int count, LoopType type) const {
+    if (state) {
+        state->loops = count < 0 ? kForever : std::max(count, 1);
+        state->loopType = type;
+    }
+    return *this;
+}
+
+Tween Tween::SetRelative() const {
+    if (state) state->isRelative = true;
+    return *this;
+}
+
+Tween Tween::From(Vec2 value) const {
+    if (state && state->IsAlive()) {
+        state->read = nullptr;
+        state->start = {value, 0, 0};
+        state->write(state->start, 0);
+    }
+    return *this;
+}
+
+Tween Tween::OnStart(std::function<void()> callback) const {
+    if (state) state->onStart = std::move(callback);
+    return *this;
+}
+
+Tween Tween::OnUpdate(std::function<void()> callback) const {
+    if (state) state->onUpdate = std::move(callback);
+    return *this;
+}
+
+Tween Tween::OnComplete(std::function<void()> callback) const {
+    if (state) state->onComplete = std::move(callback);
+    return *this;
+}
+
+Tween Tween::OnRewind(std::function<void()> callback) const {
+    if (state) state->onRewind = std::move(callback);
+    return *this;
+}
+
+bool Tween::IsPlaying() const {
+    return state && state->isPlaying && state->IsAlive();
+}
+
+void Tween::Play() const {
+    if (!state) return;
+    state->isBackwards = false;
+    state->Play();
+}
+
+void Tween::PlayBackwards() const {
+    if (!state) return;
+    state->isBackwards = true;
+    state->Play();
+}
+
+void Tween::Pause() const {
+    if (state) state->isPlaying = false;
+}
+
+void Tween::Restart() const {
+    Rewind();
+    Play();
+}
+
+void Tween::Rewind() const {
+    if (!state || !state->IsAlive()) return;
+    state->elapsed = 0;
+    state->hasStarted = false;
+    state->isPlaying = false;
+    if (state->hasValues) state->write(state->start, 0);
+}
+
+void Tween::Kill() const {
+    if (state) state->isKilled = true;
+}

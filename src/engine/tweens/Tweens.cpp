@@ -1,0 +1,230 @@
+#include "engine/tweens/Tweens.h"
+
+#include "engine/Engine.h"
+#include "engine/base/Time.h"
+#include "engine/render/Graphic.h"
+#include "engine/scene/Node.h"
+#include "engine/tweens/TweenState.h"
+
+namespace {
+using Value4 = TweenState::Value;
+
+// A two-number property of a node.
+struct Property {
+    Vec2 (Node::*get)() const;
+    void (Node::*set)(Vec2);
+};
+
+constexpr Property kPosition{&Node::Position, &Node::SetPosition};
+constexpr Property kLocalPosition{&Node::LocalPosition, &Node::SetLocalPosition};
+constexpr Property kAnchoredPosition{&Node::AnchoredPosition, &Node::SetAnchoredPosition};
+constexpr Property kScale{&Node::LocalScale, &Node::SetLocalScale};
+constexpr Property kSizeDelta{&Node::SizeDelta, &Node::SetSizeDelta};
+constexpr int kX = 0;
+constexpr int kY = 1;
+
+auto& Playing() {
+    return Engine::Current().Service<PlayingTweens>().list;
+}
+
+std::shared_ptr<TweenState> Begin(const Object* target, Value4 end, float seconds, std::function<Value4()> read,
+                                  std::function<void(Value4, float)> write) {
+    auto state = std::make_shared<TweenState>();
+    state->target = target;
+    if (target) state->targetLife = target->GetLifeline();
+    state->end = end;
+    state->duration = std::max(seconds, 0.0f);
+    state->read = std::move(read);
+    state->write = std::move(write);
+    state->Play();
+    return state;
+}
+
+// `offset` gives what to add to the value at each progress.
+template <class Offset>
+std::shared_ptr<TweenState> BeginBoth(Node* node, const Property& property, Vec2 to, float seconds, Offset offset) {
+    if (!node) return nullptr;
+    return Begin(
+        node, {to, 0, 0}, seconds, [node, &property] { return Value4((node->*property.get)(), 0, 0); },
+        [node, &property, offset](Value4 value, float t) { (node->*property.set)(Vec2(value) + offset(t)); });
+}
+
+Tween Both(Node* node, const Property& property, Vec2 to, float seconds) {
+    return Tween(BeginBoth(node, property, to, seconds, [](float) { return Vec2{}; }));
+}
+
+template <class Get, class Set>
+Tween Single(const Object* target, float to, float seconds, Get get, Set set) {
+    if (!target) return {};
+    return Tween(Begin(
+        target, Value4(to), seconds, [get] { return Value4(get()); }, [set](Value4 value, float) { set(value.x); }));
+}
+
+Tween OneAxis(Node* node, const Property& property, int axis, float to, float seconds) {
+    const auto set = [node, &property, axis](float value) {
+        Vec2 both = (node->*property.get)();
+        both[axis] = value;
+        (node->*property.set)(both);
+    };
+    return Single(
+        node, to, seconds, [node, &property, axis] { return (node->*property.get)()[axis]; }, set);
+}
+
+Tween Arcs(Node* node, const Property& property, Vec2 to, float height, int jumps, float seconds) {
+    const auto lift = [height, jumps](float t) {
+        const float phase = Repeat(t * static_cast<float>(std::max(jumps, 1)), 1);
+        return Vec2{0, height * 4 * phase * (1 - phase)};
+    };
+    return Tween(BeginBoth(node, property, to, seconds, lift)).SetEase(Ease::Linear);
+}
+
+// The share of a punch's amount at progress t: out and back by turns, each swing weaker, the last ending at rest.
+float Swing(float t, int swings, float elasticity) {
+    const auto peak = [=](int index) {
+        if (index <= 0 || index >= swings) return 0.0f;
+        const float strength = 1 - static_cast<float>(index - 1) / static_cast<float>(swings);
+        return index % 2 == 1 ? strength : -strength * Clamp01(elasticity);
+    };
+    const float position = Clamp01(t) * static_cast<float>(swings);
+    const int index = FloorToInt(position);
+    return Lerp(peak(index), peak(index + 1), Evaluate(Ease::InOutSine, position - static_cast<float>(index)));
+}
+}  // namespace
+
+namespace Tweens {
+Tween Move(Node* node, Vec2 to, float seconds) {
+    return Both(node, kPosition, to, seconds);
+}
+Tween MoveX(Node* node, float to, float seconds) {
+    return OneAxis(node, kPosition, kX, to, seconds);
+}
+Tween MoveY(Node* node, float to, float seconds) {
+    return OneAxis(node, kPosition, kY, to, seconds);
+}
+Tween LocalMove(Node* node, Vec2 to, float seconds) {
+    return Both(node, kLocalPosition, to, seconds);
+}
+Tween LocalMoveX(Node* node, float to, float seconds) {
+    return OneAxis(node, kLocalPosition, kX, to, seconds);
+}
+Tween LocalMoveY(Node* node, float to, float seconds) {
+    return OneAxis(node, kLocalPosition, kY, to, seconds);
+}
+Tween AnchorMove(Node* node, Vec2 to, float seconds) {
+    return Both(node, kAnchoredPosition, to, seconds);
+}
+Tween AnchorMoveX(Node* node, float to, float seconds) {
+    return OneAxis(node, kAnchoredPosition, kX, to, seconds);
+}
+Tween AnchorMoveY(Node* node, float to, float seconds) {
+    return OneAxis(node, kAnchoredPosition, kY, to, seconds);
+}
+Tween Scale(Node* node, Vec2 to, float seconds) {
+    return Both(node, kScale, to, seconds);
+}
+Tween SizeDelta(Node* node, Vec2 to, float seconds) {
+    return Both(node, kSizeDelta, to, seconds);
+}
+
+Tween Jump(Node* node, Vec2 to, float height, int jumps, float seconds) {
+    return Arcs(node, kPosition, to, height, jumps, seconds);
+}
+
+Tween LocalJump(Node* node, Vec2 to, float height, int jumps, float seconds) {
+    return Arcs(node, kLocalPosition, to, height, jumps, seconds);
+}
+
+Tween AnchorJump(Node* node, Vec2 to, float height, int jumps, float seconds) {
+    return Arcs(node, kAnchoredPosition, to, height, jumps, seconds);
+}
+
+Tween Rotate(Node* node, float degrees, float seconds) {
+    return Single(
+        node, degrees, seconds, [node] { return node->LocalRotation(); },
+        [node](float angle) { node->SetLocalRotation(angle); });
+}
+
+Tween PunchScale(Node* node, Vec2 amount, float seconds, int vibrato, float elasticity) {
+    if (!node) return {};
+    for (const auto& other : Playing()) {
+        // One that is still waiting out its delay has moved nothing. The other's completion is still owed.
+        if (other->target == node && other->isPunch && other->isPlaying && other->hasStarted && other->IsAlive()) {
+            other->write(other->start, 0);
+            other->elapsed = other->delay + static_cast<double>(other->duration) * other->loops;
+        }
+    }
+    const int swings = std::max(2, SaturateCast<int>(static_cast<float>(vibrato) * seconds));
+    auto state = BeginBoth(node, kScale, {}, seconds, [=](float t) { return amount * Swing(t, swings, elasticity); });
+    state->isPunch = true;
+    return Tween(state).SetRelative();
+}
+
+Tween Tint(Graphic* graphic, Color to, float seconds) {
+    if (!graphic) return {};
+    const auto pack = [](Color color) { return Value4{color.r, color.g, color.b, color.a}; };
+    return Tween(Begin(
+        graphic, pack(to), seconds, [=] { return pack(graphic->GetColor()); },
+        [graphic](Value4 value, float) {
+            graphic->SetColor({value.r, value.g, value.b, value.a});
+        }));
+}
+
+Tween Fade(Graphic* graphic, float alpha, float seconds) {
+    return Single(
+        graphic, alpha, seconds, [graphic] { return graphic->GetColor().a; },
+        [graphic](float value) { graphic->SetAlpha(value); });
+}
+
+Tween Fade(Node* node, float alpha, float seconds) {
+    return Single(
+        node, alpha, seconds, [node] { return node->Alpha(); }, [node](float value) { node->SetAlpha(value); });
+}
+
+Tween Value(const Object* target, float from, float to, float seconds, std::function<void(float)> set) {
+    auto state = Begin(target, Value4(to), seconds, nullptr, [set](Value4 value, float) { set(value.x); });
+    state->start = Value4(from);
+    return Tween(state);
+}
+
+Tween Count(const Object* target, std::uint64_t from, std::uint64_t to, float seconds,
+            std::function<void(std::uint64_t)> set) {
+    return Value(target, 0, 1, seconds, [from, to, set](float t) {
+        const std::uint64_t span = from < to ? to - from : from - to;
+        const auto share = SaturateCast<std::uint64_t>(std::round(static_cast<double>(span) * t));
+        const std::uint64_t done = t >= 1 ? span : std::min(share, span);
+        set(from < to ? from + done : from - done);
+    });
+}
+
+void Kill(const Object* target) {
+    for (const auto& state : Playing()) state->isKilled = state->isKilled || (target && state->target == target);
+}
+
+void Pause(const Object* target) {
+    for (const auto& state : Playing()) state->isPlaying = state->isPlaying && !(target && state->target == target);
+}
+
+bool IsTweening(const Object* target) {
+    return std::ranges::any_of(Playing(), [target](const auto& state) {
+        return state->target == target && state->isPlaying && state->IsAlive();
+    });
+}
+
+int PlayingCount() {
+    return static_cast<int>(
+        std::ranges::count_if(Playing(), [](const auto& state) { return state->isPlaying && state->IsAlive(); }));
+}
+
+void Step() {
+    auto& list = Playing();
+    const float seconds = Time::DeltaTime();
+    for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+        TweenState& state = *list[i];
+        if (state.isPlaying && state.IsAlive()) state.Advance(seconds);
+    }
+    std::erase_if(list, [](const auto& state) {
+        state->isListed = state->isPlaying && state->IsAlive();
+        return !state->isListed;
+    });
+}
+}  // namespace Tweens
