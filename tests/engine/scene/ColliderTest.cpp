@@ -1,0 +1,49 @@
+#include "engine/EngineTest.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+
+namespace {
+struct Hits final : Component, ITriggerHandler {
+    void OnTriggerEnter(Collider&) override {
+        ++count;
+        if (isSpentByAHit) SetActive(false);
+    }
+
+    int count = 0;
+    bool isSpentByAHit = false;
+};
+
+class ColliderTest : public EngineTest {
+protected:
+    ColliderTest() { Physics::LetLayersMeet("Shot", "Wall"); }
+
+    static Hits* Add(std::string_view attributes) {
+        return Build(fmt::format("<Collider {}/>", attributes))->AddComponent<Hits>();
+    }
+};
+}  // namespace
+
+TEST_F(ColliderTest, AnOverlapIsReportedOncePerSwitchingOnAndOnlyBetweenPairedLayers) {
+    Hits* wall = Add("layer='Wall' box='100 100'");
+    Hits* shot = Add("layer='Shot' radius='10'");
+    Hits* offCorner = Add("layer='Shot' radius='10' x='59' y='59'");
+    Hits* otherWall = Add("layer='Wall' box='20 20' x='-50'");
+    engine.Step(3);
+    shot->SetActive(false);
+    shot->SetActive(true);
+    engine.Step(3);
+    EXPECT_EQ(wall->count, 2);
+    EXPECT_EQ(shot->count, 2);
+    EXPECT_EQ(offCorner->count + otherWall->count, 0);
+    EXPECT_EQ(Physics::OverlapBox({-0.4f, 0}, {0.1f, 0.1f}, "Wall").size(), 2u);
+}
+
+TEST_F(ColliderTest, AShotSpentByItsFirstHitHitsNothingElse) {
+    Hits* shot = Add("layer='Shot' radius='10'");
+    shot->isSpentByAHit = true;
+    Hits* first = Add("layer='Wall' box='100 100'");
+    Hits* second = Add("layer='Wall' box='100 100'");
+    engine.Step();
+    EXPECT_EQ(shot->count, 1);
+    EXPECT_EQ(first->count + second->count, 1);
+}

@@ -1,0 +1,66 @@
+#include "engine/EngineTest.h"
+#include "engine/tweens/Tweens.h"
+
+using TweenTest = EngineTest;
+
+TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndRestartsFromIt) {
+    Node* node = NewNode();
+    int completions = 0;
+    const Tween tween = Tweens::LocalMoveX(node, 10, 1).SetRelative().SetDelay(1).SetEase(Ease::Linear).OnComplete([&] {
+        ++completions;
+    });
+    engine.RunFor(0.5f);
+    node->SetLocalPosition({100, 0});
+    engine.RunFor(1);
+    EXPECT_THAT(node->LocalPosition(), IsNear(105, 0));
+    engine.RunFor(0.5f);
+    EXPECT_EQ(node->LocalPosition().x, 110);
+    EXPECT_EQ(Tweens::PlayingCount(), 0);
+
+    tween.Restart();
+    EXPECT_EQ(node->LocalPosition().x, 100);
+    engine.RunFor(2);
+    tween.PlayBackwards();
+    engine.RunFor(1);
+    EXPECT_EQ(node->LocalPosition().x, 100);
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(TweenTest, LoopsEndWhereTheirKindLeads) {
+    for (auto [type, end] : {std::pair{LoopType::Restart, 90}, {LoopType::Yoyo, 0}, {LoopType::Incremental, 360}}) {
+        Node* node = NewNode();
+        Tweens::Rotate(node, 90, 0.3f).SetLoops(4, type);
+        engine.RunFor(1.2f);
+        EXPECT_EQ(node->LocalRotation(), end);
+        EXPECT_FALSE(Tweens::IsTweening(node));
+    }
+}
+
+TEST_F(TweenTest, OverlappingPunchesReturnToTheFirstScale) {
+    Node* node = NewNode();
+    for (int i = 0; i < 10; ++i) {
+        Tweens::PunchScale(node, Vec2(0.5f), 0.4f);
+        engine.Step(3);
+        EXPECT_GT(node->LocalScale().x, 1);
+    }
+    engine.RunFor(1);
+    EXPECT_THAT(node->LocalScale(), IsNear(1, 1));
+}
+
+TEST_F(TweenTest, KilledPausedAndOrphanedTweensNeverComplete) {
+    std::vector<Node*> nodes{NewNode(), NewNode(), NewNode(), NewNode()};
+    for (Node* node : nodes) Tweens::Scale(node, 2.0f, 1).OnComplete([] { FAIL(); });
+    Tweens::Scale(nodes[3], 3.0f, 0.5f).OnUpdate([&] { Tweens::Kill(nodes[3]); });
+    Tweens::Kill(nodes[0]);
+    Tweens::Pause(nodes[1]);
+    nodes[2]->Destroy();
+    engine.RunFor(2);
+    EXPECT_EQ(Tweens::PlayingCount(), 0);
+}
+
+TEST_F(TweenTest, HugeCountsArriveExactly) {
+    std::uint64_t shown = 0;
+    Tweens::Count(nullptr, 3, UINT64_MAX - 1, 0.2f, [&](std::uint64_t value) { shown = value; });
+    engine.RunFor(0.2f);
+    EXPECT_EQ(shown, UINT64_MAX - 1);
+}
