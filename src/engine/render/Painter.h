@@ -4,7 +4,10 @@
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
 
+struct Picture;
 struct Sprite;
+struct TextLayout;
+struct TextPaint;
 
 struct Paint {
     Color tint;
@@ -21,4 +24,6 @@ public:
     // Without a sprite the rectangle is solid.
     virtual void Draw(const Sprite* sprite, const Affine& toWorld, const Rect& rect, const Paint& paint,
                       const Rect& part = {{0, 0}, {1, 1}}) = 0;
+    virtual void DrawPicture(const Picture& picture, const Affine& toWorld) = 0;
+    virtual void DrawText(const TextLayout& layout, const Affine& toWorld, const TextPaint& paint) = 0;
 };

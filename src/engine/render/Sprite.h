@@ -1,12 +1,17 @@
 // A named picture. Sprites live as long as the engine, so a plain pointer is all anyone holds.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/base/Math.h"
 
+struct Drawing;
+
 struct Sprite {
+    bool HasBorders() const { return slice.left + slice.bottom + slice.right + slice.top > 0; }
+
     std::string name;
     // In local units.
     Vec2 size{};
@@ -14,6 +19,7 @@ struct Sprite {
     Vec2 pivot{0.5f};
     // The borders that do not stretch in a sliced image.
     Insets slice;
+    std::shared_ptr<const Drawing> drawing;
 };
 
 namespace Sprites {

@@ -1,0 +1,45 @@
+// All that the renderer asks of OpenGL ES: one shader, one array of atlas pages, and triangles. It needs a current
+// context for as long as it lives.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <span>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Polygon.h"
+
+class Gpu final {
+public:
+    static constexpr int kPageSize = 2048;
+
+    // Throws when the shader does not compile.
+    Gpu();
+    Gpu(const Gpu&) = delete;
+    Gpu& operator=(const Gpu&) = delete;
+    ~Gpu();
+
+    // Clears the whole target and draws into the given pixels of it from now on.
+    void BeginFrame(glm::ivec2 corner, glm::ivec2 size);
+    // z is the page; pages are added as needed.
+    void Upload(glm::ivec3 corner, const Bitmap& bitmap);
+    // Positions are in pixels from the bottom left corner given to BeginFrame.
+    void Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+    Bitmap ReadPixels(glm::ivec2 size) const;
+
+    // Since BeginFrame.
+    int DrawCalls() const { return drawCalls; }
+    std::chrono::nanoseconds DriverTime() const { return driverTime; }
+
+private:
+    void GrowPages(int count);
+
+    unsigned program = 0;
+    unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    unsigned pages = 0;
+    int pageCount = 0;
+    int drawCalls = 0;
+    std::chrono::nanoseconds driverTime{0};
+};

@@ -1,0 +1,40 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/render/Graphic.h"
+#include "engine/sprites/SpriteLibrary.h"
+#include "engine/ui/Canvas.h"
+
+Rect Renderer::Letterbox(Vec2Int target) {
+    const Vec2 room = Vec2(target) / Screen::Size();
+    const Vec2 size = glm::max(glm::round(Screen::Size() * std::min(room.x, room.y)), 1.0f);
+    const Vec2 corner = glm::floor((Vec2(target) - size) / 2.0f);
+    return {corner, corner + size};
+}
+
+void Renderer::DrawFrame(Vec2Int target, std::chrono::nanoseconds rasterBudget) {
+    lastTarget = target;
+    const Rect pixels = Letterbox(target);
+    const Rect view = Screen::View();
+    const Vec2 scale = pixels.Size() / view.Size();
+    gpu.BeginFrame(pixels.min, pixels.Size());
+    batcher.GetAtlas().BeginFrame(pixels.Height() / Canvas::kHeight, rasterBudget);
+    batcher.SetView(Affine::Of(-view.min * scale, 0, scale));
+
+    for (const DrawList::Item& item : list.Collect(view)) {
+        // The GPU cuts at the edge of the screen by itself.
+        const bool isMasked = item.clip.min != view.min || item.clip.max != view.max;
+        batcher.SetGroup(item.alpha, isMasked ? std::optional(item.clip) : std::nullopt);
+        item.node->GetGraphic()->Draw(batcher);
+    }
+    batcher.Flush();
+}
+
+void Renderer::Prewarm(std::chrono::nanoseconds budget) {
+    SpriteLibrary& library = SpriteLibrary::Current();
+    if (!coldStems) coldStems = library.Stems();
+    const auto end = std::chrono::steady_clock::now() + budget;
+    for (; !coldStems->empty() && std::chrono::steady_clock::now() < end; coldStems->pop_back()) {
+        for (const Sprite& sprite : library.SpritesOf(coldStems->back())) batcher.GetAtlas().Prepare(sprite);
+    }
+}

@@ -1,0 +1,31 @@
+// Draws the current engine's scene. It needs a current OpenGL context, and must not outlive that or the engine.
+#pragma once
+
+#include "engine/render/Batcher.h"
+#include "engine/render/DrawList.h"
+
+class Renderer final {
+public:
+    static constexpr auto kNoBudget = std::chrono::nanoseconds::max();
+
+    // The pixels of a target that the picture takes: as many as its proportions allow, in the middle.
+    static Rect Letterbox(Vec2Int target);
+
+    // `rasterBudget` bounds the time spent on sharpening sprites; with one, the picture depends on the machine's speed.
+    void DrawFrame(Vec2Int target, std::chrono::nanoseconds rasterBudget = kNoBudget);
+    // Spends about this long on rasterising sprites before they are needed. Call it after a frame.
+    void Prewarm(std::chrono::nanoseconds budget);
+    // What the last frame drew.
+    Bitmap Capture() const { return gpu.ReadPixels(lastTarget); }
+
+    // Of the last frame.
+    int DrawCalls() const { return gpu.DrawCalls(); }
+    std::chrono::nanoseconds DriverTime() const { return gpu.DriverTime(); }
+
+private:
+    Gpu gpu;
+    Batcher batcher{gpu};
+    DrawList list;
+    Vec2Int lastTarget{0};
+    std::optional<std::vector<std::string>> coldStems;
+};

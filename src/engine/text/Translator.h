@@ -1,0 +1,32 @@
+// The game's side of labels: the text that a key stands for, and the language it is in.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Callback.h"
+
+class Translator final {
+public:
+    using Lookup = std::function<std::string(std::string_view key)>;
+
+    static Translator& Current();
+
+    // Until the game connects a lookup, a key stands for itself.
+    void Connect(Lookup newLookup);
+    // Takes en, ko, jp, cn, tw, de, fr, pt, es or ru. Every label then asks for its text again.
+    void SetLanguage(std::string_view language);
+
+    std::string Translate(std::string_view key) const { return lookup ? lookup(key) : std::string(key); }
+    // Grows whenever texts or faces may have changed.
+    int Revision() const { return revision; }
+
+    Signal<> changed;
+
+private:
+    void Revise();
+
+    Lookup lookup;
+    int revision = 1;
+};

@@ -1,0 +1,69 @@
+// A label: rich text that wraps, and shrinks until it fits its node's rectangle. A side of length 0 sets no limit.
+//
+// XML: text="literal" or label="LocalisationKey", fontSize, color, align="left|right top|bottom" (default: centred),
+// wrap, minScale (1 forbids shrinking), lineSpacing, markup, outline (a colour), outlineWidth (in ems, up to 0.17),
+// shadow (a colour), shadowOffset (in ems), gradientTop and gradientBottom, fit="width|height|both" (the node follows
+// the text).
+#pragma once
+
+#include "engine/render/Graphic.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/TextPaint.h"
+
+class Text final : public Graphic {
+public:
+    // With its markup.
+    const std::string& GetText() const;
+    void SetText(std::string_view newText);
+    // Shows the text of a localisation key, in whatever the language is from now on.
+    void SetLabel(std::string_view key);
+    // What the player reads: the text without its markup.
+    std::string PlainText() const;
+    // Off shows tags as they are written, as is right for anything the player typed.
+    void SetMarkup(bool enabled);
+
+    float FontSize() const { return format.size; }
+    void SetFontSize(float size);
+    // From (0, 0), bottom left, to (1, 1), top right.
+    void SetAlignment(Vec2 alignment);
+    void SetOutlineColor(Color color) { paint.outline = color; }
+    // Multiplies the label's colour, from the top of each line to its bottom.
+    void SetGradient(Color top, Color bottom);
+    void SetGradientEnabled(bool enabled) { paint.hasGradient = enabled; }
+
+    // These measure the text at full size, and are right at once after any change.
+    float PreferredWidth() const { return Measure(GetText(), 0).x; }
+    float PreferredHeight() const { return PreferredHeight(GetNode()->Size().x); }
+    float PreferredHeight(float width) const { return Measure(GetText(), width).y; }
+    // The extent that any text would have in this label, wrapped at `width` (0: not at all).
+    Vec2 Measure(std::string_view sample, float width = 0) const;
+
+    // Made when first needed and kept until something changes. Missing glyphs and overflow are reported then.
+    const TextLayout& Layout() const;
+
+    Rect WorldBounds() const override;
+    void Draw(Painter& painter) override;
+
+protected:
+    void Bind(Binder& bind) override;
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    enum class Fit { None, Width, Height, Both };
+
+    void OnChanged();
+    TextLayout LayOut(std::string_view sample, const TextFormat& sampleFormat) const;
+    void ReportFaults() const;
+
+    std::string label;
+    bool hasMarkup = true;
+    Fit fit = Fit::None;
+    TextPaint paint;
+
+    // Brought up to date when read.
+    mutable std::string text;
+    mutable int revision = 0;
+    mutable TextFormat format{.minScale = 0.5f};
+    mutable std::optional<TextLayout> layout;
+};
