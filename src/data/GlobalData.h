@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/SerializeDateTime.h"
+#include "data/enums/SystemLanguage.h"
 #include "engine/base/Math.h"
-#include "engine/platform/Device.h"
 
 // The build flags. A change lasts until the game ends.
 struct ScriptableGlobalData final {

@@ -40,7 +40,8 @@ public:
     // The mode being played, or else the world.
     eGameState GetCurrentBattleState() const;
 
-    // Starting.
+    // Starting: the next three steps in turn, with a save before the last.
+    void BringUp();
     // Gives a document that was never started its new-game values; tells whether it did.
     bool Initialize();
     // Brings the saved records in line with the tables and rebuilds what is not saved.
@@ -350,6 +351,8 @@ private:
     void OnStart_Quest();
     void OnStart_Raid();
     void OnStart_BossChallenge();
+
+    static constexpr float kModeBoosterSeconds = 86400;
 
     int currentInfiniteWorldIndex = -1;  // Not drawn yet.
     FairyBoosterData fairyBoosterGold{FAIRY_BOOSTER_GOLD};

@@ -26,3 +26,12 @@ std::shared_ptr<Record> FindByKey(const RecordList<Record>& records, std::string
     }
     return nullptr;
 }
+
+// Appends a default record with that key and gives it, for the caller to fill in; none when the key is there already.
+template <class Record>
+std::shared_ptr<Record> AddIfMissing(RecordList<Record>& records, std::string_view key) {
+    if (FindByKey(records, key)) return nullptr;
+    records.push_back(std::make_shared<Record>());
+    records.back()->Key = key;
+    return records.back();
+}

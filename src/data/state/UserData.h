@@ -12,12 +12,12 @@
 #include "core/SerializeDateTime.h"
 #include "core/SerializeTypes.h"
 #include "data/enums/HeroEnums.h"
+#include "data/enums/SystemLanguage.h"
 #include "data/state/IGameData.h"
 #include "data/state/booster/BoosterData.h"
 #include "data/state/bosschallenge/BossChallengeTicket.h"
 #include "data/state/quest/QuestData.h"
 #include "data/state/world/StageData.h"
-#include "engine/platform/Device.h"
 
 struct AutoMergeData;
 struct BossChallengeData;

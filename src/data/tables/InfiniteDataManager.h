@@ -13,7 +13,7 @@ public:
     static constexpr int kLineLevelCount = 10000;
 
     // Builds every curve; `DataManager` does so when it has loaded the tables.
-    void OnCaching(int stageCount = kStageCount, int lineLevelCount = kLineLevelCount);
+    void OnCaching();
 
     static Infinite GetMonsterStageHP(int stage);
     static bool IsCachMonsterStageHP(int stage);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bignum/Infinite.h"
-#include "engine/base/Math.h"
+#include "engine/base/Color.h"
 
 class TableRow final {
 public:

@@ -6,7 +6,7 @@
 
 #include "bignum/Infinite.h"
 #include "data/tables/ITableData.h"
-#include "engine/base/Math.h"
+#include "engine/base/Color.h"
 
 struct TableCharacterDataEx final : NumberedTableData {
     int classType = 0;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/tables/ITableData.h"
-#include "engine/base/Math.h"
+#include "engine/base/Color.h"
 
 struct TableTrainingData final : NumberedTableData {
     bool isPercent = false;
