@@ -11,13 +11,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/bus/eGameState.h"
 #include "data/enums/ItemEnums.h"
 #include "data/enums/RelicEnums.h"
 #include "data/enums/ShopEnums.h"
 #include "data/enums/SkinEnums.h"
 #include "data/state/NoticeIconTypes.h"
 #include "data/state/UserData.h"
-#include "data/state/eGameState.h"
 #include "data/state/reward/RewardData.h"
 
 struct CharacterData;

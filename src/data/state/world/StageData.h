@@ -1,8 +1,8 @@
 // Where the world battle stands, and the rules that move it from wave to wave and from stage to stage.
 #pragma once
 
+#include "core/bus/eGameState.h"
 #include "data/state/IGameData.h"
-#include "data/state/eGameState.h"
 
 enum class eBossType { None = 0, Stage = 1, World = 2 };
 enum class eBossState { None = 0, Enter = 1, Fail = 2, Success = 3 };
