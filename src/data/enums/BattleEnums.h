@@ -13,10 +13,10 @@ enum class eAffectRoot { World = 0, Model = 1, Affect = 2 };
 
 enum class eAffectShotType { Index = 0, Count = 1 };
 
-/// Bit flags.
+// Bit flags.
 enum class eMonsterType { Normal = 1, Boss = 2, WorldBoss = 4, Special = 8 };
 
-/// Bit flags: where an attack of a monster lands.
+// Bit flags: where an attack of a monster lands.
 enum class eMonsterAttackType {
     None = 0,
     All = 1,

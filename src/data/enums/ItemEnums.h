@@ -3,7 +3,7 @@
 
 enum class eItemType { None = 0, Helmet = 1, Weapon = 2 };
 
-/// Grade of items and item options.
+// Grade of items and item options.
 enum class eGradeType {
     Normal = 1,
     Rare = 2,
@@ -15,7 +15,7 @@ enum class eGradeType {
     Myth = 8
 };
 
-/// The seven-step scale of skin values and grade frames.
+// The seven-step scale of skin values and grade frames.
 enum class eItemGrade { Normal = 1, Rare = 2, Unique = 3, Legend = 4, SuperLegend = 5, Epic = 6, SuperEpic = 7 };
 
 enum class eItemOptionEffectType {

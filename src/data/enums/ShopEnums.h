@@ -36,10 +36,10 @@ enum class eShopItemPriceType {
     Rune = 7
 };
 
-/// Which rewarded videos a right to skip them covers.
+// Which rewarded videos a right to skip them covers.
 enum class eRewardAdsType { None = 0, Fairy = 1, All = 2 };
 
-/// The jewel piles of the shop, smallest first.
+// The jewel piles of the shop, smallest first.
 enum class eShopJewelType { Handful = 1, Mound = 2, Sack = 3, Barrel = 4, Box = 5, Wagon = 6 };
 
 enum class PASS_TYPE { FREE = 0, HERO_PASS = 1 };

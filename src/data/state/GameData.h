@@ -232,8 +232,8 @@ public:
     RecordList<MergeSlotData>& MergeSlotList();
     SerializeRengeInt RangeWidth() const;
     SerializeRengeInt RangeHeight() const;
-    std::shared_ptr<MergeItemData> GetMergeItemData(Vector2Int cell) const;
-    std::shared_ptr<MergeSlotData> GetMergeSlotData(Vector2Int cell);  // Makes the slot when there is none.
+    std::shared_ptr<MergeItemData> GetMergeItemData(Vec2Int cell) const;
+    std::shared_ptr<MergeSlotData> GetMergeSlotData(Vec2Int cell);  // Makes the slot when there is none.
     void SetMergeSlotData(int count);
     void AddMergeSlotData();
     bool IsEqualsMergeCellSize() const;
@@ -257,7 +257,26 @@ public:
     std::shared_ptr<::ShopHeroPassPackageData> ShopHeroPassPackageData;
     void InitializeData_Shop();
     void OnStart_Shop();
-    bool IsFreeAds(eRewardAdsType type);
+    auto& ShopDailyDataList() { return userData.shopDailyList; }
+    auto& ShopDailyGearList() { return userData.dailyGearList; }
+    auto& ShopDailyRelicList() { return userData.dailyRelicData; }
+    auto& ShopItemBoxDataList() { return userData.shopItemBoxList; }
+    auto& ShopADItemDataList() { return userData.ShopADItemDataList; }
+    auto& ShopRaidGoodDataList() { return userData.shopRaidList; }
+    auto& ShopStaticPackageDataList() { return userData.shopStaticPackageList; }
+    auto& ShopFloatingPackageDataList() { return userData.shopFloatingPackageList; }
+    auto& ShopJewelPackageDataList() { return userData.shopJewelPackageList; }
+    auto& ShopAdsSkipPackageList() { return userData.shopAdsSkipPackageList; }
+    auto& ShopHeroPackageDataList() { return userData.shopHeroPackageDataList; }
+    auto& ShopRaidTicketPackageList() { return userData.shopRaidTicketPackageList; }
+    auto& ShopRaidPackageDataList() { return userData.shopRaidPackageDataList; }
+    auto& ShopGoldGearDataList() { return userData.shopGoldGearPackageDataList; }
+    auto& ShopHeroPassDataList() { return userData.shopHeroPassPackageDataList; }
+    auto& LeaguePackageList() { return userData.leaguePackageList; }
+    auto& ShopBossChallengeTicketPackageList() { return userData.shopBossChallengeTicketPackageList; }
+    auto& ShopBossChallengeRelicBoxPackageList() { return userData.shopBossChallengeRelicBoxPackageList; }
+    auto& ShopRelicPackageList() { return userData.shopRelicPackageList; }
+    bool IsFreeAds(eRewardAdsType type) const;
     eShopJewelType GetSpriteJewel(int count) const;  // The pile that pictures so many jewels.
     void SetEffectInfinite(const Infinite& gold);
     void SubEffectInfinite(const Infinite& gold);

@@ -8,7 +8,7 @@ struct TableItemData;
 struct TableMonsterData;
 struct TableSkinItemData;
 
-/// The bonus of one item.
+// The bonus of one item.
 struct AbilityDataItem final {
     float atkRate = 0;
     float hpRate = 0;
@@ -21,7 +21,7 @@ struct AbilityDataItem final {
     explicit AbilityDataItem(const TableItemData& row);
 };
 
-/// The bonus of one skin.
+// The bonus of one skin.
 struct AbilityDataSkin final {
     float atkRate = 0;
     float hpRate = 0;
@@ -31,40 +31,40 @@ struct AbilityDataSkin final {
     explicit AbilityDataSkin(const TableSkinItemData& row);
 };
 
-/// A default-constructed block is all zero.
+// A default-constructed block is all zero.
 struct AbilityData final {
     Infinite atk;
     Infinite hp;
     Infinite maxHP;
-    float def = 0;       ///< Thousandths of a hit that it loses.
-    float atkSpeed = 0;  ///< Seconds between two attacks.
-    float atkRate = 0;   ///< Pending until CompleteData; 0.1 is +10 %.
-    float hpRate = 0;    ///< Pending until CompleteData.
-    float criPer = 0;    ///< Percent.
+    float def = 0;       // Thousandths of a hit that it loses.
+    float atkSpeed = 0;  // Seconds between two attacks.
+    float atkRate = 0;   // Pending until CompleteData; 0.1 is +10 %.
+    float hpRate = 0;    // Pending until CompleteData.
+    float criPer = 0;    // Percent.
     float courage = 0;
     float moveSpeed = 0;
-    float lifeTime = 0;  ///< Seconds on the battlefield.
+    float lifeTime = 0;  // Seconds on the battlefield.
 
     AbilityData() = default;
     explicit AbilityData(const TableCharacterDataEx& row);
-    /// A monster's two rates are plain factors, not pending bonuses.
+    // A monster's two rates are plain factors, not pending bonuses.
     explicit AbilityData(const TableMonsterData& row);
 
     static AbilityData zero() { return {}; }
     void Reset() { *this = {}; }
 
-    /// Applies the positive pending rates, clears both, and sets maxHP to hp.
+    // Applies the positive pending rates, clears both, and sets maxHP to hp.
     void CompleteData();
 
     Infinite GetDamage(float targetDef) const;
     float GetDefRate() const;
     Infinite GetDPS() const;
-    /// What the courage states are expected to make of a hero's power.
+    // What the courage states are expected to make of a hero's power.
     float GetCouragePowerRate() const;
     Infinite GetPower() const;
 };
 
-/// Sum and difference keep the left block's maxHP.
+// Sum and difference keep the left block's maxHP.
 AbilityData operator+(AbilityData a, const AbilityData& b);
 AbilityData operator-(AbilityData a, const AbilityData& b);
 AbilityData operator+(AbilityData a, const AbilityDataItem& item);

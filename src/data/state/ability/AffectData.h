@@ -12,9 +12,9 @@ struct TableAffectData;
 struct AffectData final {
     std::string affectKey;
     std::string actionKey;
-    AbilityData ability;  ///< The attacker's stats at the moment of the attack.
+    AbilityData ability;  // The attacker's stats at the moment of the attack.
     ElementalData elemental;
-    std::string abnormalKey;  ///< Empty for none.
+    std::string abnormalKey;  // Empty for none.
 
     AffectData() = default;
     AffectData(std::string_view affectKey, std::string_view actionKey, const AbilityData& ability,
@@ -25,10 +25,10 @@ struct AffectData final {
 
 struct AbnormalData final {
     std::string Key;
-    float startTime = 0;  ///< Game time in seconds.
+    double startTime = 0;  // Game time in seconds.
     float duration = 0;
 
     AbnormalData() = default;
-    /// A state that begins now.
+    // A state that begins now.
     explicit AbnormalData(std::string_view key);
 };

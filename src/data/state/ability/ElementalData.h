@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "data/enums/BattleEnums.h"
-#include "engine/base/Math.h"
+#include "engine/base/Color.h"
 
 struct ElementalData final {
     std::string Key;
@@ -21,7 +21,7 @@ struct ElementalData final {
     float GetElementalRate(const ElementalData& target) const;
     float GetElementStrongRate(const ElementalData& target) const;
     float GetElementWeakRate(const ElementalData& target) const;
-    /// The name of the element's icon.
+    // The name of the element's icon.
     std::string_view GetSprite() const;
     Color GetDamageColor() const;
 };
