@@ -8,10 +8,10 @@ struct SerializeVector2 {
     float y = 0;
 
     SerializeVector2() = default;
-    SerializeVector2(Vector2 vector) : x(vector.x), y(vector.y) {}
-    SerializeVector2(Vector3 vector) : x(vector.x), y(vector.y) {}
-    operator Vector2() const { return {x, y}; }
-    operator Vector3() const { return {x, y, 0}; }
+    SerializeVector2(Vec2 vector) : x(vector.x), y(vector.y) {}
+    SerializeVector2(glm::vec3 vector) : x(vector.x), y(vector.y) {}
+    operator Vec2() const { return {x, y}; }
+    operator glm::vec3() const { return {x, y, 0}; }
 
     template <class Archive>
     void Serialize(Archive& archive) {
@@ -26,8 +26,8 @@ struct SerializeVector2Int {
 
     SerializeVector2Int() = default;
     SerializeVector2Int(int x, int y) : x(x), y(y) {}
-    SerializeVector2Int(glm::ivec2 vector) : x(vector.x), y(vector.y) {}
-    operator glm::ivec2() const { return {x, y}; }
+    SerializeVector2Int(Vec2Int vector) : x(vector.x), y(vector.y) {}
+    operator Vec2Int() const { return {x, y}; }
     bool operator==(const SerializeVector2Int&) const = default;
 
     template <class Archive>

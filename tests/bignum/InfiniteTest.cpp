@@ -2,7 +2,6 @@
 #include <limits>
 
 #include "bignum/BignumTest.h"
-#include "bignum/Vast.h"
 
 namespace {
 
@@ -144,22 +143,6 @@ TEST(Infinite, ReadingNormalisesLeadingZerosAndRefusesImpossibleGroups) {
     EXPECT_FALSE(Read({-1, 1, 0, 0, 0, 0}));
     EXPECT_FALSE(Read({1, 1, 0, 5, 0, 0}));
     EXPECT_FALSE(Read({std::numeric_limits<int>::max(), 1, 0, 0, 0, 0}));
-}
-
-Infinite Converted(std::vector<int> positions) {
-    ListReader reader{std::move(positions)};
-    Vast value;
-    value.Serialize(reader);
-    return value.ToInfinite();
-}
-
-TEST(Vast, ConvertsByItsFiveTopGroups) {
-    ExpectAll({{Vast().ToInfinite(), "0"},
-               {Vast(2'000'001'500).ToInfinite(), "2000001500"},
-               {Converted({}), "0"},
-               {Converted({700}), "0.7"},
-               {Converted({0, 500, 1, 0}), "1500"},
-               {Converted({9, 9, 5, 4, 3, 2, 1}), "1002003004005000"}});
 }
 
 }  // namespace

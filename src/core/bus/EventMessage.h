@@ -34,7 +34,7 @@ public:
     EventMessage& SetInt(auto... values) { return Fill(intValueList, static_cast<int>(values)...); }
     EventMessage& SetFloat(auto... values) { return Fill(floatValueList, static_cast<float>(values)...); }
     EventMessage& SetBool(auto... values) { return Fill(boolValueList, static_cast<bool>(values)...); }
-    EventMessage& SetVector3(const auto&... values) { return Fill(vector3ValueList, Vector3(values)...); }
+    EventMessage& SetVec2(const auto&... values) { return Fill(vectorValueList, Vec2(values)...); }
 
     // An empty list answers null, "", 0 or false. An index outside a filled one is a bug: std::out_of_range.
 
@@ -51,7 +51,7 @@ public:
     int GetInt(int index) const { return intValueList.Get(index); }
     float GetFloat(int index) const { return floatValueList.Get(index); }
     bool GetBool(int index) const { return boolValueList.Get(index); }
-    Vector3 GetVector3(int index) const { return vector3ValueList.Get(index); }
+    Vec2 GetVec2(int index) const { return vectorValueList.Get(index); }
 
     // A receiver's answer replaces any earlier one. An answer that is not there reads as 0 or null.
 
@@ -93,7 +93,7 @@ private:
     List<int> intValueList;
     List<float> floatValueList;
     List<bool> boolValueList;
-    List<Vector3> vector3ValueList;
+    List<Vec2> vectorValueList;
     List<MessageData> outDataList;
     List<int> outIntList;
 };

@@ -1,0 +1,7 @@
+#include "core/CoreLinks.h"
+
+#include "engine/Engine.h"
+
+CoreLinks& CoreLinks::Current() {
+    return Engine::Current().Service<CoreLinks>();
+}

@@ -1,0 +1,54 @@
+// An actor driven by a state machine, which it advances once a frame: a unit, a factory line or one of its zones.
+//
+//     FSM().AddFSMState(UnitStateID::Move, {.enter = [this] { OnMoveEnter(); }, .update = [this] { Walk(); }});
+//     SetState(UnitStateID::Move)->OnComplete([](AIController& unit) { unit.SetState(UnitStateID::Idle); });
+#pragma once
+
+#include "core/fsm/Actor.h"
+#include "core/fsm/FSMSystem.h"
+
+class AIController : public Actor {
+public:
+    virtual void Reset() {}
+    /// Brings the actor into play.
+    virtual void OnEnter() = 0;
+
+    FSMSystem& FSM() { return fsm; }
+    const FSMSystem& FSM() const { return fsm; }
+
+    FSMState* SetState(StateID id, float delay = 0) { return fsm.SetState(id, delay); }
+    FSMState* SetPrevState() { return fsm.SetPrevState(); }
+    FSMState* PushState(StateID id, float delay = 0) { return fsm.PushState(id, delay); }
+    FSMState* AddState(StateID id, float delay = 0) { return fsm.AddState(id, delay); }
+    FSMState* AddState(int index, StateID id, float delay = 0) { return fsm.AddState(index, id, delay); }
+    FSMState* NextState() { return fsm.NextState(); }
+
+    /// Still the previous state while a delayed entry is pending.
+    StateID CurrentStateID() const { return fsm.IsEnterPending() ? fsm.PrevStateID() : fsm.CurrentStateID(); }
+    StateID PrevStateID() const { return fsm.PrevStateID(); }
+
+    // In scaled engine time; 0 for a state that does not exist.
+    virtual double GetStateEnterTime(StateID id) const;
+    double GetStateLeaveTime(StateID id) const;
+    double GetCurrentStateEnterTime() const { return AIController::GetStateEnterTime(fsm.CurrentStateID()); }
+    double GetCurrentStateLeaveTime() const { return GetStateLeaveTime(fsm.CurrentStateID()); }
+    float GetCurrentStateDuration() const;
+
+protected:
+    /// Registers the states.
+    virtual void MakeFSM() = 0;
+    /// Does nothing while the machine has no states.
+    void Update() override { fsm.Update(); }
+
+    // Called around every state's own callbacks, in this order and before them.
+    virtual void OnAnyStateEnter() {}
+    virtual void OnAnimationEnter() {}
+    virtual void OnAnyStateUpdate() {}
+    virtual void OnAnyStateLeave() {}
+    virtual void OnAnimationLeave() {}
+
+private:
+    friend class FSMSystem;
+
+    FSMSystem fsm{*this};
+};

@@ -1,0 +1,138 @@
+#include "core/fsm/FSMSystem.h"
+
+#include <algorithm>
+
+#include "core/Util.h"
+#include "core/fsm/AIController.h"
+#include "engine/base/Time.h"
+
+bool FSMSystem::AddFSMState(StateID id, FSMFunction function) {
+    if (ContainsFSMState(id)) return false;
+    states.push_back(std::make_shared<FSMState>(id, std::move(function)));
+    if (!current) {
+        current = states.back();
+        currentStateID = id;
+    }
+    return true;
+}
+
+void FSMSystem::RemoveFSMState(StateID id) {
+    if (id == StateID()) return;
+    std::erase_if(states, [id](const auto& state) { return state->id == id; });
+    std::erase(queue, id);
+}
+
+void FSMSystem::ClearFSMState() {
+    ++changes;
+    states.clear();
+    current.reset();
+    currentStateID = {};
+}
+
+void FSMSystem::ResetFSMState() {
+    for (const auto& state : states) state->Reset();
+}
+
+std::shared_ptr<FSMState> FSMSystem::Share(StateID id) const {
+    const auto found = std::ranges::find(states, id, &FSMState::id);
+    return found == states.end() ? nullptr : *found;
+}
+
+void FSMSystem::Start(StateID id) {
+    if (!ContainsFSMState(id)) return;
+    ++changes;
+    prevStateID = {};
+    currentStateID = id;
+    current = Share(id);
+    RunEnterCallbacks();
+}
+
+FSMState* FSMSystem::SetState(StateID id, float delay) {
+    queue.clear();
+    return Switch(id, delay);
+}
+
+FSMState* FSMSystem::PushState(StateID id, float delay) {
+    if (!ContainsFSMState(id)) return nullptr;
+    queue.insert(queue.begin(), currentStateID);
+    return Switch(id, delay);
+}
+
+FSMState* FSMSystem::AddState(int index, StateID id, float delay) {
+    FSMState* state = FindFSMState(id);
+    if (!state) return nullptr;
+    queue.insert(queue.begin() + std::clamp(index, 0, static_cast<int>(queue.size())), id);
+    state->delayDuration = delay;
+    return state;
+}
+
+FSMState* FSMSystem::NextState() {
+    if (current && current->onComplete) {
+        std::exchange(current->onComplete, nullptr)(owner);
+        return nullptr;
+    }
+    if (queue.empty()) return nullptr;
+    // The head goes before the switch, whose callbacks may empty or advance the queue themselves.
+    const FSMState* next = FindFSMState(queue.front());
+    queue.erase(queue.begin());
+    return next ? Switch(next->id, next->delayDuration) : nullptr;
+}
+
+void FSMSystem::Update() {
+    if (!current) return;
+    owner.OnAnyStateUpdate();
+    if (current && current->delayDuration > 0 && !IsEnterPending()) Enter();
+    if (!current || IsEnterPending()) return;
+    if (const auto state = current; state->function.update) state->function.update();
+}
+
+bool FSMSystem::IsEnterPending() const {
+    return current && current->delayDuration > 0 && !Util::IsPassTime(current->delayEnterTime, current->delayDuration);
+}
+
+FSMState* FSMSystem::Switch(StateID id, float delay) {
+    const std::shared_ptr<FSMState> next = Share(id);
+    if (!next) return nullptr;
+    const unsigned change = ++changes;
+    prevStateID = currentStateID;
+    // A state that switches while it is being left is not left a second time.
+    if (!std::exchange(isLeaving, false)) Leave();
+    if (change != changes) return FindFSMState(id);
+
+    currentStateID = id;
+    current = next;
+    if (delay > 0) {
+        next->delayEnterTime = Time::Now();
+        next->delayDuration = delay;
+    } else {
+        Enter();
+    }
+    return FindFSMState(id);
+}
+
+void FSMSystem::Leave() {
+    const std::shared_ptr<FSMState> state = current;
+    isLeaving = true;
+    owner.OnAnyStateLeave();
+    owner.OnAnimationLeave();
+    if (state->function.leave) state->function.leave();
+    state->leaveTime = Time::Now();
+    isLeaving = false;
+}
+
+void FSMSystem::Enter() {
+    const unsigned change = changes;
+    current->delayDuration = 0;
+    current->delayEnterTime = 0;
+    if (const FSMState::OneShot onEnter = std::exchange(current->onEnter, nullptr)) onEnter(owner);
+    if (change == changes) RunEnterCallbacks();
+}
+
+void FSMSystem::RunEnterCallbacks() {
+    const unsigned change = changes;
+    const std::shared_ptr<FSMState> state = current;
+    state->enterTime = Time::Now();
+    owner.OnAnyStateEnter();
+    if (change == changes) owner.OnAnimationEnter();
+    if (change == changes && state->function.enter) state->function.enter();
+}

@@ -1,0 +1,66 @@
+// The state machine of an AIController: a current state, delayed entries and a queue of states to follow.
+// Any callback may switch state or rebuild the machine; the change it interrupted is then abandoned.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/fsm/FSMState.h"
+
+class FSMSystem final {
+public:
+    explicit FSMSystem(AIController& owner) : owner(owner) {}
+
+    /// The first state added becomes current without being entered. A second one under the same id is refused.
+    bool AddFSMState(StateID id, FSMFunction function = {});
+    void RemoveFSMState(StateID id);
+    void ClearFSMState();
+    /// Drops every state's one-shot callbacks.
+    void ResetFSMState();
+    FSMState* FindFSMState(StateID id) const { return Share(id).get(); }
+    bool ContainsFSMState(StateID id) const { return FindFSMState(id) != nullptr; }
+    int GetStatesCount() const { return static_cast<int>(states.size()); }
+
+    /// Enters a state without leaving the current one and without its one-shot OnEnter.
+    void Start(StateID id);
+
+    // These answer the state of `id`, or null when there is none. The old state is left at once, and the new one is
+    // entered after `delay` seconds.
+
+    /// Empties the queue and switches.
+    FSMState* SetState(StateID id, float delay = 0);
+    FSMState* SetPrevState() { return SetState(prevStateID); }
+    /// Switches, and queues the current state to come back next.
+    FSMState* PushState(StateID id, float delay = 0);
+    /// Queues a state. The delay is kept on the state, so the last one given holds for all its places in the queue.
+    FSMState* AddState(StateID id, float delay = 0) { return AddState(static_cast<int>(queue.size()), id, delay); }
+    FSMState* AddState(int index, StateID id, float delay = 0);
+    /// Runs the current state's one-shot OnComplete if it has one; otherwise switches to the head of the queue.
+    FSMState* NextState();
+
+    void Update();
+
+    StateID PrevStateID() const { return prevStateID; }
+    StateID CurrentStateID() const { return currentStateID; }
+    FSMState* CurrentState() const { return current.get(); }
+    /// Whether the current state still waits for its delay to pass.
+    bool IsEnterPending() const;
+
+private:
+    std::shared_ptr<FSMState> Share(StateID id) const;
+    FSMState* Switch(StateID id, float delay);
+    void Leave();
+    void Enter();
+    void RunEnterCallbacks();
+
+    AIController& owner;
+    // Shared, so that a state outlives a callback of its own that clears the machine.
+    std::vector<std::shared_ptr<FSMState>> states;
+    std::shared_ptr<FSMState> current;
+    std::vector<StateID> queue;
+    StateID prevStateID;
+    StateID currentStateID;
+    /// Counts changes of state, by which a change sees that one of its callbacks has overtaken it.
+    unsigned changes = 0;
+    bool isLeaving = false;
+};

@@ -1,0 +1,22 @@
+#include "core/time/UnbiasedTime.h"
+
+#include <cmath>
+
+#include "engine/base/Time.h"
+
+namespace {
+
+std::int64_t EngineMilliseconds() {
+    return std::llround(Time::Unscaled() * 1000);
+}
+
+}  // namespace
+
+void UnbiasedTime::SetServerTime(std::int64_t unixMilliseconds) {
+    lastNetworkTime = unixMilliseconds;
+    lastUpdatedGameTime = EngineMilliseconds();
+}
+
+DateTime UnbiasedTime::Now() const {
+    return DateTime::FromUnixMilliseconds(lastNetworkTime - lastUpdatedGameTime + EngineMilliseconds());
+}
