@@ -1,0 +1,113 @@
+#include "core/CoreTest.h"
+#include "core/fsm/AIController.h"
+
+namespace {
+
+using enum UnitStateID;
+
+class Puppet final : public AIController {
+public:
+    void OnEnter() override {}
+
+    std::function<void(std::string_view)> onHook = [](std::string_view) {};
+
+private:
+    void MakeFSM() override {}
+    void OnAnyStateEnter() override { onHook("anyEnter"); }
+    void OnAnimationEnter() override { onHook("animEnter"); }
+    void OnAnyStateUpdate() override { onHook("anyUpdate"); }
+    void OnAnyStateLeave() override { onHook("anyLeave"); }
+    void OnAnimationLeave() override { onHook("animLeave"); }
+};
+
+class StateMachine : public CoreTest {
+protected:
+    StateMachine() {
+        for (const auto& [id, name] : {std::pair{Idle, "idle"}, {Move, "move"}, {Attack, "attack"}}) {
+            unit->FSM().AddFSMState(id,
+                                    {Noting(std::string("+") + name), Noting(name), Noting(std::string("-") + name)});
+        }
+    }
+
+    void NoteHooks() {
+        unit->onHook = [this](std::string_view hook) { Note(hook); };
+    }
+
+    Puppet* unit = AddToScene<Puppet>();
+};
+
+TEST_F(StateMachine, HooksRunAroundTheStatesOwnCallbacks) {
+    NoteHooks();
+    unit->FSM().FindFSMState(Idle)->OnEnter(Noting("once"));
+    unit->FSM().Start(Idle);
+    EXPECT_EQ(TakeLog(), "anyEnter animEnter +idle");
+    unit->SetState(Idle);
+    engine.Step();
+    EXPECT_EQ(TakeLog(), "anyLeave animLeave -idle once anyEnter animEnter +idle anyUpdate idle");
+}
+
+TEST_F(StateMachine, ADelayedStateIsEnteredOnTheFirstFrameAfterItsDelay) {
+    unit->SetState(Attack, 0.5f);
+    engine.RunFor(0.5f);
+    EXPECT_EQ(TakeLog(), "-idle");
+    EXPECT_EQ(unit->CurrentStateID(), Idle);
+    engine.Step();
+    EXPECT_EQ(TakeLog(), "+attack attack");
+    EXPECT_EQ(unit->CurrentStateID(), Attack);
+    engine.RunFor(1);
+    EXPECT_FLOAT_EQ(unit->GetCurrentStateDuration(), 1);
+}
+
+TEST_F(StateMachine, TheQueueAdvancesAfterTheOneShotCompletion) {
+    unit->SetState(Move)->OnComplete(Noting("arrived"));
+    unit->AddState(Idle, 0.1f);
+    EXPECT_EQ(unit->NextState(), nullptr);
+    unit->PushState(Attack);
+    unit->NextState();
+    unit->NextState();
+    EXPECT_EQ(TakeLog(), "-idle +move arrived -move +attack -attack +move -move");
+    engine.Step(6);
+    EXPECT_EQ(TakeLog(), "+idle idle");
+}
+
+TEST_F(StateMachine, AnUnknownStateOnlyEmptiesTheQueue) {
+    unit->AddState(Move);
+    EXPECT_EQ(unit->SetState(Dead), nullptr);
+    EXPECT_EQ(unit->AddState(Dead), nullptr);
+    EXPECT_EQ(unit->NextState(), nullptr);
+    EXPECT_FALSE(unit->FSM().AddFSMState(Idle));
+    EXPECT_EQ(log, "");
+}
+
+TEST_F(StateMachine, AnEnterCallbackMayAdvanceOrEmptyTheQueue) {
+    unit->FSM().AddFSMState(Hit, {.enter = [this] { unit->NextState(); }});
+    unit->FSM().AddFSMState(Die, {.enter = [this] { unit->SetState(Attack); }});
+    for (const UnitStateID id : {Hit, Die, Move}) unit->AddState(id);
+    unit->NextState();
+    EXPECT_EQ(unit->NextState(), nullptr);
+    EXPECT_EQ(log, "-idle +attack");
+}
+
+TEST_F(StateMachine, ASwitchFromInsideASwitchWins) {
+    unit->FSM().AddFSMState(Hit, {.leave = [this] { unit->SetState(Attack); }});
+    unit->SetState(Hit);
+    unit->SetState(Move);
+    EXPECT_EQ(TakeLog(), "-idle +attack");
+
+    unit->AddState(Move)->OnEnter([](AIController& self) { self.SetState(Idle); });
+    unit->NextState();
+    EXPECT_EQ(TakeLog(), "-attack -move +idle");
+}
+
+TEST_F(StateMachine, AStateMayClearTheMachineThatRunsIt) {
+    const auto clear = [this, mark = std::string(40, 'x')] {
+        unit->FSM().ClearFSMState();
+        Note(mark);
+    };
+    unit->FSM().AddFSMState(Die, {.update = clear});
+    unit->SetState(Die);
+    engine.Step(2);
+    EXPECT_EQ(log, "-idle " + std::string(40, 'x'));
+}
+
+}  // namespace
