@@ -20,6 +20,9 @@ struct Sprite {
     // The borders that do not stretch in a sliced image.
     Insets slice;
     std::shared_ptr<const Drawing> drawing;
+
+    // What it covers at its own size, with its pivot on the origin.
+    Rect AroundPivot() const { return {-pivot * size, (1.0f - pivot) * size}; }
 };
 
 namespace Sprites {

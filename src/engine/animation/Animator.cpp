@@ -1,0 +1,104 @@
+#include "engine/animation/Animator.h"
+
+#include <fmt/format.h>
+
+#include "engine/animation/ClipLibrary.h"
+#include "engine/base/Diagnostics.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Image.h"
+
+REGISTER_COMPONENT(Animator);
+
+void Animator::Bind(Binder& bind) {
+    std::string set;
+    bind.Value("clips", set);
+    bind.Value("play", defaultState);
+    bind.Value("speed", speed);
+    clips = ClipLibrary::Current().Find(set);
+    if (!clips) bind.Fail(fmt::format("no set of clips is called '{}'", set));
+    if (!defaultState.empty() && !HasState(defaultState)) bind.Fail(fmt::format("'{}' has no '{}'", set, defaultState));
+}
+
+void Animator::OnEnable() {
+    if (!std::exchange(isAwaitingEnable, false) && !defaultState.empty()) Play(defaultState);
+}
+
+void Animator::Play(std::string_view state, float normalizedTime) {
+    const Clip* clip = clips ? FindClip(*clips, state) : nullptr;
+    if (!clip) return Diagnostics::ReportMissing("clip", fmt::format("{} of {}", state, GetNode()->Name()));
+    ++playCount;
+    isAwaitingEnable = !IsRunning();
+    playhead = Playhead(*clip, clip->loops, Clamp01(normalizedTime) * clip->length);
+    trackTargets.clear();
+    for (const ClipTrack& track : clip->tracks) trackTargets.push_back(TargetIndex(track.target));
+    Pose();
+}
+
+std::string_view Animator::StateName() const {
+    return playhead.GetClip() ? playhead.GetClip()->name : std::string_view();
+}
+
+float Animator::StateLength() const {
+    return playhead.GetClip() ? playhead.GetClip()->length : 0;
+}
+
+float Animator::NormalizedTime() const {
+    return playhead.GetClip() ? playhead.Time() / StateLength() : 0;
+}
+
+void Animator::Animate() {
+    if (!IsPlaying()) return;
+    const unsigned play = playCount;
+    const auto isInterrupted = [&] { return play != playCount || !IsRunning(); };
+
+    playhead.Advance(Time::DeltaTime() * speed);
+    do {
+        Pose();
+        while (!isInterrupted()) {
+            const ClipEvent* event = playhead.TakeEvent();
+            if (!event) break;
+            GetNode()->Invoke(event->name, event->value);
+        }
+        if (isInterrupted()) return;
+    } while (playhead.TakeEnd());
+    if (playhead.IsFinished() && !playhead.GetClip()->next.empty()) Play(playhead.GetClip()->next);
+}
+
+std::size_t Animator::TargetIndex(std::string_view path) {
+    const auto known = std::ranges::find(targets, path, &Target::path);
+    if (known != targets.end()) return known - targets.begin();
+
+    if (Node* found = path == "." ? GetNode() : GetNode()->Find(path)) {
+        targets.push_back({path, found, found->AnchoredPosition(), found->LocalRotation(), found->LocalScale()});
+    } else {
+        Diagnostics::ReportMissing("animated node", fmt::format("{} of {}", path, GetNode()->Name()));
+        targets.push_back({path, nullptr});
+    }
+    return targets.size() - 1;
+}
+
+void Animator::Pose() {
+    // Switching a node on or off runs its hooks, which may play another state.
+    const unsigned play = playCount;
+    for (std::size_t i = 0; play == playCount && i < trackTargets.size(); ++i) {
+        Apply(playhead.GetClip()->tracks[i], targets[trackTargets[i]], playhead.Time());
+    }
+}
+
+void Animator::Apply(const ClipTrack& track, const Target& target, float time) {
+    Node* moved = target.node;
+    if (!moved) return;
+    if (track.x || track.y) {
+        const Vec2 now = moved->AnchoredPosition();
+        moved->SetAnchoredPosition({track.x ? target.position.x + track.x.At(time) : now.x,
+                                    track.y ? target.position.y + track.y.At(time) : now.y});
+    }
+    if (track.rotation) moved->SetLocalRotation(target.rotation + track.rotation.At(time));
+    if (track.scale) moved->SetLocalScale(target.scale * track.scale.At(time));
+    if (track.alpha) moved->SetAlpha(Clamp01(track.alpha.At(time)));
+    if (track.color && moved->GetGraphic()) moved->GetGraphic()->SetColor(track.color.At(time));
+    if (Image* image = track.sprite ? moved->GetComponent<Image>() : nullptr)
+        image->SetSprite(track.sprite.StepAt(time));
+    if (track.active) moved->SetActive(track.active.StepAt(time));
+}

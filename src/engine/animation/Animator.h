@@ -1,0 +1,49 @@
+// Plays named states on its node and the nodes below it. A state's events call actions by name (see Node::Invoke).
+// Disabling it leaves the pose as it is; enabling it starts the default state, if there is one.
+#pragma once
+
+#include "engine/animation/Playhead.h"
+#include "engine/scene/Component.h"
+
+class Animator final : public Component {
+public:
+    // Takes the state's pose at once. Called while not running, it holds over the default state on the next enable.
+    void Play(std::string_view state, float normalizedTime = 0);
+    bool HasState(std::string_view state) const { return clips && FindClip(*clips, state); }
+
+    // Of the current state; "" or 0 without one.
+    std::string_view StateName() const;
+    float StateLength() const;
+    float NormalizedTime() const;
+    bool IsPlaying() const { return playhead.GetClip() && !playhead.IsFinished(); }
+
+    void SetSpeed(float newSpeed) { speed = newSpeed; }
+
+private:
+    // A node, as it stood before any state moved it.
+    struct Target {
+        std::string_view path;
+        Ref<Node> node;
+        Vec2 position{};
+        float rotation = 0;
+        Vec2 scale{1};
+    };
+
+    void Bind(Binder& bind) override;
+    void OnEnable() override;
+    void Animate() override;
+
+    std::size_t TargetIndex(std::string_view path);
+    void Pose();
+    static void Apply(const ClipTrack& track, const Target& target, float time);
+
+    const std::vector<Clip>* clips = nullptr;
+    std::string defaultState;
+    float speed = 1;
+    Playhead playhead;
+    std::vector<Target> targets;
+    std::vector<std::size_t> trackTargets;
+    // Lets a step notice that one of its callbacks has started another state.
+    unsigned playCount = 0;
+    bool isAwaitingEnable = false;
+};

@@ -1,0 +1,30 @@
+// A place in a playing clip. It hands out what it passes one thing at a time, so that a listener may stop the clip
+// between two events of the same frame.
+#pragma once
+
+#include "engine/animation/Clip.h"
+
+class Playhead final {
+public:
+    Playhead() = default;
+    // Events before `start` are left out of the first lap.
+    Playhead(const Clip& clip, bool loops, float start = 0);
+
+    const Clip* GetClip() const { return clip; }
+    // Within the current lap.
+    float Time() const { return std::min(time, clip->length); }
+    bool IsFinished() const { return isFinished; }
+
+    void Advance(float seconds) { time += seconds; }
+    // The next event that time has passed in this lap, or null.
+    const ClipEvent* TakeEvent();
+    // True once for each end of the clip that time has passed; a looping clip then starts its next lap.
+    bool TakeEnd();
+
+private:
+    const Clip* clip = nullptr;
+    float time = 0;
+    std::size_t nextEvent = 0;
+    bool loops = false;
+    bool isFinished = false;
+};

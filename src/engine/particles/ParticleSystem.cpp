@@ -1,0 +1,142 @@
+#include "engine/particles/ParticleSystem.h"
+
+#include "engine/Engine.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Binder.h"
+
+REGISTER_COMPONENT(ParticleSystem);
+
+namespace {
+// Apart from the game's own source, so that a change to an effect never changes play.
+struct CosmeticRandom {
+    RandomSource source;
+};
+
+template <class T>
+T Pick(const std::vector<T>& list, RandomSource& random) {
+    return list.empty() ? T{} : list[random.Range(0, static_cast<int>(list.size()))];
+}
+}  // namespace
+
+void ParticleSystem::Bind(Binder& bind) {
+    Graphic::Bind(bind);
+    ParseValue("0.6:1 1:0", fade);
+    ParseValue("1", grow);
+    bind.Value("sprites", sprites);
+    bind.Value("colors", colors);
+    bind.Value("burst", burst);
+    bind.Value("rate", rate);
+    bind.Value("delay", delay);
+    bind.Value("duration", duration);
+    bind.Value("loop", loops);
+    bind.Value("autoplay", playsOnEnable);
+    bind.Value("life", life);
+    bind.Value("speed", speed);
+    bind.Value("angle", angle);
+    bind.Value("size", size);
+    bind.Value("tilt", tilt);
+    bind.Value("spin", spin);
+    bind.Value("area", area);
+    bind.Value("radius", radius);
+    bind.Value("gravity", gravity);
+    bind.Value("drag", drag);
+    bind.Value("grow", grow);
+    bind.Value("fade", fade);
+    bind.Value("align", isAligned);
+    bind.Value("additive", isAdditive);
+}
+
+void ParticleSystem::OnEnable() {
+    if (playsOnEnable) Begin();
+}
+
+void ParticleSystem::Play() {
+    for (ParticleSystem* layer : GetNode()->GetComponentsInChildren<ParticleSystem>()) layer->Begin();
+}
+
+void ParticleSystem::Stop() {
+    for (ParticleSystem* layer : GetNode()->GetComponentsInChildren<ParticleSystem>()) layer->isEmitting = false;
+}
+
+void ParticleSystem::Clear() {
+    for (ParticleSystem* layer : GetNode()->GetComponentsInChildren<ParticleSystem>()) layer->Reset();
+}
+
+bool ParticleSystem::IsPlaying() const {
+    // A system that is not running would never finish, and whoever waits for it would wait for ever.
+    const auto isBusy = [](const ParticleSystem* layer) {
+        return layer->IsRunning() && (layer->isEmitting || !layer->particles.empty());
+    };
+    return isBusy(this) || std::ranges::any_of(GetNode()->GetComponentsInChildren<ParticleSystem>(), isBusy);
+}
+
+void ParticleSystem::Begin() {
+    isEmitting = true;
+    hasBurst = false;
+    time = -delay;
+    owed = 0;
+}
+
+void ParticleSystem::Reset() {
+    isEmitting = false;
+    particles.clear();
+}
+
+void ParticleSystem::Animate() {
+    if (!isEmitting && particles.empty()) return;
+    const float step = Time::DeltaTime();
+    for (Particle& particle : particles) particle.age += step;
+    std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.life; });
+
+    time += step;
+    if (!isEmitting || time < 0) return;
+    if (!std::exchange(hasBurst, true)) Emit(burst);
+    owed += rate * step;
+    Emit(FloorToInt(owed));
+    owed -= std::floor(owed);
+    if (time < duration) return;
+    isEmitting = loops;
+    hasBurst = duration <= 0;
+    time = 0;
+}
+
+void ParticleSystem::Emit(int count) {
+    RandomSource& random = Engine::Current().Service<CosmeticRandom>().source;
+    const auto within = [&random](Vec2 range) { return Lerp(range.x, range.y, random.Value()); };
+    for (int i = 0; i < count; ++i) {
+        // Each takes its own share of the arc, so that a small burst is not lopsided.
+        const Vec2 direction = DirectionOf(Lerp(angle.x, angle.y, (i + random.Value()) / count));
+        const Vec2 place = area * Vec2{random.Value() - 0.5f, random.Value() - 0.5f};
+        particles.push_back({Pick(sprites, random), Pick(colors, random), place + direction * radius,
+                             direction * within(speed), within(life), within(size), within(tilt), within(spin)});
+    }
+}
+
+Rect ParticleSystem::WorldBounds() const {
+    const float seconds = std::max(life.x, life.y);
+    const float flight = seconds * (std::max(std::abs(speed.x), std::abs(speed.y)) + std::abs(gravity) * seconds / 2);
+    return GetNode()->ToWorld().Bounds(Rect::Around({}, area).Grown(radius + flight + std::max(size.x, size.y)));
+}
+
+void ParticleSystem::Draw(Painter& painter) {
+    for (const Particle& particle : particles) {
+        if (!particle.sprite) continue;
+        const float age = particle.age;
+        const float slowing = std::exp(-drag * age);
+        const Vec2 fall{0, -gravity * age};
+        const Vec2 position =
+            particle.start + particle.velocity * (drag > 0 ? (1 - slowing) / drag : age) + fall * age / 2.0f;
+        const float heading = isAligned ? AngleOf(particle.velocity * slowing + fall) : 0;
+        const float share = age / particle.life;
+        const Vec2 scale = grow.At(share) * particle.size / std::max(particle.sprite->size.x, particle.sprite->size.y);
+
+        Color tint = GetColor() * particle.color;
+        tint.a *= Clamp01(fade.At(share));
+        painter.Draw(particle.sprite,
+                     GetNode()->ToWorld() * Affine::Of(position, heading + particle.tilt + particle.spin * age, scale),
+                     particle.sprite->AroundPivot(), {.tint = tint, .isAdditive = isAdditive});
+    }
+}

@@ -1,0 +1,77 @@
+// Throws out short-lived sprites in its node's space. Its attributes are listed in docs/animation.md.
+// Play, Stop, Clear and IsPlaying take in the systems below it, so several can be layered into one effect.
+#pragma once
+
+#include "engine/animation/Curve.h"
+#include "engine/render/Graphic.h"
+
+struct Sprite;
+
+class ParticleSystem final : public Graphic {
+public:
+    // Emits from the beginning; particles already in the air fly on.
+    void Play();
+    // Emits no more.
+    void Stop();
+    // Stops, and removes the particles too.
+    void Clear();
+    // While emitting, or while a particle lives.
+    bool IsPlaying() const;
+    int ParticleCount() const { return static_cast<int>(particles.size()); }
+
+    // Each new particle takes one of these.
+    void SetSprites(std::vector<const Sprite*> newSprites) { sprites = std::move(newSprites); }
+    void AddSprite(const Sprite* sprite) { sprites.push_back(sprite); }
+
+    Rect WorldBounds() const override;
+    void Draw(Painter& painter) override;
+
+private:
+    // Only the age changes; the rest is worked out from it when drawing.
+    struct Particle {
+        const Sprite* sprite;
+        Color color;
+        Vec2 start, velocity;
+        float life, size, tilt, spin;
+        float age = 0;
+    };
+
+    void Bind(Binder& bind) override;
+    void OnEnable() override;
+    void OnDisable() override { Reset(); }
+    void Animate() override;
+
+    void Begin();
+    void Reset();
+    void Emit(int count);
+
+    std::vector<const Sprite*> sprites;
+    std::vector<Color> colors;
+    int burst = 0;
+    float rate = 0;
+    float delay = 0;
+    float duration = 0;
+    bool loops = false;
+    bool playsOnEnable = false;
+    // Each of these is a range, from x to y.
+    Vec2 life{0.6f};
+    Vec2 speed{0};
+    Vec2 angle{0, 360};
+    Vec2 size{40};
+    Vec2 tilt{0};
+    Vec2 spin{0};
+    Vec2 area{0};
+    float radius = 0;
+    float gravity = 0;
+    float drag = 0;
+    Curve<Vec2> grow;
+    Curve<float> fade;
+    bool isAligned = false;
+    bool isAdditive = false;
+
+    std::vector<Particle> particles;
+    float time = 0;
+    float owed = 0;
+    bool isEmitting = false;
+    bool hasBurst = false;
+};

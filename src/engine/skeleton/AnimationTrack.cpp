@@ -1,0 +1,56 @@
+#include "engine/skeleton/AnimationTrack.h"
+
+namespace {
+constexpr float kBlendSeconds = 0.08f;
+}  // namespace
+
+TrackEntry* AnimationTrack::Set(const Clip& clip, bool loop) {
+    queue.clear();
+    Begin(std::make_shared<TrackEntry>(clip, loop, 0));
+    return Current();
+}
+
+TrackEntry* AnimationTrack::Add(const Clip& clip, bool loop, float delay) {
+    if (!current) return Set(clip, loop);
+    return queue.emplace_back(std::make_shared<TrackEntry>(clip, loop, delay)).get();
+}
+
+void AnimationTrack::Clear() {
+    current.reset();
+    queue.clear();
+    fade = {};
+}
+
+void AnimationTrack::Begin(std::shared_ptr<TrackEntry> entry) {
+    // An entry that never ran was never seen, so the blend goes on from the one before it.
+    if (current && current->age > 0) fade = {&current->Animation(), current->AnimationTime(), 1};
+    // Nothing of the old clip may show through the empty one, or through a later clip by way of it.
+    if (entry->Animation().tracks.empty() || (fade.clip && fade.clip->tracks.empty())) fade = {};
+    current = std::move(entry);
+}
+
+void AnimationTrack::Advance(float seconds) {
+    if (!current) return;
+    const std::shared_ptr<TrackEntry> entry = current;
+    fade.weight = std::max(0.0f, fade.weight - seconds / kBlendSeconds);
+    entry->age += seconds * entry->timeScale;
+    entry->playhead.Advance(seconds * entry->timeScale);
+
+    while (entry == current) {
+        if (const ClipEvent* event = entry->playhead.TakeEvent()) {
+            entry->Event(*event);
+        } else if (entry->playhead.TakeEnd()) {
+            entry->isComplete = true;
+            entry->Complete();
+            if (entry == current && !queue.empty() && queue.front()->delay <= 0) break;
+        } else {
+            const bool isNextDue = !queue.empty() && (queue.front()->delay > 0 ? entry->age >= queue.front()->delay
+                                                                               : entry->playhead.IsFinished());
+            if (isNextDue) break;
+            return;
+        }
+    }
+    if (entry != current) return;
+    Begin(std::move(queue.front()));
+    queue.erase(queue.begin());
+}

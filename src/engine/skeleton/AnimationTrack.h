@@ -1,0 +1,63 @@
+// The clip a skeleton is playing and those queued behind it.
+#pragma once
+
+#include <memory>
+
+#include "engine/animation/Playhead.h"
+#include "engine/base/Callback.h"
+
+// One playing of a clip. Its listeners go with it: once it is replaced, nothing more is heard from it.
+class TrackEntry final {
+public:
+    TrackEntry(const Clip& clip, bool loop, float delay) : playhead(clip, loop), delay(delay) {}
+
+    const Clip& Animation() const { return *playhead.GetClip(); }
+    // The clip's length, whatever the time scale.
+    float AnimationEnd() const { return Animation().length; }
+    float AnimationTime() const { return playhead.Time(); }
+    // True once the first lap is over.
+    bool IsComplete() const { return isComplete; }
+
+    float TimeScale() const { return timeScale; }
+    void SetTimeScale(float scale) { timeScale = scale; }
+
+    Signal<const ClipEvent&> Event;
+    // At the end of every lap.
+    Signal<> Complete;
+
+private:
+    friend class AnimationTrack;
+
+    Playhead playhead;
+    float delay;
+    float age = 0;
+    float timeScale = 1;
+    bool isComplete = false;
+};
+
+class AnimationTrack final {
+public:
+    // What is left of the clip before the current one, held at the moment it was replaced.
+    struct Fade {
+        const Clip* clip = nullptr;
+        float time = 0;
+        float weight = 0;
+    };
+
+    TrackEntry* Set(const Clip& clip, bool loop);
+    // Starts `delay` seconds into the entry before it, or with no delay when that entry's lap ends.
+    TrackEntry* Add(const Clip& clip, bool loop, float delay);
+    void Clear();
+    void Advance(float seconds);
+
+    TrackEntry* Current() const { return current.get(); }
+    const Fade& Fading() const { return fade; }
+
+private:
+    void Begin(std::shared_ptr<TrackEntry> entry);
+
+    // Shared, so that an entry outlives a listener of its own that replaces it.
+    std::shared_ptr<TrackEntry> current;
+    std::vector<std::shared_ptr<TrackEntry>> queue;
+    Fade fade;
+};

@@ -1,0 +1,21 @@
+#include "engine/skeleton/BoneFollower.h"
+
+#include "engine/base/Diagnostics.h"
+#include "engine/scene/Binder.h"
+#include "engine/skeleton/Skeleton.h"
+
+REGISTER_COMPONENT(BoneFollower);
+
+void BoneFollower::Bind(Binder& bind) {
+    boneName = GetNode()->Name();
+    bind.Value("bone", boneName);
+    skeleton = GetNode()->Parent()->GetComponent<Skeleton>();
+    if (!skeleton) bind.Fail("a BoneFollower's parent must be a Skeleton");
+}
+
+void BoneFollower::Follow() {
+    if (!skeleton || !skeleton->Data()) return;
+    const Bone* bone = skeleton->FindBone(boneName);
+    if (!bone) return Diagnostics::ReportMissing("bone", boneName + " of " + skeleton->Data()->name);
+    GetNode()->SetLocalPosition(skeleton->BonePosition(*bone));
+}

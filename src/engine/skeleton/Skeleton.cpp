@@ -1,0 +1,149 @@
+#include "engine/skeleton/Skeleton.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/Diagnostics.h"
+#include "engine/base/Time.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Binder.h"
+
+REGISTER_COMPONENT(Skeleton);
+
+namespace {
+// How far a clip or an attachment may take a picture beyond the figure at rest.
+constexpr float kReach = 320;
+
+const Clip kEmptyClip;
+}  // namespace
+
+void Skeleton::Bind(Binder& bind) {
+    Graphic::Bind(bind);
+    std::string name;
+    std::string skinName;
+    bind.Value("skeleton", name);
+    bind.Value("skin", skinName);
+    bind.Value("animation", defaultClip);
+    bind.Value("loop", defaultLoops);
+    bind.Value("time-scale", timeScale);
+    bind.Value("scale-x", scaleX);
+    SetData(Skeletons::Find(name));
+    SetSkin(skinName);
+}
+
+void Skeleton::OnEnable() {
+    if (!Current()) PlayDefault();
+}
+
+void Skeleton::Animate() {
+    if (isFrozen || !Current()) return;
+    track.Advance(Time::DeltaTime() * timeScale);
+    isPosed = false;
+}
+
+void Skeleton::SetData(const SkeletonData* newData) {
+    data = newData;
+    skin = nullptr;
+    SetSkin({});
+    ClearTrack();
+    PlayDefault();
+}
+
+void Skeleton::PlayDefault() {
+    if (data && !defaultClip.empty()) SetAnimation(defaultClip, defaultLoops);
+}
+
+const Clip* Skeleton::Require(std::string_view clipName) const {
+    const Clip* clip = FindAnimation(clipName);
+    if (!clip)
+        Diagnostics::ReportMissing("clip", fmt::format("{} of {}", clipName, data ? data->name : GetNode()->Name()));
+    return clip;
+}
+
+TrackEntry* Skeleton::SetAnimation(std::string_view name, bool loop) {
+    const Clip* clip = Require(name);
+    isPosed = false;
+    return clip ? track.Set(*clip, loop) : nullptr;
+}
+
+TrackEntry* Skeleton::SetAnimation(const Clip* clip, bool loop) {
+    return clip ? SetAnimation(clip->name, loop) : nullptr;
+}
+
+TrackEntry* Skeleton::AddAnimation(std::string_view name, bool loop, float delay) {
+    const Clip* clip = Require(name);
+    isPosed = false;
+    return clip ? track.Add(*clip, loop, delay) : nullptr;
+}
+
+TrackEntry* Skeleton::AddAnimation(const Clip* clip, bool loop, float delay) {
+    return clip ? AddAnimation(clip->name, loop, delay) : nullptr;
+}
+
+TrackEntry* Skeleton::SetEmptyAnimation() {
+    isPosed = false;
+    return track.Set(kEmptyClip, false);
+}
+
+TrackEntry* Skeleton::AddEmptyAnimation() {
+    return track.Add(kEmptyClip, false, 0);
+}
+
+void Skeleton::ClearTrack() {
+    track.Clear();
+    isPosed = false;
+}
+
+void Skeleton::SetSkin(std::string_view name) {
+    if (!data) return;
+    if (const Skin* found = name.empty() ? &data->skins.front() : data->FindSkin(name)) {
+        skin = found;
+    } else {
+        Diagnostics::ReportMissing("skin", fmt::format("{} of {}", name, data->name));
+    }
+    attachments.assign(data->slots.size(), std::nullopt);
+    isPosed = false;
+}
+
+void Skeleton::SetAttachment(const Slot& slot, const Sprite* sprite) {
+    attachments.at(&slot - data->slots.data()) = sprite;
+    isPosed = false;
+}
+
+const Sprite* Skeleton::Shown(const Slot& slot) const {
+    const SkeletonPose::Look& look = Pose().SlotAt(&slot - data->slots.data());
+    return look.isShown ? look.sprite : nullptr;
+}
+
+Affine Skeleton::BoneTransform(const Bone& bone) const {
+    return Mirror() * Pose().BoneAt(&bone - data->bones.data());
+}
+
+SkeletonPose& Skeleton::Pose() const {
+    if (std::exchange(isPosed, true)) return pose;
+    pose.Compute(*data, *skin, track);
+    for (std::size_t i = 0; i < attachments.size(); ++i) {
+        if (!attachments[i]) continue;
+        pose.SlotAt(i).sprite = *attachments[i];
+        if (*attachments[i] && data->slots[i].hides != kNoIndex) pose.SlotAt(data->slots[i].hides).isShown = false;
+    }
+    return pose;
+}
+
+Rect Skeleton::WorldBounds() const {
+    return (GetNode()->ToWorld() * Mirror()).Bounds(skin ? skin->bounds.Grown(kReach) : Rect{});
+}
+
+void Skeleton::Draw(Painter& painter) {
+    if (!data) return;
+    const Affine toWorld = GetNode()->ToWorld() * Mirror();
+    SkeletonPose& posed = Pose();
+    for (std::size_t i = 0; i < data->slots.size(); ++i) {
+        const SkeletonPose::Look& look = posed.SlotAt(i);
+        if (!look.sprite || !look.isShown || look.alpha <= 0) continue;
+        const Slot& slot = data->slots[i];
+        const Color tint = GetColor() * look.color.WithAlpha(look.color.a * look.alpha);
+        painter.Draw(look.sprite, toWorld * posed.BoneAt(slot.bone) * slot.offset, look.sprite->AroundPivot(),
+                     {tint, fillColor.WithAlpha(fillPhase), slot.isAdditive});
+    }
+}

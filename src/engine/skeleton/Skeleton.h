@@ -1,0 +1,93 @@
+// An animated cut-out figure, in the world or in the UI, standing on its node's pivot. Time and events always
+// advance; the pose is worked out only when it is drawn or asked for. Tint and alpha are those of Graphic.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Graphic.h"
+#include "engine/skeleton/SkeletonPose.h"
+
+class Skeleton final : public Graphic {
+public:
+    const SkeletonData* Data() const { return data; }
+    // Starts afresh, even with the same data: default skin, no attachments, the template's clip. Null shows nothing.
+    // Bones and slots found before must be found again; a clip found before stands for the new one of its name.
+    void SetData(const SkeletonData* newData);
+
+    // Each gives null for an unknown name, quietly.
+    const Clip* FindAnimation(std::string_view name) const { return data ? data->FindAnimation(name) : nullptr; }
+    const Bone* FindBone(std::string_view name) const { return data ? data->FindBone(name) : nullptr; }
+    const Slot* FindSlot(std::string_view name) const { return data ? data->FindSlot(name) : nullptr; }
+
+    // --- Clips. An entry is valid until it is replaced. An unknown clip is reported, changes nothing and gives null.
+    // ---
+
+    TrackEntry* SetAnimation(std::string_view name, bool loop);
+    TrackEntry* SetAnimation(const Clip* clip, bool loop);
+    // Starts `delay` seconds into the clip before it, or with no delay when that clip ends.
+    TrackEntry* AddAnimation(std::string_view name, bool loop, float delay = 0);
+    TrackEntry* AddAnimation(const Clip* clip, bool loop, float delay = 0);
+    // The rest pose as a clip of no length.
+    TrackEntry* SetEmptyAnimation();
+    TrackEntry* AddEmptyAnimation();
+    // Drops every entry with its listeners, and goes back to the rest pose.
+    void ClearTrack();
+    TrackEntry* Current() const { return track.Current(); }
+
+    float TimeScale() const { return timeScale; }
+    void SetTimeScale(float scale) { timeScale = scale; }
+    void SetFreeze(bool freeze) { isFrozen = freeze; }
+
+    // --- Looks ---
+
+    bool HasSkin(std::string_view name) const { return data && data->FindSkin(name); }
+    std::string_view SkinName() const { return skin ? skin->name : std::string_view(); }
+    // Takes off all attachments. "" is the default skin; an unknown one is reported and leaves the skin as it is.
+    void SetSkin(std::string_view name);
+
+    // Shows the sprite, or with null nothing, in place of what the skin has there.
+    void SetAttachment(const Slot& slot, const Sprite* sprite);
+    const Sprite* Shown(const Slot& slot) const;
+
+    // -1 mirrors the figure without touching its node.
+    float ScaleX() const { return scaleX; }
+    void SetScaleX(float scale) { scaleX = scale; }
+
+    // Blends the whole figure toward a colour, from 0 (not at all) to 1.
+    Color FillColor() const { return fillColor; }
+    void SetFillColor(Color newColor) { fillColor = newColor; }
+    float FillPhase() const { return fillPhase; }
+    void SetFillPhase(float phase) { fillPhase = phase; }
+
+    // In the node's space, the mirroring included.
+    Affine BoneTransform(const Bone& bone) const;
+    Vec2 BonePosition(const Bone& bone) const { return BoneTransform(bone).origin; }
+
+    Rect WorldBounds() const override;
+    void Draw(Painter& painter) override;
+
+private:
+    void Bind(Binder& bind) override;
+    void OnEnable() override;
+    void Animate() override;
+
+    void PlayDefault();
+    const Clip* Require(std::string_view clipName) const;
+    Affine Mirror() const { return {{scaleX, 0}, {0, 1}, {}}; }
+    SkeletonPose& Pose() const;
+
+    const SkeletonData* data = nullptr;
+    const Skin* skin = nullptr;
+    AnimationTrack track;
+    // By slot.
+    std::vector<std::optional<const Sprite*>> attachments;
+    std::string defaultClip;
+    bool defaultLoops = true;
+    float timeScale = 1;
+    bool isFrozen = false;
+    float scaleX = 1;
+    Color fillColor;
+    float fillPhase = 0;
+    mutable SkeletonPose pose;
+    mutable bool isPosed = false;
+};

@@ -1,0 +1,79 @@
+// What all figures of one name share: bones, slots, skins and clips. It never changes, and lives as long as the engine.
+#pragma once
+
+#include "engine/animation/Clip.h"
+#include "engine/base/StringMap.h"
+
+struct Sprite;
+
+inline constexpr int kNoIndex = -1;
+
+// A bone's or slot's place within its parent.
+struct Placement {
+    Vec2 position{};
+    float rotation = 0;
+    Vec2 scale{1};
+
+    Affine ToAffine() const { return Affine::Of(position, rotation, scale); }
+};
+
+struct Bone {
+    std::string name;
+    // Parents come before their children.
+    int parent = kNoIndex;
+    Placement rest;
+};
+
+// A place for one picture on a bone. Slots draw in order.
+struct Slot {
+    std::string name;
+    int bone = 0;
+    Affine offset;
+    // What it shows at rest; a skin without that part leaves the slot empty.
+    std::string part;
+    // The slot also answers to every name that starts so, which lets one slot take any of a family of items.
+    std::string prefix;
+    // A slot that is left out while this one has an attachment.
+    int hides = kNoIndex;
+    Color color;
+    float alpha = 1;
+    bool isAdditive = false;
+};
+
+struct Skin {
+    std::string name;
+    // By slot.
+    std::vector<const Sprite*> atRest;
+    StringMap<const Sprite*> parts;
+    // Around the figure at rest.
+    Rect bounds;
+};
+
+struct SkeletonData {
+    // The bone and the slot that a track names.
+    struct Binding {
+        int bone = kNoIndex;
+        int slot = kNoIndex;
+    };
+
+    std::string name;
+    std::vector<Bone> bones;
+    std::vector<Slot> slots;
+    // The first is "default".
+    std::vector<Skin> skins;
+    std::vector<Clip> clips;
+    // By clip, then by track.
+    std::vector<std::vector<Binding>> bindings;
+
+    // Each gives null for an unknown name.
+    const Clip* FindAnimation(std::string_view clipName) const { return FindClip(clips, clipName); }
+    const Bone* FindBone(std::string_view boneName) const;
+    const Slot* FindSlot(std::string_view slotName) const;
+    const Skin* FindSkin(std::string_view skinName) const;
+};
+
+namespace Skeletons {
+// An unknown name is reported and gives null; an empty one gives null quietly. A broken rig throws AssetError.
+const SkeletonData* Find(std::string_view name);
+bool Exists(std::string_view name);
+}  // namespace Skeletons

@@ -1,0 +1,68 @@
+#include "engine/skeleton/SkeletonPose.h"
+
+namespace {
+constexpr float kFullTurn = 360;
+
+// The empty clip belongs to no skeleton, but having no tracks it never gets here.
+SkeletonData::Binding BindingOf(const SkeletonData& data, const Clip& clip, std::size_t track) {
+    return data.bindings[&clip - data.clips.data()][track];
+}
+
+Placement Blend(const Placement& from, const Placement& to, float t) {
+    // The short way round, so that a finished somersault does not unwind.
+    const float turn = std::remainder(to.rotation - from.rotation, kFullTurn);
+    return {Lerp(from.position, to.position, t), from.rotation + turn * t, Lerp(from.scale, to.scale, t)};
+}
+}  // namespace
+
+void SkeletonPose::Compute(const SkeletonData& data, const Skin& skin, const AnimationTrack& track) {
+    const TrackEntry* entry = track.Current();
+    const Clip* clip = entry ? &entry->Animation() : nullptr;
+    const float time = entry ? entry->AnimationTime() : 0;
+
+    Place(data, clip, time, placed);
+    if (const auto& fade = track.Fading(); fade.weight > 0) {
+        Place(data, fade.clip, fade.time, fading);
+        for (std::size_t i = 0; i < placed.size(); ++i) placed[i] = Blend(placed[i], fading[i], fade.weight);
+    }
+    bones.resize(placed.size());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const int parent = data.bones[i].parent;
+        bones[i] = parent == kNoIndex ? placed[i].ToAffine() : bones[parent] * placed[i].ToAffine();
+    }
+    Dress(data, skin, clip, time);
+}
+
+void SkeletonPose::Place(const SkeletonData& data, const Clip* clip, float time, std::vector<Placement>& placements) {
+    placements.resize(data.bones.size());
+    std::ranges::transform(data.bones, placements.begin(), &Bone::rest);
+    for (std::size_t i = 0; clip && i < clip->tracks.size(); ++i) {
+        const int bone = BindingOf(data, *clip, i).bone;
+        if (bone == kNoIndex) continue;
+        const ClipTrack& track = clip->tracks[i];
+        const Placement& rest = data.bones[bone].rest;
+        Placement& placement = placements[bone];
+        if (track.x) placement.position.x = rest.position.x + track.x.At(time);
+        if (track.y) placement.position.y = rest.position.y + track.y.At(time);
+        if (track.rotation) placement.rotation = rest.rotation + track.rotation.At(time);
+        if (track.scale) placement.scale = rest.scale * track.scale.At(time);
+    }
+}
+
+void SkeletonPose::Dress(const SkeletonData& data, const Skin& skin, const Clip* clip, float time) {
+    looks.resize(data.slots.size());
+    for (std::size_t i = 0; i < looks.size(); ++i)
+        looks[i] = {skin.atRest[i], data.slots[i].color, data.slots[i].alpha};
+    for (std::size_t i = 0; clip && i < clip->tracks.size(); ++i) {
+        const int slot = BindingOf(data, *clip, i).slot;
+        if (slot == kNoIndex) continue;
+        const ClipTrack& track = clip->tracks[i];
+        Look& look = looks[slot];
+        if (track.alpha) look.alpha = Clamp01(track.alpha.At(time));
+        if (track.color) look.color = track.color.At(time);
+        if (track.active) look.isShown = track.active.StepAt(time);
+        if (track.sprite) {
+            if (const Sprite* sprite = skin.parts.at(track.sprite.StepAt(time))) look.sprite = sprite;
+        }
+    }
+}
