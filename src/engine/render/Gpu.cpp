@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/platform/Process.h"
+
 namespace {
 
 // The colour of the bars beside a letterboxed picture, and of whatever no graphic covers.
@@ -44,15 +46,15 @@ void main() {
     pixel = color * tint + vec4(light * color.a, 0.0);
 })";
 
-// Adds the time of its scope to a total.
+// Adds the processor time of its scope to a total.
 class Stopwatch final {
 public:
     explicit Stopwatch(std::chrono::nanoseconds& total) : total(total) {}
-    ~Stopwatch() { total += std::chrono::steady_clock::now() - start; }
+    ~Stopwatch() { total += Process::ThreadTime() - start; }
 
 private:
     std::chrono::nanoseconds& total;
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    std::chrono::nanoseconds start = Process::ThreadTime();
 };
 
 void AttachShader(GLuint program, GLenum kind, const char* source) {

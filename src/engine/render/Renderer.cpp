@@ -2,19 +2,13 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/Letterbox.h"
 #include "engine/sprites/SpriteLibrary.h"
 #include "engine/ui/Canvas.h"
 
-Rect Renderer::Letterbox(Vec2Int target) {
-    const Vec2 room = Vec2(target) / Screen::Size();
-    const Vec2 size = glm::max(glm::round(Screen::Size() * std::min(room.x, room.y)), 1.0f);
-    const Vec2 corner = glm::floor((Vec2(target) - size) / 2.0f);
-    return {corner, corner + size};
-}
-
 void Renderer::DrawFrame(Vec2Int target, std::chrono::nanoseconds rasterBudget) {
     lastTarget = target;
-    const Rect pixels = Letterbox(target);
+    const Rect pixels = Letterbox(target).Pixels();
     const Rect view = Screen::View();
     const Vec2 scale = pixels.Size() / view.Size();
     gpu.BeginFrame(pixels.min, pixels.Size());

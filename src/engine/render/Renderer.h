@@ -8,9 +8,6 @@ class Renderer final {
 public:
     static constexpr auto kNoBudget = std::chrono::nanoseconds::max();
 
-    // The pixels of a target that the picture takes: as many as its proportions allow, in the middle.
-    static Rect Letterbox(Vec2Int target);
-
     // `rasterBudget` bounds the time spent on sharpening sprites; with one, the picture depends on the machine's speed.
     void DrawFrame(Vec2Int target, std::chrono::nanoseconds rasterBudget = kNoBudget);
     // Spends about this long on rasterising sprites before they are needed. Call it after a frame.

@@ -1,0 +1,19 @@
+// The game as a whole: it wires the layers together on a fresh engine and starts the first scene. The game's own
+// program and playtest both begin here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Engine;
+
+struct ApplicationOptions {
+    // Build flags to change, each as NAME=VALUE.
+    std::vector<std::string> flags;
+};
+
+class Application final {
+public:
+    // Throws for an unknown flag or broken data.
+    Application(Engine& engine, const ApplicationOptions& options);
+};
