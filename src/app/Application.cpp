@@ -10,7 +10,8 @@ namespace {
 
 void SetFlag(const std::string& assignment) {
     const std::size_t equals = assignment.find('=');
-    if (equals == assignment.npos || !GlobalData::Data().Set(assignment.substr(0, equals), assignment.substr(equals + 1))) {
+    if (equals == assignment.npos ||
+        !GlobalData::Data().Set(assignment.substr(0, equals), assignment.substr(equals + 1))) {
         throw std::invalid_argument("cannot set the build flag " + assignment);
     }
 }

@@ -82,7 +82,7 @@ void Draw(const Options& options) {
         AddCell(*canvas->Child(1), *sprite, {center.x, -center.y}, options.cell);
         ++i;
     }
-    Renderer renderer;
+    Renderer renderer(size.y);
     renderer.DrawFrame(size);
     renderer.Capture().SavePng(options.file);
 }
@@ -94,7 +94,8 @@ int main(int argc, char** argv) try {
     CLI::App commandLine("Draws sprites with their names into one picture.");
     commandLine.add_option("file", options.file, "The PNG file to write")->required();
     commandLine.add_option("filters", options.filters, "Folders of assets/sprites, or beginnings of names");
-    commandLine.add_option("--cell", options.cell, "Pixels a sprite may take; larger ones shrink")->check(CLI::Range(16, 2048));
+    commandLine.add_option("--cell", options.cell, "Pixels a sprite may take; larger ones shrink")
+        ->check(CLI::Range(16, 2048));
     commandLine.add_option("--columns", options.columns, "Sprites a row")->check(CLI::Range(1, 64));
     commandLine.add_option("--background", options.background, "A colour");
     CLI11_PARSE(commandLine, argc, argv);

@@ -91,7 +91,8 @@ void MainLoop::Handle(const SDL_Event& event) {
             return;
         // SDL reports the first finger on a touch screen as the mouse.
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) Input::QueuePointerDown(ToScreen(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::QueuePointerDown(ToScreen(event.button.x, event.button.y));
             return;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) Input::QueuePointerUp(ToScreen(event.button.x, event.button.y));

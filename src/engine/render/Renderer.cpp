@@ -4,7 +4,6 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/Letterbox.h"
 #include "engine/sprites/SpriteLibrary.h"
-#include "engine/ui/Canvas.h"
 
 void Renderer::DrawFrame(Vec2Int target, std::chrono::nanoseconds rasterBudget) {
     lastTarget = target;
@@ -12,7 +11,7 @@ void Renderer::DrawFrame(Vec2Int target, std::chrono::nanoseconds rasterBudget) 
     const Rect view = Screen::View();
     const Vec2 scale = pixels.Size() / view.Size();
     gpu.BeginFrame(pixels.min, pixels.Size());
-    batcher.GetAtlas().BeginFrame(pixels.Height() / Canvas::kHeight, rasterBudget);
+    batcher.GetAtlas().BeginFrame(pixels.Height() / unitsHigh, rasterBudget);
     batcher.SetView(Affine::Of(-view.min * scale, 0, scale));
 
     for (const DrawList::Item& item : list.Collect(view)) {

@@ -3,10 +3,14 @@
 
 #include "engine/render/Batcher.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/Canvas.h"
 
 class Renderer final {
 public:
     static constexpr auto kNoBudget = std::chrono::nanoseconds::max();
+
+    // Sprites are sharpest when the screen is this many of their units high.
+    explicit Renderer(float unitsHigh = Canvas::kHeight) : unitsHigh(unitsHigh) {}
 
     // `rasterBudget` bounds the time spent on sharpening sprites; with one, the picture depends on the machine's speed.
     void DrawFrame(Vec2Int target, std::chrono::nanoseconds rasterBudget = kNoBudget);
@@ -20,6 +24,7 @@ public:
     std::chrono::nanoseconds DriverTime() const { return gpu.DriverTime(); }
 
 private:
+    float unitsHigh;
     Gpu gpu;
     Batcher batcher{gpu};
     DrawList list;
