@@ -1,0 +1,78 @@
+#include "ui/framework/popups/UIBasePopup.h"
+
+#include "core/bus/EventManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Binder.h"
+#include "flow/SoundManager.h"
+#include "ui/framework/popups/UIPopupManager.h"
+
+namespace {
+constexpr std::string_view kEntryTag = "PopupEntry";
+}
+
+UIBasePopup* UIBasePopup::OnOkCallback(PopupAction action) {
+    onOkCallback = std::move(action);
+    return this;
+}
+
+UIBasePopup* UIBasePopup::OnConsumCallback(PopupAction action) {
+    onConsumCallback = std::move(action);
+    return this;
+}
+
+UIBasePopup* UIBasePopup::OnCloseCallback(PopupAction action) {
+    onCloseCallback = std::move(action);
+    return this;
+}
+
+UIBasePopup* UIBasePopup::OnBuild() {
+    OnEnter();
+    OnRenewal();
+    OnOpenSound();
+    return this;
+}
+
+void UIBasePopup::ClosePopup() {
+    if (IsCloseLock()) return;
+    const PopupAction onClose = std::exchange(onCloseCallback, {});
+    UIPopupManager::Instance()->ClosePopup(this);
+    EventManager::Instance()->OnEvent(eMessage::PopoverCloseForce);
+    onClose(this);
+}
+
+void UIBasePopup::Initialize() {
+    onOkCallback = onCloseCallback = onConsumCallback = {};
+}
+
+void UIBasePopup::OnEnter() {
+    EventManager::Instance()->OnEvent(eMessage::PopoverCloseForce);
+    OnActivation();
+    if (!AnimatorMainFrame) return OnEnterComplete();
+    AnimatorMainFrame->SetActive(true);
+    Rerun(AwaitEntry(), kEntryTag);
+}
+
+void UIBasePopup::OnOpenSound() {
+    if (!OpenSoundName.empty()) SoundManager::OnPlay(OpenSoundName);
+}
+
+void UIBasePopup::OnLeave() {
+    if (AnimatorMainFrame) AnimatorMainFrame->SetActive(false);
+}
+
+void UIBasePopup::Bind(Binder& bind) {
+    bind.Optional("AnimatorMainFrame", AnimatorMainFrame);
+    bind.Value("openSound", OpenSoundName);
+    bind.Action("ClosePopup", &UIBasePopup::ClosePopup);
+}
+
+void UIBasePopup::CloseThen(PopupAction& action) {
+    const PopupAction taken = std::exchange(action, {});
+    ClosePopup();
+    taken(this);
+}
+
+Routine UIBasePopup::AwaitEntry() {
+    co_await Seconds(AnimatorMainFrame->StateLength());
+    OnEnterComplete();
+}
