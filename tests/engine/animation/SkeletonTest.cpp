@@ -1,0 +1,181 @@
+#include "engine/skeleton/Skeleton.h"
+
+#include "engine/animation/AnimationTest.h"
+#include "engine/base/Time.h"
+#include "engine/skeleton/SkeletonLibrary.h"
+
+namespace {
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr std::string_view kRigs = R"(<Skeletons>
+  <Rig name="figure">
+    <Bone name="body" y="10"><Bone name="hand" x="20"/></Bone>
+    <Slot name="body"/>
+    <Slot name="face" bone="body"/>
+    <Slot name="hair" bone="body"/>
+    <Slot name="hat" bone="hand" prefix="hat_" hides="hair"/>
+    <Clip name="idle" length="0.2"><Event time="0" name="breath"/></Clip>
+    <Clip name="swing" length="1">
+      <Key target="body" rotation="0:0 1:180/Linear"/>
+      <Key target="face" sprite="0:wink .5:missing_from_the_sheet"/>
+      <Event time="0.52" name="hit" value="right"/>
+      <Event time="0.5" name="hit" value="left"/>
+    </Clip>
+    <Clip name="lift" length="1"><Key target="body" y="100"/></Clip>
+  </Rig>
+  <Skeleton name="doll" base="figure" sheets="*"><Skin name="red" sheets="*_red"/></Skeleton>
+  <Skeleton name="giant" base="figure" sheets="doll">
+    <Bone name="hand" x="50"/>
+    <Clip name="swing" from="swing"><Key target="body" rotation="0" x="7"/></Clip>
+  </Skeleton>
+</Skeletons>)";
+
+class SkeletonTest : public AnimationTest {
+protected:
+    SkeletonTest() {
+        SkeletonLibrary::Current().Add(ParseXml(kRigs, "rigs.xml"));
+        doll = Build(R"(<Skeleton skeleton="doll"><BoneFollower name="hand"/></Skeleton>)")->GetComponent<Skeleton>();
+    }
+
+    TrackEntry* Listen(TrackEntry* entry) {
+        entry->Event.Add([this](const ClipEvent& event) { log.push_back(event.name + event.value); });
+        entry->Complete.Add([this] { log.push_back("end"); });
+        return entry;
+    }
+
+    Vec2 Hand() const { return doll->BonePosition(*doll->FindBone("hand")); }
+    std::string Playing() const { return doll->Current()->Animation().name; }
+
+    Skeleton* doll = nullptr;
+};
+
+TEST_F(SkeletonTest, BonesFollowTheirParentsAndTheMirror) {
+    doll->SetAnimation("swing", false);
+    engine.RunFor(0.5f);
+    EXPECT_THAT(Hand(), IsNear(0, 30));
+    engine.RunFor(2);
+    EXPECT_THAT(Hand(), IsNear(-20, 10));
+    doll->SetScaleX(-1);
+    EXPECT_THAT(Hand(), IsNear(20, 10));
+    engine.Step();
+    EXPECT_THAT(doll->GetNode()->Child(0)->LocalPosition(), IsNear(20, 10));
+}
+
+TEST_F(SkeletonTest, OneLongStepFiresEveryEventOfEveryLapOnce) {
+    Listen(doll->SetAnimation("swing", true))->SetTimeScale(55);
+    doll->SetTimeScale(2);
+    engine.Step();
+    EXPECT_THAT(log, ElementsAre("hitleft", "hitright", "end", "hitleft", "hitright", "end"));
+}
+
+TEST_F(SkeletonTest, AClipReplacedByItsOwnListenerIsHeardNoMore) {
+    TrackEntry* entry = Listen(doll->SetAnimation("swing", false));
+    entry->Event.Add([this](const ClipEvent&) { doll->SetAnimation("lift", false); });
+    entry->SetTimeScale(100);
+    doll->AddAnimation("idle", true);
+    engine.RunFor(3);
+    EXPECT_THAT(log, ElementsAre("hitleft"));
+    EXPECT_EQ(Playing(), "lift");
+}
+
+TEST_F(SkeletonTest, QueuedClipsStartAtTheEndOrAfterTheirDelay) {
+    Listen(doll->SetAnimation("swing", true));
+    doll->AddAnimation("lift", false);
+    doll->AddAnimation("idle", false, 0.3f);
+    Listen(doll->AddEmptyAnimation());
+    engine.Step(49);
+    EXPECT_EQ(Playing(), "swing");
+    engine.Step();
+    EXPECT_EQ(Playing(), "lift");
+    engine.RunFor(0.34f);
+    EXPECT_EQ(Playing(), "idle");
+    engine.RunFor(2);
+    EXPECT_THAT(log, ElementsAre("hitleft", "hitright", "end", "end"));
+}
+
+TEST_F(SkeletonTest, AClipBlendsInAndClearingGoesBackToRest) {
+    doll->SetAnimation("idle", true);
+    engine.Step();
+    doll->SetAnimation("lift", false);
+    engine.Step(2);
+    EXPECT_THAT(Hand(), IsNear(20, 60));
+    engine.Step(5);
+    EXPECT_THAT(Hand(), IsNear(20, 110));
+    doll->ClearTrack();
+    EXPECT_THAT(Hand(), IsNear(20, 10));
+}
+
+TEST_F(SkeletonTest, TimeStandsStillWhileFrozenOrInactive) {
+    const TrackEntry* entry = doll->SetAnimation("swing", false);
+    doll->SetFreeze(true);
+    engine.Step(5);
+    doll->SetFreeze(false);
+    doll->SetActive(false);
+    engine.Step(5);
+    doll->SetActive(true);
+    engine.Step();
+    EXPECT_FLOAT_EQ(entry->AnimationTime(), Time::kStep);
+}
+
+TEST_F(SkeletonTest, SkinsAttachmentsAndClipsDecideWhatIsDrawn) {
+    doll->SetAttachment(*doll->FindSlot("hat_tall"), Sprites::Find("hat_tall"));
+    doll->SetAnimation("swing", false);
+    EXPECT_THAT(DrawnSprites(*doll), ElementsAre("doll.body", "doll.wink", "hat_tall"));
+    engine.RunFor(0.6f);
+    doll->SetSkin("red");
+    EXPECT_THAT(DrawnSprites(*doll), ElementsAre("doll_red.body", "doll.face", "doll.hair"));
+
+    doll->SetAlpha(0.5f);
+    doll->SetFillColor(Color::Black());
+    doll->SetFillPhase(0.25f);
+    EXPECT_EQ(Drawn(*doll)[0].paint.tint.a, 0.5f);
+    EXPECT_EQ(Drawn(*doll)[0].paint.fill, Color::Black().WithAlpha(0.25f));
+}
+
+TEST_F(SkeletonTest, AClipKeptAcrossASwapOfDataPlaysTheNewOneOfItsName) {
+    const Clip* swing = doll->FindAnimation("swing");
+    doll->SetData(Skeletons::Find("giant"));
+    Listen(doll->SetAnimation(swing, false));
+    engine.RunFor(0.6f);
+    EXPECT_THAT(Hand(), IsNear(57, 10));
+    EXPECT_THAT(log, ElementsAre("hitleft", "hitright"));
+}
+
+TEST_F(SkeletonTest, UnknownNamesAreReportedAndChangeNothing) {
+    doll->SetSkin("red");
+    doll->SetAnimation("idle", true);
+    EXPECT_EQ(doll->SetAnimation("dance", true), nullptr);
+    doll->SetSkin("blue");
+    EXPECT_EQ(Playing(), "idle");
+    EXPECT_EQ(doll->SkinName(), "red");
+    doll->SetData(Skeletons::Find("figure"));
+    EXPECT_THAT(Drawn(*doll), IsEmpty());
+    EXPECT_THAT(Diagnostics::Problems(), ElementsAre(HasSubstr("dance"), HasSubstr("blue"), HasSubstr("figure")));
+}
+
+TEST_F(SkeletonTest, ABrokenRigNamesItsFileAndLine) {
+    const std::string faults[] = {
+        R"(<Slot name="cape"/>)",
+        R"(<Bone name="tail" rotate="3"/>)",
+        R"(<Skin name="blue" sheets="doll_blue"/>)",
+        R"(<Clip name="a"/>)",
+        R"(<Clip name="a" from="b"/>)",
+        R"(<Clip name="a" length="1"><Key target="tail" x="1"/></Clip>)",
+        R"(<Clip name="a" length="1"><Key target="hand" alpha="1"/></Clip>)",
+        R"(<Clip name="a" length="1"><Key target="body" x=".5:1 .2:0"/></Clip>)",
+        R"(<Clip name="a" length="1"><Key target="body" x="0:1 2:0"/></Clip>)",
+        R"(<Clip name="a" length="1"><Key target="body" x="1:1/Wobble"/></Clip>)",
+        R"(<Clip name="a" length="1"><Event time="2" name="late"/></Clip>)",
+    };
+    for (std::string name = "broken"; const std::string& fault : faults) {
+        name += '_';
+        const std::string xml = "<Skeletons><Skeleton name='" + name + "' base='giant'>\n" + fault + "</Skeleton></Skeletons>";
+        SkeletonLibrary::Current().Add(ParseXml(xml, "broken.xml"));
+        EXPECT_THAT([&] { Skeletons::Find(name); }, testing::ThrowsMessage<AssetError>(HasSubstr("broken.xml:2:"))) << fault;
+    }
+    SkeletonLibrary::Current().Add(ParseXml("<Skeletons><Skeleton name='ring' base='ring'/></Skeletons>", "ring.xml"));
+    EXPECT_THROW(Skeletons::Find("ring"), AssetError);
+}
+}  // namespace
