@@ -24,8 +24,8 @@ void AnimationTrack::Clear() {
 void AnimationTrack::Begin(std::shared_ptr<TrackEntry> entry) {
     // An entry that never ran was never seen, so the blend goes on from the one before it.
     if (current && current->age > 0) fade = {&current->Animation(), current->AnimationTime(), 1};
-    // Nothing of the old clip may show through the empty one, or through a later clip by way of it.
-    if (entry->Animation().tracks.empty() || (fade.clip && fade.clip->tracks.empty())) fade = {};
+    // The empty clip is a clean cut, both ways.
+    if (entry->AnimationEnd() == 0 || (fade.clip && fade.clip->length == 0)) fade = {};
     current = std::move(entry);
 }
 

@@ -20,7 +20,8 @@ TEST_F(ParticleTest, AParticleFliesFallsAndFades) {
 }
 
 TEST_F(ParticleTest, AnEffectLastsUntilTheLastParticleOfItsLayersDies) {
-    auto* system = Make(R"(<ParticleSystem burst="3" life=".2"><ParticleSystem burst="2" delay=".5" life=".5"/></ParticleSystem>)");
+    auto* system = Make(
+        R"(<ParticleSystem burst="3" life=".2"><ParticleSystem burst="2" delay=".5" life=".5"/></ParticleSystem>)");
     EXPECT_FALSE(system->IsPlaying());
     system->Play();
     EXPECT_TRUE(system->IsPlaying());

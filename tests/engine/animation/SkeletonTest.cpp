@@ -171,9 +171,11 @@ TEST_F(SkeletonTest, ABrokenRigNamesItsFileAndLine) {
     };
     for (std::string name = "broken"; const std::string& fault : faults) {
         name += '_';
-        const std::string xml = "<Skeletons><Skeleton name='" + name + "' base='giant'>\n" + fault + "</Skeleton></Skeletons>";
+        const std::string xml =
+            "<Skeletons><Skeleton name='" + name + "' base='giant'>\n" + fault + "</Skeleton></Skeletons>";
         SkeletonLibrary::Current().Add(ParseXml(xml, "broken.xml"));
-        EXPECT_THAT([&] { Skeletons::Find(name); }, testing::ThrowsMessage<AssetError>(HasSubstr("broken.xml:2:"))) << fault;
+        EXPECT_THAT([&] { Skeletons::Find(name); }, testing::ThrowsMessage<AssetError>(HasSubstr("broken.xml:2:")))
+            << fault;
     }
     SkeletonLibrary::Current().Add(ParseXml("<Skeletons><Skeleton name='ring' base='ring'/></Skeletons>", "ring.xml"));
     EXPECT_THROW(Skeletons::Find("ring"), AssetError);
