@@ -3,6 +3,8 @@
 
 #include "core/SerializeDateTime.h"
 
+class Archive;
+
 struct BossChallengeTicket final {
     SerializeDateTime useTime;  // The start of the running interval; 0 while the stock is full.
     int ticket = 0;

@@ -1,0 +1,7 @@
+#include "data/state/DataHooks.h"
+
+#include "engine/Engine.h"
+
+DataHooks& DataHooks::Current() {
+    return Engine::Current().Service<DataHooks>();
+}

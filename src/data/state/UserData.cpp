@@ -1,0 +1,213 @@
+#include "data/state/UserData.h"
+
+#include "data/state/booster/GearData.h"
+#include "data/state/bosschallenge/BossChallengeData.h"
+#include "data/state/factory/FactoryLineData.h"
+#include "data/state/item/ItemData.h"
+#include "data/state/merge/MergeData.h"
+#include "data/state/pass/PassData.h"
+#include "data/state/pvp/PvPData.h"
+#include "data/state/raid/RaidStageData.h"
+#include "data/state/relic/RelicData.h"
+#include "data/state/reward/PackageInfoData.h"
+#include "data/state/shop/ShopDailyData.h"
+#include "data/state/shop/ShopData.h"
+#include "data/state/shop/ShopPackageData.h"
+#include "data/state/skill/SkillData.h"
+#include "data/state/skin/SkinData.h"
+#include "data/state/training/TrainingData.h"
+#include "data/state/tutorial/TutorialData.h"
+#include "engine/serial/Archive.h"
+
+void OptionData::Serialize(Archive& archive) {
+    archive.Field("isBGM", isBGM);
+    archive.Field("isSFX", isSFX);
+    archive.Field("isText", isText);
+}
+
+UserData::UserData()
+    : trainingDataAtk(std::make_shared<TrainingData>()),
+      trainingDataHp(std::make_shared<TrainingData>()),
+      trainingDataGold(std::make_shared<TrainingData>()),
+      trainingDataStone(std::make_shared<TrainingStoneData>()),
+      trainingDataProductSpeed(std::make_shared<TrainingProductSpeedData>()),
+      trainingDataMedal(std::make_shared<TrainingData>()),
+      trainingDataWave(std::make_shared<TrainingData>()),
+      trainingDataAtackSpeed(std::make_shared<TrainingData>()),
+      trainingDataJewel(std::make_shared<TrainingJewelData>()),
+      autoCreateData(std::make_shared<AutoMergeData>()),
+      autoMergeData(std::make_shared<AutoMergeData>()) {}
+
+void UserData::Serialize(Archive& archive) {
+    archive.Field("isStart", isStart);
+    archive.Field("guid", guid);
+    archive.Field("versionCode", versionCode);
+    archive.Field("level", level);
+    archive.Field("exp", exp);
+    archive.Field("gold", gold);
+    archive.Field("bestGold", bestGold);
+    archive.Field("exp_inf", exp_inf);
+    archive.Field("gold_inf", gold_inf);
+    archive.Field("bestGold_inf", bestGold_inf);
+    archive.Field("jewel", jewel);
+    archive.Field("medal", medal);
+    archive.Field("helmetCoin", helmetCoin);
+    archive.Field("weaponCoin", weaponCoin);
+    archive.Field("raidTicket", raidTicket);
+    archive.Field("raidJewel", raidJewel);
+    archive.Field("raidColdJewel", raidColdJewel);
+    archive.Field("raidPoisionJewel", raidPoisionJewel);
+    archive.Field("raidFireJewel", raidFireJewel);
+    archive.Field("equipBoxNormal", equipBoxNormal);
+    archive.Field("equipBoxHigh", equipBoxHigh);
+    archive.Field("skillBook", skillBook);
+    archive.Field("goldTicket_02H", goldTicket_02H);
+    archive.Field("goldTicket_12H", goldTicket_12H);
+    archive.Field("goldTicket_24H", goldTicket_24H);
+    archive.Field("raidTicketMaxCount", raidTicketMaxCount);
+    archive.Field("diceNumber", diceNumber);
+    archive.Field("diceCount", diceCount);
+    archive.Field("rune", rune);
+    archive.Field("stoneList", stoneList);
+    archive.Field("bossChallengeTicket", bossChallengeTicket);
+    archive.Field("offlineSecondAdventure", offlineSecondAdventure);
+    archive.Field("bonusOfflineSecond", bonusOfflineSecond);
+    archive.Field("skipFactoryUpgrade", skipFactoryUpgrade);
+    archive.Field("skipAdsAll", skipAdsAll);
+    archive.Field("skipAdsFairy", skipAdsFairy);
+    archive.Field("skipAdsDayPass", skipAdsDayPass);
+    archive.Field("unlimitGear", unlimitGear);
+    archive.Field("localTimeOffset", localTimeOffset);
+    archive.Field("piece", piece);
+    archive.Field("highPiece", highPiece);
+    archive.Field("mp", mp);
+    archive.Field("maxOfflineSecond", maxOfflineSecond);
+    archive.Field("skillDrawCount", skillDrawCount);
+    archive.Field("mineJewel", mineJewel);
+    archive.Field("discoveryMergeItemStep", discoveryMergeItemStep);
+    archive.Field("normalItemDrawCount", normalItemDrawCount);
+    archive.Field("highItemDrawCount", highItemDrawCount);
+    archive.Field("offlineRewardCount", offlineRewardCount);
+    archive.Field("startTime", startTime);
+    archive.Field("remainDay", remainDay);
+    archive.Field("playTime", playTime);
+    archive.Field("vacationCount", vacationCount);
+    archive.Field("accrueMedal", accrueMedal);
+    archive.Field("accrueJewel", accrueJewel);
+    archive.Field("bestFactoryLinePower", bestFactoryLinePower);
+    archive.Field("bestFactoryLinePower_inf", bestFactoryLinePower_inf);
+    archive.Field("adBoosterCount", adBoosterCount);
+    archive.Field("boosterCount", boosterCount);
+    archive.Field("isTerms", isTerms);
+    archive.Field("cloudSaveTime", cloudSaveTime);
+    archive.Field("touchBoosterSecond", touchBoosterSecond);
+    archive.Field("boosterSecond", boosterSecond);
+    archive.Field("stageData", stageData);
+    archive.Field("optionData", optionData);
+    archive.Field("questData", questData);
+    archive.Field("worldDataList", worldDataList);
+    archive.Field("factoryLinePurchaseClassType", factoryLinePurchaseClassType);
+    archive.Field("factoryLineDataList", factoryLineDataList);
+    archive.Field("itemDataList", itemDataList);
+    archive.Field("skinCostumeDataList", skinCostumeDataList);
+    archive.Field("skinItemDataList", skinItemDataList);
+    archive.Field("skillSlotDataList", skillSlotDataList);
+    archive.Field("skillDataList", skillDataList);
+    archive.Field("relicDataList", relicDataList);
+    archive.Field("adventureItemDataList", adventureItemDataList);
+    archive.Field("tutorialDataList", tutorialDataList);
+    archive.Field("gearDataList", gearDataList);
+    archive.Field("shopGearList", shopGearList);
+    archive.Field("mysteryGearList", mysteryGearList);
+    archive.Field("gearBoosterDataList", gearBoosterDataList);
+    archive.Field("trainingDataAtk", trainingDataAtk);
+    archive.Field("trainingDataHp", trainingDataHp);
+    archive.Field("trainingDataGold", trainingDataGold);
+    archive.Field("trainingDataStone", trainingDataStone);
+    archive.Field("trainingDataProductSpeed", trainingDataProductSpeed);
+    archive.Field("bossChallengeList", bossChallengeList);
+    archive.Field("trainingDataMedal", trainingDataMedal);
+    archive.Field("trainingDataWave", trainingDataWave);
+    archive.Field("trainingDataAtackSpeed", trainingDataAtackSpeed);
+    archive.Field("trainingDataJewel", trainingDataJewel);
+    archive.Field("mergeSlotList", mergeSlotList);
+    archive.Field("mergeItemList", mergeItemList);
+    archive.Field("autoCreateData", autoCreateData);
+    archive.Field("autoMergeData", autoMergeData);
+    archive.Field("RangeMergeWidth", RangeMergeWidth);
+    archive.Field("RangeMergeHeight", RangeMergeHeight);
+    archive.Field("offlineTime", offlineTime);
+    archive.Field("mineJewelDataTime", mineJewelDataTime);
+    archive.Field("shopDailyTime", shopDailyTime);
+    archive.Field("gearDailyTime", gearDailyTime);
+    archive.Field("superMergeTime", superMergeTime);
+    archive.Field("relicDailyTime", relicDailyTime);
+    archive.Field("relicDailyRefreshCount", relicDailyRefreshCount);
+    archive.Field("shopDailyList", shopDailyList);
+    archive.Field("shopRaidList", shopRaidList);
+    archive.Field("shopItemBoxList", shopItemBoxList);
+    archive.Field("shopStaticPackageList", shopStaticPackageList);
+    archive.Field("shopFloatingPackageList", shopFloatingPackageList);
+    archive.Field("shopJewelPackageList", shopJewelPackageList);
+    archive.Field("shopAdsSkipPackageList", shopAdsSkipPackageList);
+    archive.Field("ShopADItemDataList", ShopADItemDataList);
+    archive.Field("shopHeroPackageDataList", shopHeroPackageDataList);
+    archive.Field("shopRaidTicketPackageList", shopRaidTicketPackageList);
+    archive.Field("shopRaidPackageDataList", shopRaidPackageDataList);
+    archive.Field("shopBossChallengeTicketPackageList", shopBossChallengeTicketPackageList);
+    archive.Field("shopBossChallengeRelicBoxPackageList", shopBossChallengeRelicBoxPackageList);
+    archive.Field("shopGoldGearPackageDataList", shopGoldGearPackageDataList);
+    archive.Field("shopHeroPassPackageDataList", shopHeroPassPackageDataList);
+    archive.Field("shopRelicPackageList", shopRelicPackageList);
+    archive.Field("dailyGearList", dailyGearList);
+    archive.Field("leaguePackageList", leaguePackageList);
+    archive.Field("HeroLeaguePackageList", HeroLeaguePackageList);
+    archive.Field("dailyRelicData", dailyRelicData);
+    archive.Field("rvWatchCount", rvWatchCount);
+    archive.Field("accrueRVWatchCount", accrueRVWatchCount);
+    archive.Field("rvRewardCount", rvRewardCount);
+    archive.Field("isShowMergeBonus", isShowMergeBonus);
+    archive.Field("isShowBooster", isShowBooster);
+    archive.Field("boosterGold", boosterGold);
+    archive.Field("boosterProduct", boosterProduct);
+    archive.Field("fairyBoosterMp", fairyBoosterMp);
+    archive.Field("fairyBoosterAtk", fairyBoosterAtk);
+    archive.Field("currentTutorialState", currentTutorialState);
+    archive.Field("currentGuideNumber", currentGuideNumber);
+    archive.Field("vacationTravelCount", vacationTravelCount);
+    archive.Field("packageBonus", packageBonus);
+    archive.Field("systemLanguage", systemLanguage);
+    archive.Field("raidIndex", raidIndex);
+    archive.Field("raidDataList", raidDataList);
+    archive.Field("raidTicketUserTime", raidTicketUserTime);
+    archive.Field("raidTicket1PurchaseCount", raidTicket1PurchaseCount);
+    archive.Field("raidTicket2PurchaseCount", raidTicket2PurchaseCount);
+    archive.Field("VacationPackage", VacationPackage);
+    archive.Field("VacaationPackageFreeCount", VacaationPackageFreeCount);
+    archive.Field("bossChallengeTicketAdsCount", bossChallengeTicketAdsCount);
+    archive.Field("bossChallengeTicketBuyCount", bossChallengeTicketBuyCount);
+    archive.Field("PassSeason", PassSeason);
+    archive.Field("HeroPass", HeroPass);
+    archive.Field("pvpTicket", pvpTicket);
+    archive.Field("pvpTicketMaxCount", pvpTicketMaxCount);
+    archive.Field("pvpADTicket", pvpADTicket);
+    archive.Field("pvpScore", pvpScore);
+    archive.Field("pvpMaxScore", pvpMaxScore);
+    archive.Field("pvpAIScore", pvpAIScore);
+    archive.Field("pvpTotalScore", pvpTotalScore);
+    archive.Field("pvpTotalScoreAdd", pvpTotalScoreAdd);
+    archive.Field("pvpWins", pvpWins);
+    archive.Field("pvpLoses", pvpLoses);
+    archive.Field("pvpAIWins", pvpAIWins);
+    archive.Field("pvpTotalWins", pvpTotalWins);
+    archive.Field("pvpTotalLoses", pvpTotalLoses);
+    archive.Field("todayLeaguePack", todayLeaguePack);
+    archive.Field("pvpAIFactoryPower", pvpAIFactoryPower);
+    archive.Field("pvpNickname", pvpNickname);
+    archive.Field("pvpAINickname", pvpAINickname);
+    archive.Field("pvpPickHero", pvpPickHero);
+    archive.Field("pvpAIHero", pvpAIHero);
+    archive.Field("passDataList", passDataList);
+    archive.Field("PvPTeamSet", PvPTeamSet);
+    archive.Field("PvPChange", PvPChange);
+}
