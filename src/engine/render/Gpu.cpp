@@ -140,6 +140,10 @@ void Gpu::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> 
     ++drawCalls;
 }
 
+void Gpu::Finish() const {
+    glFinish();
+}
+
 Bitmap Gpu::ReadPixels(glm::ivec2 size) const {
     Bitmap picture(size);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());

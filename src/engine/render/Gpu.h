@@ -25,6 +25,7 @@ public:
     void Upload(glm::ivec3 corner, const Bitmap& bitmap);
     // Positions are in pixels from the bottom left corner given to BeginFrame.
     void Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+    void Finish() const;
     Bitmap ReadPixels(glm::ivec2 size) const;
 
     // Since BeginFrame.

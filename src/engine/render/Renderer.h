@@ -16,6 +16,8 @@ public:
     void DrawFrame(Vec2Int target, std::chrono::nanoseconds rasterBudget = kNoBudget);
     // Spends about this long on rasterising sprites before they are needed. Call it after a frame.
     void Prewarm(std::chrono::nanoseconds budget);
+    // Waits for the GPU, for a loop that has no window to hold it back.
+    void Finish() const { gpu.Finish(); }
     // What the last frame drew.
     Bitmap Capture() const { return gpu.ReadPixels(lastTarget); }
 

@@ -119,6 +119,10 @@ void Text::SetAlignment(Vec2 alignment) {
     if (std::exchange(format.alignment, alignment) != alignment) OnChanged();
 }
 
+void Text::SetWrap(bool wrap) {
+    if (std::exchange(format.wrap, wrap) != wrap) OnChanged();
+}
+
 void Text::SetGradient(Color top, Color bottom) {
     paint.gradientTop = top;
     paint.gradientBottom = bottom;

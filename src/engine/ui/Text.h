@@ -26,6 +26,7 @@ public:
     void SetFontSize(float size);
     // From (0, 0), bottom left, to (1, 1), top right.
     void SetAlignment(Vec2 alignment);
+    void SetWrap(bool wrap);
     void SetOutlineColor(Color color) { paint.outline = color; }
     // Multiplies the label's colour, from the top of each line to its bottom.
     void SetGradient(Color top, Color bottom);

@@ -1,0 +1,55 @@
+#include <fmt/format.h>
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "playtest/Commands.h"
+#include "playtest/Survey.h"
+
+namespace {
+
+constexpr double kDefaultPatience = 10;
+
+void RunWait(Line line) {
+    line.session.RunFor(line.arguments.Seconds());
+}
+
+void RunUntil(Line line) {
+    const std::string path = line.arguments.Word();
+    const double seconds = line.arguments.IsEmpty() ? kDefaultPatience : line.arguments.Seconds();
+    if (!line.session.RunUntil([&] { return !Survey().FindAll(path).empty(); }, seconds)) {
+        throw PlayFailure(fmt::format("'{}' was not visible within {} s", path, seconds));
+    }
+}
+
+void RunAway(Line line) {
+    const double seconds = line.arguments.Seconds();
+    line.session.GetEngine().SetPaused(true);
+    line.session.GetDevice().Advance(seconds);
+    line.session.GetEngine().SetPaused(false);
+    line.session.Step();
+}
+
+void RunRelaunch(Line line) {
+    line.session.Relaunch(line.arguments.IsEmpty() ? 0 : line.arguments.Seconds());
+}
+
+void RunScene(Line line) {
+    Scene::Current().Load(line.arguments.Word());
+    line.session.Step();
+}
+
+void RunShow(Line line) {
+    const Node* shown = line.session.Show(line.arguments.Word());
+    if (!shown) return;
+    // Hidden labels are asked for their text too, so that a missing key is named.
+    for (const Text* text : shown->GetComponentsInChildren<Text>()) text->GetText();
+}
+
+constexpr Command kCommands[] = {{"wait", RunWait},         {"until", RunUntil}, {"away", RunAway},
+                                 {"relaunch", RunRelaunch}, {"scene", RunScene}, {"show", RunShow}};
+
+}  // namespace
+
+std::span<const Command> FlowCommands() {
+    return kCommands;
+}

@@ -1,0 +1,120 @@
+#include "playtest/Session.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/Diagnostics.h"
+#include "engine/base/Time.h"
+#include "engine/camera/Camera.h"
+#include "engine/platform/Process.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Templates.h"
+#include "engine/text/Translator.h"
+#include "engine/ui/Text.h"
+#include "playtest/Arguments.h"
+
+namespace {
+
+constexpr int kFramesBetweenLabelChecks = 10;
+// Width over height of the screens that the layouts are made for; any other is letterboxed.
+constexpr float kNarrowest = 9.0f / 20;
+constexpr float kWidest = 9.0f / 16;
+
+Vec2Int ScreenWithin(Vec2Int size) {
+    return glm::max(glm::min(size, Vec2Int(CeilToInt(size.y * kWidest), CeilToInt(size.x / kNarrowest))), 1);
+}
+
+int FramesIn(double seconds) {
+    return SaturateCast<int>(std::round(seconds * Time::kFramesPerSecond));
+}
+
+}  // namespace
+
+Session::Session(PlayOptions playOptions) : options(std::move(playOptions)) {
+    device.assetFolder = options.assetFolder.empty() ? Process::FindAssetFolder().string() : options.assetFolder;
+    if (!options.dataFolder.empty()) device.dataFolder = options.dataFolder;
+    device.startUnixSeconds = options.startUnixSeconds.value_or(device.startUnixSeconds);
+    device.utcOffsetMinutes = options.utcOffsetMinutes;
+    device.language = options.language;
+    lock.emplace(device.dataFolder);
+    Launch();
+}
+
+Session::~Session() = default;
+
+void Session::Launch() {
+    // A relaunch with the same seed would hand out the same identifiers again.
+    engine = std::make_unique<Engine>(device, EngineOptions{options.seed + launches++, ScreenWithin(options.size)});
+    if (options.assetFolder.empty()) {
+        application = std::make_unique<Application>(*engine, options.application);
+    } else {
+        Translator::Current().SetLanguage(options.language);
+    }
+    Step();
+}
+
+void Session::Quit() {
+    Problems();
+    renderer.reset();
+    application.reset();
+    engine.reset();
+}
+
+void Session::Relaunch(double secondsAway) {
+    Quit();
+    device.Advance(secondsAway);
+    Launch();
+}
+
+void Session::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (engine->IsQuitting()) throw PlayFailure("the game has quit");
+        engine->Step();
+        if (Time::FrameCount() % kFramesBetweenLabelChecks == 0) CheckLabels();
+    }
+}
+
+void Session::RunFor(double seconds) {
+    Step(FramesIn(seconds));
+}
+
+bool Session::RunUntil(const std::function<bool()>& condition, double seconds) {
+    for (int frames = FramesIn(seconds); !condition(); --frames) {
+        if (frames == 0) return false;
+        Step();
+    }
+    return true;
+}
+
+Node* Session::Show(std::string_view templateName) {
+    if (showcase) showcase->Destroy();
+    showcase = Templates::Current().InstantiateText(R"(<Canvas name="Showcase" order="20000"/>)");
+    const Ref<Node> shown = Templates::Current().Instantiate(templateName, showcase);
+    if (!shown) throw PlayFailure(fmt::format("there is no template '{}'", templateName));
+    shown->SetActive(true);
+    Step();
+    return shown;
+}
+
+Renderer& Session::Draw() {
+    if (!window) window = std::make_unique<Window>(Window::Offscreen{options.size});
+    if (!renderer) renderer = std::make_unique<Renderer>();
+    renderer->DrawFrame(options.size);
+    return *renderer;
+}
+
+void Session::CheckLabels() {
+    DrawList list;
+    for (const DrawList::Item& item : list.Collect(Screen::View())) {
+        if (const auto* text = dynamic_cast<const Text*>(item.node->GetGraphic())) text->Layout();
+    }
+}
+
+const std::vector<std::string>& Session::Problems() {
+    // A relaunch that failed leaves no engine.
+    if (!engine) return problems;
+    for (const std::string& problem : Diagnostics::Problems()) {
+        if (std::ranges::find(problems, problem) == problems.end()) problems.push_back(problem);
+    }
+    return problems;
+}

@@ -1,0 +1,55 @@
+// One run of playtest: a simulated device, the game launched on it, and a renderer once a line needs one.
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/FolderLock.h"
+#include "engine/platform/SimulatedDevice.h"
+#include "engine/scene/Node.h"
+#include "playtest/Options.h"
+
+class Renderer;
+class Window;
+
+class Session final {
+public:
+    // Launches the game and runs its first frame.
+    explicit Session(PlayOptions options);
+    ~Session();
+
+    const PlayOptions& Options() const { return options; }
+    SimulatedDevice& GetDevice() { return device; }
+    Engine& GetEngine() { return *engine; }
+
+    // These fail once the game has quit.
+    void Step(int frames = 1);
+    void RunFor(double seconds);
+    // Steps until the condition holds; false when the time runs out first.
+    bool RunUntil(const std::function<bool()>& condition, double seconds);
+
+    // Quits, lets time pass and launches again on the same data folder.
+    void Relaunch(double secondsAway);
+    // Puts a template in front of everything, in place of the last one shown.
+    Node* Show(std::string_view templateName);
+    Renderer& Draw();
+
+    // Lays out the labels on screen, which is when their faults show, as drawing would.
+    void CheckLabels();
+    // What the game has stepped over, in all launches.
+    const std::vector<std::string>& Problems();
+
+private:
+    void Launch();
+    void Quit();
+
+    PlayOptions options;
+    SimulatedDevice device;
+    std::optional<FolderLock> lock;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<Application> application;
+    std::unique_ptr<Renderer> renderer;
+    Ref<Node> showcase;
+    std::uint64_t launches = 0;
+    std::vector<std::string> problems;
+};
