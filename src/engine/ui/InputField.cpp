@@ -100,6 +100,7 @@ void InputField::Replace(std::size_t from, std::size_t count, std::string_view i
 
 float InputField::WidthOfFirst(std::size_t count) const {
     // Spaces at the end of a line take no room, so a mark is put after them and taken off again.
-    const float width = valueText->Measure(Utf::ToUtf8(characters.substr(0, count)) + "|").x - valueText->Measure("|").x;
+    const float width =
+        valueText->Measure(Utf::ToUtf8(characters.substr(0, count)) + "|").x - valueText->Measure("|").x;
     return width * valueText->Layout().scale;
 }
