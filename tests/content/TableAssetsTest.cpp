@@ -65,7 +65,7 @@ TEST_F(TableAssets, DISABLED_TemplatesExist) {
     RequireIfSet(isTemplate, tables.TableItemActionDictionary, &TableItemActionData::preEffectKey);
 }
 
-TEST_F(TableAssets, DISABLED_MonstersHaveTheClipsOfTheirActions) {
+TEST_F(TableAssets, MonstersHaveTheClipsOfTheirActions) {
     for (const auto& monster : tables.TableMonsterDictionary) {
         const auto* resource = tables.GetResourceMonsterData(monster.resourceKey);
         ASSERT_TRUE(resource) << monster.Key;
@@ -75,7 +75,7 @@ TEST_F(TableAssets, DISABLED_MonstersHaveTheClipsOfTheirActions) {
     }
 }
 
-TEST_F(TableAssets, DISABLED_HeroesHaveTheirCostumesAndTheClipsOfEveryAction) {
+TEST_F(TableAssets, HeroesHaveTheirCostumesAndTheClipsOfEveryAction) {
     for (const auto& skin : tables.TableSkinItemDictionary) {
         if (static_cast<eSkinType>(skin.skinType) != eSkinType::Costume) continue;
         const auto* resource = tables.GetResourceCharacterData(skin.resourceKey);
