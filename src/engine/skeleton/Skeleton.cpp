@@ -37,6 +37,8 @@ void Skeleton::OnEnable() {
 
 void Skeleton::Animate() {
     if (isFrozen || !Current()) return;
+    // Before as well as after: a listener must not be given the pose that was last drawn.
+    isPosed = false;
     track.Advance(Time::DeltaTime() * timeScale);
     isPosed = false;
 }

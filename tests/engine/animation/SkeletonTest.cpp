@@ -80,6 +80,15 @@ TEST_F(SkeletonTest, AClipReplacedByItsOwnListenerIsHeardNoMore) {
     EXPECT_EQ(Playing(), "lift");
 }
 
+TEST_F(SkeletonTest, AListenerSeesThePoseOfItsOwnFrameThoughTheLastWasDrawn) {
+    std::vector<Vec2> hands;
+    doll->SetAnimation("swing", false)->Event.Add([&](const ClipEvent&) { hands.push_back(Hand()); });
+    engine.Step(24);
+    Drawn(*doll);
+    engine.Step();
+    EXPECT_THAT(hands, ElementsAre(IsNear(0, 30)));
+}
+
 TEST_F(SkeletonTest, QueuedClipsStartAtTheEndOrAfterTheirDelay) {
     Listen(doll->SetAnimation("swing", true));
     doll->AddAnimation("lift", false);
