@@ -24,16 +24,19 @@ Curve BuildSteadyCurve(int count, const Infinite& first, const Infinite& growth)
 }
 
 // Hit points grow by one rate for each bracket of stages, and by the last rate beyond the last bracket.
-Curve BuildHitPointCurve(int count) {
+Infinite GetHitPointGrowth(int stage) {
     const auto& bounds = DataManager::GetDefineValueList(TableKeys::Define_MONSTER_STANDARD_HP_STAGE_LIST);
     const auto& rates = DataManager::GetDefineValueList(TableKeys::Define_MONSTER_STANDARD_HP_RATE_LIST);
-    if (rates.empty()) return {};
-    const float first = DataManager::GetDefineValue(TableKeys::Define_MONSTER_STANDARD_HP_DEFAULT);
-    return BuildCurve(count, first, [&](int stage) {
-        const auto bound = std::ranges::find_if(bounds, [=](float end) { return end > static_cast<float>(stage); });
-        const size_t bracket = bound - bounds.begin();
-        return Infinite(bound != bounds.end() && bracket < rates.size() ? rates[bracket] : rates.back());
-    });
+    if (rates.empty()) return 1;
+    const auto bound = std::ranges::find_if(bounds, [=](float end) { return end > static_cast<float>(stage); });
+    const size_t bracket = bound - bounds.begin();
+    return bound != bounds.end() && bracket < rates.size() ? rates[bracket] : rates.back();
+}
+
+Curve BuildHitPointCurve(int count) {
+    if (DataManager::GetDefineValueList(TableKeys::Define_MONSTER_STANDARD_HP_RATE_LIST).empty()) return {};
+    return BuildCurve(count, DataManager::GetDefineValue(TableKeys::Define_MONSTER_STANDARD_HP_DEFAULT),
+                      GetHitPointGrowth);
 }
 
 bool HasEntry(const auto& list, int number) {
@@ -67,6 +70,14 @@ Infinite InfiniteDataManager::GetMonsterStageHP(int stage) {
 
 bool InfiniteDataManager::IsCachMonsterStageHP(int stage) {
     return HasEntry(Instance()->MonsterStageHP, stage);
+}
+
+Infinite InfiniteDataManager::GetMonsterStageHPUnbounded(int stage) {
+    int reached = std::min(std::max(stage, 1), MonsterStageHPLength());
+    if (reached == 0) return DataManager::GetDefineValue(TableKeys::Define_MONSTER_STANDARD_HP_DEFAULT);
+    Infinite hp = GetMonsterStageHP(reached);
+    while (reached < stage) hp *= GetHitPointGrowth(++reached);
+    return hp;
 }
 
 int InfiniteDataManager::MonsterStageHPLength() {

@@ -18,6 +18,8 @@ public:
     static Infinite GetMonsterStageHP(int stage);
     static bool IsCachMonsterStageHP(int stage);
     static int MonsterStageHPLength();
+    // As `GetMonsterStageHP`, but goes on growing where the curve ends.
+    static Infinite GetMonsterStageHPUnbounded(int stage);
 
     static Infinite GetMonsterGold(int stage);
     static bool IsCachMonsterGold(int stage);

@@ -31,25 +31,8 @@ eMonsterAttackType PickSide(eMonsterAttackType left, eMonsterAttackType right) {
     return Util::Math::IsProbability(kEvenChancePercent) ? left : right;
 }
 
-// The hit points of a plain monster. Beyond the stored curve they are grown stage by stage, at each bracket's rate.
-Infinite GetStandardHp(int stage) {
-    if (InfiniteDataManager::IsCachMonsterStageHP(stage)) return InfiniteDataManager::GetMonsterStageHP(stage);
-
-    const auto& bounds = DataManager::GetDefineValueList(TableKeys::Define_MONSTER_STANDARD_HP_STAGE_LIST);
-    const auto& rates = DataManager::GetDefineValueList(TableKeys::Define_MONSTER_STANDARD_HP_RATE_LIST);
-    Infinite hp = DataManager::GetDefineValue(TableKeys::Define_MONSTER_STANDARD_HP_DEFAULT);
-    if (rates.empty()) return hp;
-    for (int passed = 1; passed < stage; ++passed) {
-        const auto bound =
-            std::ranges::find_if(bounds, [&](float end) { return end > static_cast<float>(passed + 1); });
-        const auto bracket = bound - bounds.begin();
-        hp *= bound != bounds.end() && bracket < std::ssize(rates) ? rates[bracket] : rates.back();
-    }
-    return hp;
-}
-
 void ScaleToStage(AbilityData& ability, int stage, std::string_view atkDefine) {
-    const Infinite standard = GetStandardHp(stage);
+    const Infinite standard = InfiniteDataManager::GetMonsterStageHPUnbounded(stage);
     ability.hp = standard * ability.hpRate;
     ability.atk = standard * DataManager::GetDefineValue(atkDefine) * ability.atkRate;
     ability.maxHP = ability.hp;
