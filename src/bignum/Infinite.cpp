@@ -70,7 +70,14 @@ Infinite Infinite::Math::Pow(float base, float exponent) {
     constexpr float kMaxExponent = 1 << std::numeric_limits<float>::digits;
     const Infinite factor = base;
     Infinite result = factor;
-    for (float left = std::min(exponent, kMaxExponent); left > 1; --left) result *= factor;
+    float left = std::min(exponent, kMaxExponent);
+    // Play never comes near this many products, but a damaged save can ask for millions: those go by squaring.
+    constexpr int kMaxSingleProducts = 1 << 16;
+    for (int done = 0; left > 1 && done < kMaxSingleProducts; --left, ++done) result *= factor;
+    Infinite square = factor;
+    for (int rest = left > 1 ? static_cast<int>(std::ceil(left)) - 1 : 0; rest > 0; rest /= 2, square *= square) {
+        if (rest % 2 == 1) result *= square;
+    }
     return result;
 }
 

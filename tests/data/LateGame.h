@@ -23,6 +23,7 @@ inline void StartLateGame() {
     user.pvpNickname = "황동의 공장장";
     for (const auto& line : user.factoryLineDataList) {
         FactoryDataExtensions::SetPurchaseFactory(*line);
+        FactoryDataExtensions::InitializeMachineData(*line);
         FactoryDataExtensions::LevelUp(*line, 1500);
         user.pvpPickHero.push_back(line);
         user.pvpAIHero.push_back(line);

@@ -78,6 +78,8 @@ void UserData::Serialize(Archive& archive) {
     archive.Field("skipAdsDayPass", skipAdsDayPass);
     archive.Field("unlimitGear", unlimitGear);
     archive.Field("localTimeOffset", localTimeOffset);
+    // Every later stamp would carry a wild offset along, and could leave the calendar.
+    if (archive.IsReading() && localTimeOffset.Days() != 0) archive.Refuse("not a time zone");
     archive.Field("piece", piece);
     archive.Field("highPiece", highPiece);
     archive.Field("mp", mp);

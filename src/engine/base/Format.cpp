@@ -30,7 +30,7 @@ struct Decimal {
         if (!roundsUp) return;
         while (digits.ends_with('9')) digits.pop_back();
         if (digits.empty()) {
-            digits = "1";
+            digits.push_back('1');
             ++wholeDigits;
         } else {
             ++digits.back();

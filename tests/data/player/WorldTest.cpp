@@ -15,6 +15,7 @@ protected:
         Define("WAVE_COUNT", 3);
         Define("STAGE_COUNT", 100);
         Define("MAX_WORLD", 3);
+        Define("MERGE_COLLECTION_UNLOCKLV", 5);
         Define("MONSTER_STANDARD_GOLD_DEFAULT", 10);
         Define("MONSTER_STANDARD_GOLD_POW", 2);
     }
@@ -71,7 +72,7 @@ TEST_F(WorldTest, AHeldButtonBuysMoreLevelsTheLongerItIsHeld) {
 }
 
 TEST_F(WorldTest, TheWaveRelicTakesItsFractionAsAChance) {
-    Rows("Relic", "Key|effectType|effValue|maxLv\nwave|504|1.25|10");
+    Rows("Relic", "Key|effectType|effValue|effMax\nwave|504|1.25|9\nstar|508");
     Start();
     User().relicDataList.at(0)->level = 1;
     std::map<int, int> draws;
@@ -85,7 +86,7 @@ TEST_F(WorldTest, TheWaveRelicTakesItsFractionAsAChance) {
 
 TEST_F(WorldTest, AVacationResetsAllButWhatRelicsCarryOver) {
     Define("TRAINING_VACATION_GOLDRATE", 3);
-    Rows("Relic", "Key|effectType|effValue|effMax|maxLv\nline|503|25|0.5|10\nstage|501|15|0.5|10");
+    Rows("Relic", "Key|effectType|effValue|effMax|maxLv\nline|503|25|0.5|10\nstage|501|15|0.5|10\nstar|508");
     Start();
     const auto line = AddIfMissing(User().factoryLineDataList, "line");
     const auto vacation = [&](int best) {
@@ -145,8 +146,12 @@ TEST_F(OfflineTest, TheStageIsHeldBackByStrengthTimeAndTheBestStage) {
     Define("OFFLINE_ATTACK_VALUE", 1);
     Define("OFFLINE_BOSSHP_RATE", 1);
     Define("OFFLINE_MAX_STAGE_RATE", 0.5f);
-    Rows("Character", "Key|classType|atk|hp\nknight|1|1000|1");
-    Rows("FactoryLine", "Key|index|unitKey|productSecond|lifeTime\nswords|1|knight|1|1");
+    Rows("Character", "Key|classType|atk|hp|atkPow\nknight|1|1000|1|1");
+    Rows("Relic", "Key|effectType|effValue\nmight|502|1\nstar|508");
+    Rows("Item", "Key|itemType|classType|atkSpeed\nsword|2|1|1");
+    Rows("Machine", "Key|machineType|itemKey\nforge|3|sword");
+    Rows("FactoryLine_Level", "Key|lineLevel|skeletonMachineSkinName\nfirst|10|wood");
+    Rows("FactoryLine", "Key|index|unitKey|machineKeyList\nswords|1|knight|forge");
     Start();
     User().offlineTime = UtilTime::Now();
     Stage() = {.bestStage = 100, .currentStage = 2};
@@ -154,6 +159,7 @@ TEST_F(OfflineTest, TheStageIsHeldBackByStrengthTimeAndTheBestStage) {
     EXPECT_EQ(GetOfflineStage(User()), 2);
 
     FactoryDataExtensions::SetPurchaseFactory(*User().factoryLineDataList.at(0));
+    FactoryDataExtensions::InitializeMachineData(*User().factoryLineDataList.at(0));
     EXPECT_EQ(GetOfflineStage(User()), 4);
     Pass(kDay);
     EXPECT_EQ(GetOfflineStage(User()), 11);

@@ -140,6 +140,7 @@ TEST_F(SaveFuzzTest, NumbersOutOfRange) {
     EXPECT_GT(started, 0);
 }
 
+// Among these are what the fuzzer found: a huge stage stalled the start, and a huge time zone spoiled the next save.
 TEST_F(SaveFuzzTest, DocumentsAtTheExtremes) {
     EXPECT_TRUE(TryToPlay(R"({"isStart":true})"));
     for (const char* field : {"level", "currentStage", "bestStage", "day", "raidIndex", "discoveryMergeItemStep"}) {
@@ -147,8 +148,12 @@ TEST_F(SaveFuzzTest, DocumentsAtTheExtremes) {
             EXPECT_TRUE(TryToPlay(WithField(json, field, value))) << field << '=' << value;
         }
     }
-    for (const char* ticks : {"3155378975999999999", "-3155378975999999999"})
-        TryToPlay(WithField(json, "Ticks", ticks));
+    for (const char* ticks : {"3155378975999999999", "-3155378975999999999"}) {
+        std::string text = WithField(json, "Ticks", ticks);
+        EXPECT_FALSE(TryToPlay(text));
+        text.insert(text.find("localTimeOffset"), "no_");
+        EXPECT_TRUE(TryToPlay(text));
+    }
 }
 
 }  // namespace
