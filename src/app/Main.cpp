@@ -6,9 +6,11 @@
 
 #include "app/Application.h"
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Process.h"
+#include "engine/platform/Speakers.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Sprite.h"
 #include "engine/sprites/Drawing.h"
@@ -25,6 +27,7 @@ void Play(const std::string& dataFolder, const ApplicationOptions& options) {
     Window window("Brassmoor", engineOptions.screenSize);
     Engine engine(device, engineOptions);
     if (const Sprite* icon = Sprites::Find("app_icon")) window.SetIcon(icon->drawing->Rasterise(kIconSize));
+    Audio::Current().Connect(OpenSpeakers());
     Application application(engine, options);
     MainLoop(engine, device, window).Run();
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -87,6 +88,7 @@ void Engine::Step() {
     scene.Run(FramePhase::LateUpdate);
     scheduler.Step(Segment::EndOfFrame);
     scene.DestroyDoomed();
+    Service<Audio>().Step();
     Canvas::FollowCamera();
 }
 
@@ -101,6 +103,7 @@ void Engine::RunFor(float seconds) {
 void Engine::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused) return;
     if (paused) Input::CancelPress();
+    Service<Audio>().SetPaused(paused);
     Service<Scene>().SetPaused(paused);
 }
 

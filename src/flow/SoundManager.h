@@ -42,6 +42,6 @@ public:
 private:
     void PlayOneShot(const TableSoundData& row, float delay);
 
-    // How many copies of each limited effect are sounding.
-    StringMap<int> SoundPlayOnShotDic;
+    // When each sounding copy of a limited effect ends.
+    StringMap<std::vector<double>> SoundPlayOnShotDic;
 };

@@ -5,6 +5,7 @@
 
 #include "content/ContentTest.h"
 #include "data/enums/SkinEnums.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Templates.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -91,13 +92,9 @@ TEST_F(TableAssets, HeroesHaveTheirCostumesAndTheClipsOfEveryAction) {
     }
 }
 
-TEST_F(TableAssets, DISABLED_SoundsExist) {
-    std::set<std::string> sounds;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(device.AssetFolder() / "sounds")) {
-        sounds.insert(file.path().stem().string());
-    }
-    Require([&](const std::string& name) { return sounds.contains(name); }, tables.TableSoundDictionary,
-            &TableSoundData::clip);
+TEST_F(TableAssets, SoundsExist) {
+    Require([&](const std::string& name) { return Audio::Current().FindClip(name) != nullptr; },
+            tables.TableSoundDictionary, &TableSoundData::clip);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/base/Xml.h"
 
+#include <array>
 #include <charconv>
 #include <fstream>
 

@@ -5,12 +5,15 @@
 #include <ctime>
 #include <fstream>
 
+std::filesystem::path Process::ProgramFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path();
+}
+
 std::filesystem::path Process::FindAssetFolder() {
-    const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe");
-    for (auto folder = program.parent_path(); folder != folder.root_path(); folder = folder.parent_path()) {
+    for (auto folder = ProgramFolder(); folder != folder.root_path(); folder = folder.parent_path()) {
         if (std::filesystem::is_directory(folder / "assets")) return folder / "assets";
     }
-    throw std::runtime_error("there is no folder 'assets' beside or above " + program.string());
+    throw std::runtime_error("there is no folder 'assets' beside or above " + ProgramFolder().string());
 }
 
 std::chrono::nanoseconds Process::ThreadTime() {

@@ -6,6 +6,7 @@
 
 namespace Process {
 
+std::filesystem::path ProgramFolder();
 // The folder "assets" beside the program or in a folder above it. Throws when there is none.
 std::filesystem::path FindAssetFolder();
 // The processor time that this thread has used, which other programs' load does not add to.

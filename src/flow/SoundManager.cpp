@@ -1,0 +1,109 @@
+#include "flow/SoundManager.h"
+
+#include "TableKeys/Sound.h"
+#include "core/RoutineUtil.h"
+#include "data/DataManager.h"
+#include "data/state/GameData.h"
+#include "data/state/UserData.h"
+#include "data/state/user/eCoinType.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Diagnostics.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+
+namespace {
+enum class PlayType { Music = 1, Effect = 2 };
+
+void After(float delay, const std::function<void()>& action) {
+    if (delay > 0) return RoutineUtil::WaitSecond(action, delay);
+    action();
+}
+
+// Loaded and started whatever the mute, so that switching the music on is heard at once.
+void PlayMusic(const TableSoundData& row, float delay, bool loop) {
+    Audio& audio = Audio::Current();
+    const AudioClip* clip = audio.FindClip(row.clip);
+    if (clip == audio.Music()) return;
+    audio.StopMusic();
+    if (clip) After(delay, [&audio, clip, volume = row.volum, loop] { audio.PlayMusic(*clip, volume, loop); });
+}
+}  // namespace
+
+void SoundManager::OnPlay(std::string_view name, float delay, bool loop) {
+    if (name.empty()) return;
+    const TableSoundData* row = DataManager::GetTableSoundData(name);
+    if (!row) return Diagnostics::ReportMissing("sound", name);
+    switch (static_cast<PlayType>(row->play_type)) {
+        case PlayType::Music: PlayMusic(*row, delay, loop); break;
+        case PlayType::Effect: Instance()->PlayOneShot(*row, delay); break;
+    }
+}
+
+void SoundManager::OnPlay(std::string_view name, const Condition& onIsPlay) {
+    if (!onIsPlay || onIsPlay()) OnPlay(name);
+}
+
+void SoundManager::OnPlay(eCoinType coinType, const Condition& onIsPlay) {
+    if (coinType == eCoinType::Gold) OnPlay(TableKeys::Sound_SFXReward1, onIsPlay);
+    if (coinType == eCoinType::Jewel) OnPlay(TableKeys::Sound_SFXReward2, onIsPlay);
+}
+
+void SoundManager::OnPlay(eGameState state, std::string_view name) {
+    if (state == eGameState::None || state == DataManager::GameData().CurrentGameState) OnPlay(name);
+}
+
+void SoundManager::OnPlay(std::span<const std::string> names) {
+    if (!names.empty()) OnPlay(names[Random::Range(0, static_cast<int>(names.size()))]);
+}
+
+void SoundManager::OnStopBGM() {
+    Audio::Current().StopMusic();
+}
+
+void SoundManager::UpdateSoundMute() {
+    const OptionData& options = DataManager::GameData().userData.optionData;
+    SetBGMMute(!options.isBGM);
+    SetSFXMute(!options.isSFX);
+}
+
+void SoundManager::SetBGMMute(bool mute) {
+    Audio::Current().SetMusicMuted(mute);
+}
+
+void SoundManager::SetSFXMute(bool mute) {
+    Audio::Current().SetEffectsMuted(mute);
+}
+
+void SoundManager::SetSoundMute(bool mute) {
+    SetBGMMute(mute);
+    SetSFXMute(mute);
+}
+
+bool SoundManager::IsBGMMute() {
+    return Audio::Current().IsMusicMuted();
+}
+
+bool SoundManager::IsSoundEffectMute() {
+    return Audio::Current().AreEffectsMuted();
+}
+
+void SoundManager::SetBGMPitch(float pitch) {
+    Audio::Current().SetMusicPitch(pitch);
+}
+
+std::string SoundManager::GetBGMName() {
+    const AudioClip* clip = Audio::Current().Music();
+    return clip ? clip->name : "";
+}
+
+void SoundManager::PlayOneShot(const TableSoundData& row, float delay) {
+    const AudioClip* clip = Audio::Current().FindClip(row.clip);
+    if (!clip || IsSoundEffectMute()) return;
+    if (row.limit > 0) {
+        std::vector<double>& endTimes = SoundPlayOnShotDic[row.Key];
+        std::erase_if(endTimes, [](double end) { return end <= Time::Now(); });
+        if (std::ssize(endTimes) >= row.limit) return;
+        endTimes.push_back(Time::Now() + clip->seconds);
+    }
+    After(delay, [clip, volume = row.volum] { Audio::Current().PlayEffect(*clip, volume); });
+}

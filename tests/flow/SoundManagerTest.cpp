@@ -1,0 +1,60 @@
+#include "flow/SoundManager.h"
+
+#include <gmock/gmock.h>
+
+#include "content/ContentTest.h"
+#include "engine/audio/Audio.h"
+
+using testing::ElementsAre;
+
+namespace {
+struct Recorder final : AudioOutput {
+    void PlayEffect(const AudioClip& clip, float) override { played.push_back(clip.name); }
+    void StopEffects() override {}
+    void PlayMusic(const AudioClip* clip, bool) override {
+        if (clip) played.push_back(clip->name);
+    }
+    void AdjustMusic(float volume, float) override { musicVolume = volume; }
+    void SetPaused(bool) override {}
+    bool FollowDevice() override { return std::exchange(hasMoved, false); }
+
+    std::vector<std::string> played;
+    float musicVolume = -1;
+    bool hasMoved = false;
+};
+
+class SoundManagerTest : public ContentTest {
+protected:
+    SoundManagerTest() { Audio::Current().Connect(std::move(owned)); }
+
+    std::unique_ptr<Recorder> owned = std::make_unique<Recorder>();
+    Recorder& output = *owned;
+};
+}  // namespace
+
+TEST_F(SoundManagerTest, MusicAskedForWhileMutedIsHeardOnUnmutingAndRestartsOnlyOnANewDevice) {
+    SoundManager::SetBGMMute(true);
+    SoundManager::OnPlay("BGMMain1");
+    EXPECT_EQ(output.musicVolume, 0);
+    SoundManager::SetBGMMute(false);
+    SoundManager::OnPlay("BGMMain1");
+    EXPECT_GT(output.musicVolume, 0);
+    EXPECT_THAT(output.played, ElementsAre("BGMMain1"));
+
+    output.hasMoved = true;
+    engine.RunFor(2);
+    EXPECT_THAT(output.played, ElementsAre("BGMMain1", "BGMMain1"));
+}
+
+TEST_F(SoundManagerTest, ALimitedEffectWaitsForItsCopiesToEndAndMutedRequestsDoNotCount) {
+    const TableSoundData& row = *DataManager::GetTableSoundData("SFXReward1");
+    SoundManager::SetSFXMute(true);
+    SoundManager::OnPlay(row.Key);
+    SoundManager::SetSFXMute(false);
+    for (int i = 0; i < row.limit + 5; ++i) SoundManager::OnPlay(row.Key);
+    EXPECT_EQ(std::ssize(output.played), row.limit);
+
+    engine.RunFor(1);
+    SoundManager::OnPlay(row.Key);
+    EXPECT_EQ(std::ssize(output.played), row.limit + 1);
+}
