@@ -1,0 +1,108 @@
+#include "engine/ui/Text.h"
+
+#include <fmt/format.h>
+
+#include "engine/EngineTest.h"
+#include "engine/base/Diagnostics.h"
+#include "engine/base/Utf.h"
+#include "engine/text/Translator.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class TextTest : public EngineTest {
+protected:
+    static Text& Label(std::string_view attributes, std::string_view content) {
+        Text& text = *Build(fmt::format(R"(<Text fontSize="40" {}/>)", attributes))->GetComponent<Text>();
+        if (!content.empty()) text.SetText(content);
+        return text;
+    }
+
+    // The characters with ink, with "|" where a line ends.
+    static std::string Lines(const Text& text) {
+        std::string lines;
+        float baseline = text.Layout().glyphs.front().pen.y;
+        for (const PlacedGlyph& placed : text.Layout().glyphs) {
+            if (std::exchange(baseline, placed.pen.y) != placed.pen.y) lines += '|';
+            Utf::Append(lines, placed.glyph->code);
+        }
+        return lines;
+    }
+};
+
+TEST_F(TextTest, MarkupNestsAndWhatIsNoTagStaysText) {
+    Text& text = Label("", "a<color=#FF0000>b<size=60><color=white>c</color>d</size></color>e");
+    const auto& glyphs = text.Layout().glyphs;
+    ASSERT_EQ(glyphs.size(), 5u);
+    EXPECT_EQ(glyphs[2].color, Color::White());
+    EXPECT_EQ(glyphs[3].color, Color::Hex(0xff0000));
+    EXPECT_EQ(glyphs[3].size, 60);
+    EXPECT_EQ(glyphs[4].color, std::nullopt);
+    EXPECT_EQ(glyphs[4].size, 40);
+
+    for (const char* plain : {"1 < 2 > 0", "<b>x", "<size=big>", "</color>", "<color=#12", "<size=-4>"}) {
+        EXPECT_EQ(Label("", plain).PlainText(), plain);
+    }
+    EXPECT_EQ(Label(R"(markup="false")", "<size=9>").PlainText(), "<size=9>");
+    EXPECT_EQ(Label("", "▶\uFE0E").PlainText(), "▶");
+}
+
+TEST_F(TextTest, LinesEndWhereEachScriptAllows) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"one two three", "onetwo|three"},   {"a\nb", "a|b"},
+        {"Gold-Bonus", "Gold-|Bonus"},       {"工場工場工場", "工場工場|工場"},
+        {"工場工場。場", "工場工|場。場"},   {"工場工「場」", "工場工|「場」"},
+        {"공장이 가동중", "공장이|가동중"},  {"MMMMMM", "MMMM|MM"},
+    };
+    for (const auto& [content, lines] : cases) EXPECT_EQ(Lines(Label(R"(width="175" minScale="1")", content)), lines);
+}
+
+TEST_F(TextTest, ItShrinksBeforeItSplitsAWordOrOverflows) {
+    const Text& word = Label(R"(width="200" height="200")", "Einstellungen");
+    EXPECT_EQ(word.Layout().lineCount, 1);
+    EXPECT_LE(word.Layout().extent.x, 200);
+    EXPECT_GT(word.Layout().extent.x, 180);
+
+    word.GetNode()->SetWidth(400);
+    EXPECT_EQ(word.Layout().scale, 1);
+    EXPECT_THAT(Diagnostics::Problems(), IsEmpty());
+}
+
+TEST_F(TextTest, OverflowAndMissingGlyphsAreReported) {
+    Label(R"(name="Tight" width="60" height="30")", "Far too much for this").Layout();
+    Label(R"(name="Odd")", "Ж한\U0001F9EA").Layout();
+    EXPECT_THAT(Diagnostics::Problems(), ElementsAre(HasSubstr("overflowing label: Tight"), "missing glyph: U+1F9EA in Odd"));
+}
+
+TEST_F(TextTest, ABoxOfThePreferredSizeHoldsTheTextUnshrunk) {
+    const Text& text = Label("", "A toast of some length");
+    text.GetNode()->SetSize({text.PreferredWidth(), text.PreferredHeight()});
+    EXPECT_EQ(text.Layout().lineCount, 1);
+    text.GetNode()->SetSize({200, text.PreferredHeight(200)});
+    EXPECT_GT(text.Layout().lineCount, 1);
+    EXPECT_EQ(text.Layout().scale, 1);
+}
+
+TEST_F(TextTest, LabelsFollowTheLanguageUntilCodeSetsTheirText) {
+    std::string greeting = "Hi";
+    Translator::Current().Connect([&](std::string_view) { return greeting; });
+    Text& label = Label(R"(label="Hello" fit="width")", "");
+    const Text& overridden = Label(R"(label="Hello")", "Hi");
+    const Text& ideograph = Label("", "直");
+    const Glyph* japanese = ideograph.Layout().glyphs.front().glyph;
+    const float width = label.GetNode()->Size().x;
+    Label(R"(label="Hello" fit="width")", "").GetNode()->Destroy();
+    engine.Step();
+
+    greeting = "你好你好";
+    Translator::Current().SetLanguage("cn");
+    EXPECT_GT(label.GetNode()->Size().x, width);
+    EXPECT_EQ(label.GetText(), greeting);
+    EXPECT_EQ(overridden.GetText(), "Hi");
+    EXPECT_NE(ideograph.Layout().glyphs.front().glyph->face, japanese->face);
+}
+
+}  // namespace
