@@ -60,7 +60,6 @@ Window::Window(Offscreen surface) : Window() {
 Window::~Window() {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::Create(const std::string& title, glm::ivec2 size, unsigned flags) {
@@ -71,6 +70,8 @@ void Window::Create(const std::string& title, glm::ivec2 size, unsigned flags) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+    // The driver, like SDL's video system, stays loaded until the process ends: unloading it leaks what it holds.
+    SDL_GL_LoadLibrary(nullptr);
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                               flags | SDL_WINDOW_OPENGL);
     if (window) context = SDL_GL_CreateContext(window);

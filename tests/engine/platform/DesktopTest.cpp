@@ -13,7 +13,7 @@ using testing::ElementsAre;
 
 namespace {
 
-// Notes the pauses it is told of, and ends the game in its first frame.
+// Notes the pauses it is told of, and ends the game in its second frame.
 class Witness final : public Component {
 public:
     std::vector<std::string> log;
@@ -26,7 +26,7 @@ private:
     }
 
     void Update() override {
-        if (Engine::Current().IsQuitting()) return;
+        if (Time::FrameCount() != 2) return;
         log.push_back("frame");
         Engine::Current().Quit();
     }
@@ -34,6 +34,8 @@ private:
 
 class MainLoopTest : public testing::Test {
 protected:
+    MainLoopTest() { engine.Step(); }
+
     static void Send(SDL_WindowEventID what) {
         SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}};
         SDL_PushEvent(&event);
