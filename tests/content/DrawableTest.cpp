@@ -16,7 +16,8 @@ TEST_F(ContentTest, EverySpriteLoadsAndShowsSomething) {
     for (const std::string& stem : library.Stems()) {
         for (const Sprite& sprite : library.SpritesOf(stem)) {
             const Bitmap bitmap = sprite.drawing->Rasterise({kSide, kSide});
-            EXPECT_TRUE(std::any_of(bitmap.Data(), bitmap.Data() + kSide * kSide, [](auto pixel) { return pixel.a > 0; }))
+            EXPECT_TRUE(
+                std::any_of(bitmap.Data(), bitmap.Data() + kSide * kSide, [](auto pixel) { return pixel.a > 0; }))
                 << sprite.name << " is blank";
         }
     }

@@ -23,7 +23,8 @@ protected:
         Templates::Current().Add(ParseXml(R"(<Library>
             <Template name="Cover"><Image anchor="fill" touch="true"/></Template>
             <Template name="Faulty"><Text width="9" height="9" text="Too long"><Image sprite="nothing"/></Text></Template>
-            </Library>)", "test.xml"));
+            </Library>)",
+                                          "test.xml"));
         Script::RunLine(*session, "scene Gallery", out);
     }
 
@@ -53,7 +54,8 @@ TEST_F(ScriptTest, InputGoesThroughTheRealHitTest) {
         expect-hidden Entry7
         drag Entry4 Entry1
         expect-visible Scroll/Entry7
-        expect-text Languages/Text[9] ¡Tu fábrica trabajó toda la mañana! ¿Cuánto?)"), "");
+        expect-text Languages/Text[9] ¡Tu fábrica trabajó toda la mañana! ¿Cuánto?)"),
+              "");
 }
 
 TEST_F(ScriptTest, ALineThatDoesNotHoldFailsWithItsReason) {

@@ -49,7 +49,8 @@ protected:
 };
 
 TEST_F(MainLoopTest, MinimisingPausesButLosingTheFocusDoesNot) {
-    for (const auto what : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_LOST}) Send(what);
+    for (const auto what : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_LOST})
+        Send(what);
     MainLoop(engine, device, window).Run();
     EXPECT_THAT(witness.log, ElementsAre("pause", "resume", "frame"));
 }

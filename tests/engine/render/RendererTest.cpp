@@ -148,7 +148,8 @@ TEST_F(RendererTest, AFrameWithMoreThanTheAtlasHoldsIsStillRight) {
     for (int i = 0; i < kSprites; ++i) {
         WriteSpriteFile(fmt::format("big{}.svg", i),
                         fmt::format(R"(<svg width="4200" height="4200"><rect x="2080" y="2080" width="40" height="40"
-                                       fill="#{:06x}"/></svg>)", 20 * (i + 1)));
+                                       fill="#{:06x}"/></svg>)",
+                                    20 * (i + 1)));
         xml += fmt::format("<Image sprite='big{}' y='{}'/>", i, 80 * i);
     }
     Show(xml + "</Node>");

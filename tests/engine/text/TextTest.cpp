@@ -52,10 +52,10 @@ TEST_F(TextTest, MarkupNestsAndWhatIsNoTagStaysText) {
 
 TEST_F(TextTest, LinesEndWhereEachScriptAllows) {
     const std::pair<const char*, const char*> cases[] = {
-        {"one two three", "onetwo|three"},   {"a\nb", "a|b"},
-        {"Gold-Bonus", "Gold-|Bonus"},       {"工場工場工場", "工場工場|工場"},
-        {"工場工場。場", "工場工|場。場"},   {"工場工「場」", "工場工|「場」"},
-        {"공장이 가동중", "공장이|가동중"},  {"MMMMMM", "MMMM|MM"},
+        {"one two three", "onetwo|three"},  {"a\nb", "a|b"},
+        {"Gold-Bonus", "Gold-|Bonus"},      {"工場工場工場", "工場工場|工場"},
+        {"工場工場。場", "工場工|場。場"},  {"工場工「場」", "工場工|「場」"},
+        {"공장이 가동중", "공장이|가동중"}, {"MMMMMM", "MMMM|MM"},
     };
     for (const auto& [content, lines] : cases) EXPECT_EQ(Lines(Label(R"(width="175" minScale="1")", content)), lines);
 }
@@ -74,7 +74,8 @@ TEST_F(TextTest, ItShrinksBeforeItSplitsAWordOrOverflows) {
 TEST_F(TextTest, OverflowAndMissingGlyphsAreReported) {
     Label(R"(name="Tight" width="60" height="30")", "Far too much for this").Layout();
     Label(R"(name="Odd")", "Ж한\U0001F9EA").Layout();
-    EXPECT_THAT(Diagnostics::Problems(), ElementsAre(HasSubstr("overflowing label: Tight"), "missing glyph: U+1F9EA in Odd"));
+    EXPECT_THAT(Diagnostics::Problems(),
+                ElementsAre(HasSubstr("overflowing label: Tight"), "missing glyph: U+1F9EA in Odd"));
 }
 
 TEST_F(TextTest, ABoxOfThePreferredSizeHoldsTheTextUnshrunk) {

@@ -32,7 +32,8 @@ protected:
 
 TEST_F(EntryTest, AFieldEditsWholeCharactersAtTheCaretWhileItHasTheFocus) {
     auto& field = *Build(R"(<InputField width="400" height="80" limit="4">
-        <Text name="Value" anchor="fill" align="left"/></InputField>)")->GetComponent<InputField>();
+        <Text name="Value" anchor="fill" align="left"/></InputField>)")
+                       ->GetComponent<InputField>();
     field.onValueChanged.Add([&](const std::string& text) { log.push_back(text); });
     field.onSubmit.Add([&](const std::string& text) { log.push_back("submit " + text); });
 
