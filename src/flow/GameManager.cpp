@@ -1,0 +1,91 @@
+#include "flow/GameManager.h"
+
+#include "TableKeys/LogEvent.h"
+#include "TableKeys/Sound.h"
+#include "core/bus/EventManager.h"
+#include "core/time/TimerManager.h"
+#include "data/DataManager.h"
+#include "data/state/GameData.h"
+#include "data/state/bosschallenge/BossChallengeData.h"
+#include "data/state/factory/FactoryLineData.h"
+#include "data/state/user/UserExtensions.h"
+#include "engine/scene/Binder.h"
+#include "flow/SoundManager.h"
+#include "flow/notice/NoticeIconManager.h"
+#include "flow/offline/OfflineManager.h"
+#include "flow/services/analytics/LogManager.h"
+#include "flow/states/GameStateManager.h"
+#include "flow/states/StageManager.h"
+
+REGISTER_COMPONENT(GameManager);
+
+namespace {
+
+constexpr float kFirstStampSeconds = 1;
+constexpr int kLastRetentionDay = 30;
+
+void ResetDailyCounters(UserData& user) {
+    user.rvRewardCount = 0;
+    user.vacationTravelCount = std::min(user.vacationTravelCount, 0);
+    user.raidTicket = std::max(user.raidTicket, GameData_User_Extensions::GetMaxRaidTicket(user));
+    user.pvpTicket = std::max(user.pvpTicket, GameData_User_Extensions::GetMaxPvPTicket(user));
+    user.raidTicket1PurchaseCount = user.raidTicket2PurchaseCount = 0;
+    user.diceCount = user.diceNumber = 0;
+    user.pvpADTicket = 0;
+    FactoryDataExtensions::SetPvPHero(user.pvpPickHero);
+    user.adBoosterCount = user.boosterCount = 0;
+    user.VacaationPackageFreeCount = 0;
+    user.isShowBooster = user.todayLeaguePack = false;
+    user.bossChallengeTicketAdsCount = user.bossChallengeTicketBuyCount = 0;
+    user.relicDailyRefreshCount = 0;
+    for (const auto& challenge : user.bossChallengeList) challenge->enterCount = 0;
+}
+
+}  // namespace
+
+void GameManager::Start() {
+    TimerManager::Instance()->OnStart();
+    GameStateManager::Instance()->OnStart();
+    // TODO(ui): UIStageManager::Instance()->OnStart(); UIManager::Instance()->OnStart();
+    StageManager::Instance()->OnStartBattle();
+    OfflineManager::Instance()->OnOfflineProcess();
+    GameStateManager::Instance()->OnEnter();
+    SoundManager::OnPlay(TableKeys::Sound_BGMMain1);
+    DataManager::SaveData(kFirstStampSeconds);
+    CheckRemainDay();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (!paused) OfflineManager::Instance()->OnOfflineProcess();
+}
+
+void GameManager::CheckRemainDay() {
+    UserData& user = DataManager::UserData();
+    const int day = GameData_User_Extensions::GetPassDay(user, user.startTime);
+    if (user.remainDay >= day) return;
+
+    if (user.remainDay <= kLastRetentionDay) {
+        LogManager::SetEvent(LogData::Create(TableKeys::LogEvent_Retention_Return_Day)
+                                 .SetNumber({user.remainDay})
+                                 .SetParametor({{LogParameterName::RETURN_COUNT, user.offlineRewardCount}}));
+    }
+    ResetDailyCounters(user);
+    user.remainDay = day;
+    DataManager::GameData().CheckSeason();
+}
+
+void GameManager::OnRestartGame(eGameState startState, const Method::FunctionVoid& onDataReflash) {
+    SoundManager::OnPlay(TableKeys::Sound_BGMMain1);
+    SoundManager::UpdateSoundMute();
+    DataManager::GameData().isAutoBossEnter = true;
+    GameStateManager::Instance()->OnClear();
+    if (onDataReflash) onDataReflash();
+
+    // TODO(battle): UnitManager DestroyAllUnit; SkillManager OnClear; AffectManager OnClear.
+
+    GameStateManager::Instance()->OnChangeState(startState);
+    StageManager::Instance()->OnStartBattle();
+    // TODO(ui): UIManager::Instance()->OnRenewalGoods();
+    NoticeIconManager::Instance()->OnRenewalNoticeTabs();
+    EventManager::Instance()->OnEvent(eMessage::OnRestartComplete);
+}

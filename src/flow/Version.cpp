@@ -1,0 +1,7 @@
+#include "flow/Version.h"
+
+#include "ProjectVersion.h"
+
+std::string_view GameVersion() {
+    return kProjectVersion;
+}

@@ -1,0 +1,51 @@
+// Sign-in, leaderboards and the cloud store of the platform's game services. Every answer comes at most once, possibly
+// inside the call; a new request replaces an unanswered one of its kind.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/Singleton.h"
+
+enum class eAuthStatus;
+
+namespace GameServiceGlobalID {
+
+inline constexpr std::string_view BestStage = "BestStage";
+inline constexpr std::string_view TotalStage = "TotalStage";
+inline constexpr std::string_view PvPRating = "PvPRating";
+
+}  // namespace GameServiceGlobalID
+
+class GameServiceManager final : public Singleton<GameServiceManager> {
+public:
+    using Answer = std::function<void(bool success)>;
+
+    GameServiceManager();
+
+    // These also remember whether the player wants to be signed in at the next start.
+    void LogIn(Answer callback);
+    void LoginToAction(Answer action) { LogIn(std::move(action)); }
+    void LogOut(Answer callback);
+    bool IsAuthenticated() const;
+
+    // Reports are dropped while signed out.
+    void ReportLeaderboard(std::string_view id, std::int64_t score);
+    void OpenLeaderboard(std::string_view id);
+
+    void InitializeCloud() { Synchronise({}); }
+    void Synchronise(Answer callback);
+    void SaveToCloud(std::string_view key, std::string_view json, Answer callback = {});
+    bool IsCloudData(std::string_view key) const { return !ReadCloudStore(key).empty(); }
+    // Empty when the store holds nothing under the key.
+    std::string ReadCloudStore(std::string_view key) const;
+
+private:
+    void OnAuthStatusChange(eAuthStatus status);
+
+    Answer onLogin;
+    Answer onLogout;
+    Answer onSynchronise;
+};

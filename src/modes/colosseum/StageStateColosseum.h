@@ -1,0 +1,16 @@
+// The colosseum's place and screen. TODO(modes): the scene has neither yet; the battle only asks for them.
+#pragma once
+
+#include "flow/states/BaseStageState.h"
+
+class StageStateColosseum : public BaseStageState {
+public:
+    // The parent of a match's effects.
+    Ref<Node> BattleField;
+};
+
+class UIStageStateColosseum : public BaseGameState {
+public:
+    // A fight is running.
+    bool bBattle = false;
+};

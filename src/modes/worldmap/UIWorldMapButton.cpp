@@ -1,0 +1,31 @@
+#include "modes/worldmap/UIWorldMapButton.h"
+
+#include "data/state/tutorial/TutorialData.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "flow/unlock/ContentUnlockManager.h"
+
+REGISTER_COMPONENT(UIWorldMapButton);
+
+void UIWorldMapButton::Bind(Binder& bind) {
+    bind.Value("content", eContentUnlock);
+    bind.Self(button);
+    bind.Field("GoActive", GoActive);
+    bind.Field("GoLock", GoLock);
+    bind.Field("TextLock", TextLock);
+}
+
+bool UIWorldMapButton::IsContentUnlockable() const {
+    return eContentUnlock == eContentUnlock::None || ContentUnlockManager::IsTutorialReached(eTutorialState::WorldMap);
+}
+
+void UIWorldMapButton::SetInteractable(bool isInteractable) {
+    button->SetInteractable(isInteractable);
+    GoActive->SetActive(isInteractable);
+    GoLock->SetActive(!isInteractable);
+}
+
+void UIWorldMapButton::SetLockText(std::string_view text) {
+    TextLock->SetText(text);
+}
