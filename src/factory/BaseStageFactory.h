@@ -1,0 +1,38 @@
+// The factory half of a battlefield: its lines by key, and the turbo and booster messages that every mode shares.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/OrderedMap.h"
+#include "engine/scene/Component.h"
+
+class EventMessage;
+class FactoryLine;
+
+class BaseStageFactory : public Component {
+public:
+    virtual void OnStart() {}
+    virtual void OnEnter() {}
+    // Returns every line to the pool.
+    virtual void OnClear();
+    virtual void OnLeave() {}
+    virtual void OnRenewal() {}
+    virtual void OnEvent(EventMessage& message);
+
+    template <class Action>
+    void ForFactoryLine(Action action) const {
+        for (const auto& [key, line] : FactoryLineDict) action(*line);
+    }
+    // Null when that line is not on the stage.
+    FactoryLine* FindFactoryLine(std::string_view key) const;
+
+protected:
+    static FactoryLine* CreateFactoryLine();
+
+    OrderedMap<std::string, Ref<FactoryLine>> FactoryLineDict;
+
+private:
+    void OnRenewalFactory(std::string_view key) const;
+    void OnStartProductBooster() const;
+};
