@@ -1,0 +1,24 @@
+// The numbers that pop up over a fight, rise, fade and go back to the UI pool.
+#pragma once
+
+#include <string_view>
+
+class Graphic;
+class Node;
+class Text;
+
+namespace DamageLabel {
+
+// A white label at the origin of `parent`, as its last child.
+Text* SpawnPlain(Node* parent, std::string_view text);
+// In the colour of the element; a critical hit of the normal element burns red to gold.
+Text* Spawn(Node* parent, std::string_view text, std::string_view elementalKey, bool isCritical);
+// The sign of a dodge.
+Graphic* SpawnMiss(Node* parent);
+
+// Sends a placed label on its way: it pops to `scale`, more for a critical hit, and floats for a second.
+void Pop(Graphic* label, float scale, bool isCritical, float rise);
+// Only the rise, in local units, and the fade.
+void Float(Graphic* label, float rise, float seconds);
+
+}  // namespace DamageLabel

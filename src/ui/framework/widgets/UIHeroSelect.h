@@ -1,0 +1,34 @@
+// Steps through the factory lines, up to the last that was ever levelled, showing each one's hero as it is equipped.
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Component.h"
+
+class Skeleton;
+class Text;
+class UICharacterItemAttacher;
+enum class eClassType;
+struct FactoryLineData;
+
+// XML: descendants Hero (a Skeleton with its item attacher) and TextHeroName; the actions PreviousHero and NextHero.
+class UIHeroSelect final : public Component {
+public:
+    void OnEnter();
+    void OnRenewal();
+    void PreviousHero();
+    void NextHero();
+    eClassType GetClassType() const;
+
+    std::shared_ptr<FactoryLineData> currentFactoryLineData;
+
+private:
+    void Bind(Binder& bind) override;
+    void Dress(FactoryLineData& line);
+
+    Ref<UICharacterItemAttacher> itemAttacher;
+    Ref<Skeleton> skeleton;
+    Ref<Text> TextHeroName;
+    int indexFactory = 0;
+    int lastPurchaseFactoryIndex = 0;
+};

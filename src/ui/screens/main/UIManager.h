@@ -1,0 +1,36 @@
+// The root of what stays on screen in every game state: the two bars, the flying icons and the overlays.
+#pragma once
+
+#include "core/MonoSingleton.h"
+
+class EventMessage;
+class UIFade;
+class UILoading;
+class UIMenu;
+class UIStageStateWorldBooster;
+class UIState;
+
+class UIManager final : public MonoSingletonDontDestory<UIManager> {
+public:
+    void OnStart();
+    // Call after any change of jewels, medals, level or experience.
+    void OnRenewalGoods();
+    void OnEvent(EventMessage& message);
+
+    UIFade* ShowFade(float inDuration, float outDuration, float waitDuration, float r, float g, float b);
+    void SetMenuSubState();
+    void SetMenuMainState();
+    int GetSortingOrder() const { return GetNode()->SortingOrder(); }
+
+    Ref<UIMenu> Menu;
+    Ref<UIState> State;
+    // The parent of the flying icons.
+    Ref<Node> ParticleCanvas;
+    Ref<UIFade> Fade;
+    Ref<UILoading> Loading;
+    Ref<UIStageStateWorldBooster> booster;
+
+private:
+    void Bind(Binder& bind) override;
+    void OpenShop(int section);
+};
