@@ -18,6 +18,9 @@ public:
 // XML: the optional lists Pages and ToggleList, in one order; the action OnTabClick.
 class UIBaseState : public BaseGameState {
 public:
+    explicit UIBaseState(eGameState state = eGameState::None) : BaseGameState(state) {}
+
+    eStateLayer Layer() const final { return eStateLayer::TabScreen; }
     void OnStart() override;
     void OnEnter() override;
     void OnLeave() override;

@@ -7,6 +7,9 @@ class Infinite;
 
 class UIBaseStageState : public BaseGameState {
 public:
+    explicit UIBaseStageState(eGameState state = eGameState::None) : BaseGameState(state) {}
+
+    eStateLayer Layer() const final { return eStateLayer::StageScreen; }
     void OnStart() override { SetActive(false); }
     void OnEnter() override { SetActive(true); }
     void OnLeave() override { SetActive(false); }

@@ -9,6 +9,8 @@ struct AbilityData;
 
 class UIBaseStageStateBattleField : public UIBaseStageState {
 public:
+    using UIBaseStageState::UIBaseStageState;
+
     virtual UIBaseStageBattle* BaseBattle() const = 0;
     virtual UIBaseStageStateSkill* BaseSkill() const = 0;
 
