@@ -115,7 +115,8 @@ void Batcher::DrawText(const TextLayout& layout, const Affine& toWorld, const Te
     // Each layer is finished before the next, so that no outline covers the glyph before it.
     const auto drawBacking = [&](const GlyphLayer& layer, Color color) {
         if (color.a <= 0) return;
-        const glm::vec4 tint = Premultiplied(color, opacity);
+        // It fades faster than the glyphs, or it would show through them and turn them grey.
+        const glm::vec4 tint = Premultiplied(color, opacity * opacity);
         for (const PlacedGlyph& placed : layout.glyphs) {
             Quad quad = GlyphQuad(placed, layer, pixelsPerUnit);
             for (Vertex& vertex : quad) vertex.tint = tint;
