@@ -33,6 +33,10 @@ std::size_t Bit(Key key) {
 }
 }  // namespace
 
+std::span<const std::string_view> KeyNames() {
+    return kKeyNames;
+}
+
 std::optional<Key> KeyNamed(std::string_view name) {
     std::string lower(name);
     for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));

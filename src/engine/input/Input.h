@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,8 @@ enum class Key {
 
 // The enumerator's name in any case; "back" is Escape.
 std::optional<Key> KeyNamed(std::string_view name);
+// In the order of the enumeration.
+std::span<const std::string_view> KeyNames();
 
 namespace Input {
 // --- Feeding. Points are screen pixels from the bottom left. ---

@@ -46,7 +46,7 @@ void UIPopupManager::Release(UIBasePopup& popup) {
     SpawnManager::UIPopupPool()->Despawn(popup.GetNode());
 }
 
-void UIPopupManager::Update() {
+void UIPopupManager::LateUpdate() {
     if (std::ranges::count(backKeyLocks, true) == 0 && Input::TakeKey(Key::Escape)) OnBackKey();
 }
 

@@ -80,7 +80,8 @@ private:
 
     UIBasePopup& SpawnItem(const std::string& item);
     static void Release(UIBasePopup& popup);
-    void Update() override;
+    // Late, so that whatever lies over the popups can take the back key first.
+    void LateUpdate() override;
     void OnBackKey();
 
     // Bottom first.

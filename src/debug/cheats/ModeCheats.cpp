@@ -1,0 +1,48 @@
+#include "data/DataManager.h"
+#include "data/state/GameData.h"
+#include "data/state/factory/FactoryLineData.h"
+#include "data/state/raid/RaidStageData.h"
+#include "data/state/user/UserExtensions.h"
+#include "debug/cheats/CheatSystem.h"
+
+namespace {
+namespace Rules = GameData_User_Extensions;
+
+UserData& User() {
+    return DataManager::UserData();
+}
+
+void AddElementalJewel(std::string name, eCoinType coin) {
+    Cheats::Add(std::move(name), [coin](int amount) { Rules::AddRaidElemetalJewel(User(), coin, amount); });
+}
+
+// Two more defeats, and a change of trophies that the lobby has yet to count.
+void GetLeaguePackage() {
+    User().pvpLoses = SaturateAdd(User().pvpLoses, 2);
+    User().pvpTotalScoreAdd = User().pvpScore < 2 ? 1 : -1;
+    User().todayLeaguePack = false;
+}
+}  // namespace
+
+void Cheats::AddModes() {
+    Add("RaidJewel", [](int amount) { Rules::AddRaidJewel(User(), amount); });
+    AddElementalJewel("RaidJewelCold", eCoinType::RaidColdJewel);
+    AddElementalJewel("RaidJewelPoison", eCoinType::RaidPoisionJewel);
+    AddElementalJewel("RaidJewelFire", eCoinType::RaidFireJewel);
+    Add("RaidTicket", [](int count) { User().raidTicket = count; });
+    Add("RaidLevel", [](int num, int level) {
+        for (const auto& raid : User().raidDataList) {
+            if (raid->num == num) raid->level = SaturateAdd(level, -1);
+        }
+        // TODO(raid): renew the raid lobby, if it is open.
+    });
+    Add("BossChallengeTicket", [](int count) { User().bossChallengeTicket.AddForceTicket(count); });
+
+    Add("AddPvPScore", [](int score) { User().pvpTotalScoreAdd = score; });
+    Add("MinusPvPScore", [](int score) { User().pvpTotalScoreAdd = SaturateMultiply(score, -1); });
+    Add("ResetPvPHero", [] { FactoryDataExtensions::SetPvPHero(User().pvpPickHero); });
+    Add("ResetPassReward", [] { DataManager::GameData().ResetPassReward(); });
+    Add("ResetHeroPass", [] { User().HeroPass = false; });
+    Add("ResetLeaguePackage", [] { User().HeroLeaguePackageList.clear(); });
+    Add("GetLeaguePackage", GetLeaguePackage);
+}

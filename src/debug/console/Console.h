@@ -1,0 +1,69 @@
+// The developer console: its commands, the names that match what is being typed, and the lines entered so far.
+#pragma once
+
+#include <optional>
+
+#include "core/MonoSingleton.h"
+#include "debug/console/ConsoleLog.h"
+#include "engine/input/Input.h"
+
+class UIDevConsole;
+
+namespace DevConsole {
+
+struct Command {
+    std::string CommandName;
+    // Takes what follows the name and one blank.
+    std::function<void(std::string_view)> Execute;
+};
+
+// Sits on the node of its panel.
+class Console final : public MonoSingleton<Console> {
+public:
+    // A name that is taken already is refused. Names are matched in any case.
+    void AddCommand(std::string name, std::function<void(std::string_view)> action);
+    // As if the line had been typed. False when it names no command.
+    static bool RunCommand(std::string_view line);
+
+    // true, false, yes, no, 1 or 0.
+    static std::optional<bool> StringToBool(std::string_view text);
+
+    ConsoleLog log;
+
+protected:
+    void Bind(Binder& bind) override;
+    void Awake() override;
+
+private:
+    void Update() override;
+    void ToggleUI();
+    void OnArrow(int step);
+    void OnValueChanged(const std::string& input);
+    void OnSubmit(const std::string& input);
+    void SetCandidate(std::string_view input);
+    void ClearCandidates();
+    bool PrintInput(std::string_view input);
+    const Command* FindCommand(std::string_view name) const;
+
+    void AddBuiltIns();
+    void GeneralHelp();
+    void ChangeKey(std::string_view key);
+    void SetSwitch(bool& setting, std::string_view value);
+    void MirrorProblems();
+
+    Ref<UIDevConsole> view;
+    std::vector<Command> consoleCommands;
+    std::vector<std::string> candidates;
+    int selectedCandidate = 0;
+    // Newest first.
+    std::vector<std::string> history;
+    int selectedHistory = -1;
+    // The history line now in the input; typing over it ends the browsing.
+    std::optional<std::string> lastText;
+    Key consoleKey = Key::BackQuote;
+    bool opening = false;
+    bool showsProblems = false;
+    std::size_t problemsShown = 0;
+};
+
+}  // namespace DevConsole
