@@ -8,7 +8,7 @@
 class Engine;
 
 struct ApplicationOptions {
-    // Build flags to change, each as NAME=VALUE.
+    // Build flags to change, each as NAME=VALUE. Fault=NAME makes a local service fail.
     std::vector<std::string> flags;
 };
 

@@ -2,6 +2,7 @@
 
 #include "TableKeys/LogEvent.h"
 #include "TableKeys/Sound.h"
+#include "battle/units/UnitManager.h"
 #include "core/bus/EventManager.h"
 #include "core/time/TimerManager.h"
 #include "data/DataManager.h"
@@ -16,6 +17,7 @@
 #include "flow/services/analytics/LogManager.h"
 #include "flow/states/GameStateManager.h"
 #include "flow/states/StageManager.h"
+#include "ui/screens/main/UIManager.h"
 
 REGISTER_COMPONENT(GameManager);
 
@@ -46,7 +48,7 @@ void ResetDailyCounters(UserData& user) {
 void GameManager::Start() {
     TimerManager::Instance()->OnStart();
     GameStateManager::Instance()->OnStart();
-    // TODO(ui): UIStageManager::Instance()->OnStart(); UIManager::Instance()->OnStart();
+    if (Scene::Current().Root()->Find("UIManager")) UIManager::Instance()->OnStart();
     StageManager::Instance()->OnStartBattle();
     OfflineManager::Instance()->OnOfflineProcess();
     GameStateManager::Instance()->OnEnter();
@@ -81,11 +83,12 @@ void GameManager::OnRestartGame(eGameState startState, const Method::FunctionVoi
     GameStateManager::Instance()->OnClear();
     if (onDataReflash) onDataReflash();
 
-    // TODO(battle): UnitManager DestroyAllUnit; SkillManager OnClear; AffectManager OnClear.
+    if (UnitManager::IsValid()) UnitManager::Instance()->DestroyAllUnit();
+    // TODO(skills): SkillManager::Instance()->OnClear(); AffectManager::Instance()->OnClear();
 
     GameStateManager::Instance()->OnChangeState(startState);
     StageManager::Instance()->OnStartBattle();
-    // TODO(ui): UIManager::Instance()->OnRenewalGoods();
+    if (Scene::Current().Root()->Find("UIManager")) UIManager::Instance()->OnRenewalGoods();
     NoticeIconManager::Instance()->OnRenewalNoticeTabs();
     EventManager::Instance()->OnEvent(eMessage::OnRestartComplete);
 }

@@ -1,14 +1,95 @@
+#include <fmt/format.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "battle/units/UnitManager.h"
+#include "data/DataManager.h"
+#include "data/state/GameData.h"
+#include "debug/console/Console.h"
+#include "engine/serial/Archive.h"
+#include "flow/services/local/ServiceFaults.h"
 #include "playtest/Commands.h"
+#include "playtest/Finger.h"
+#include "playtest/Survey.h"
 
 namespace {
 
-// TODO(flow): start, print and expect. TODO(debug): console. TODO(battle): bot, and the count of heroes.
+using Json = nlohmann::json;
+
+constexpr std::string_view kAcceptTerms = "UITermsPopup/ButtonOk";
+constexpr double kStartPatience = 30;
+// Long enough for a popup to spring open, and for the camera to reach the world.
+constexpr double kSettleSeconds = 0.6;
+
+void RunStart(Line line) {
+    const auto isInGame = [] { return Scene::Current().Name() == "Game"; };
+    const auto asksTerms = [] { return !Survey().FindAll(kAcceptTerms).empty(); };
+    line.session.RunUntil([&] { return isInGame() || asksTerms(); }, kStartPatience);
+    if (asksTerms()) {
+        line.session.RunFor(kSettleSeconds);
+        Finger::Tap(line.session, Survey().TouchPoint(kAcceptTerms));
+        line.session.RunUntil(isInGame, kStartPatience);
+    }
+    if (!isInGame()) throw PlayFailure("the game did not get past the title");
+    line.session.RunFor(kSettleSeconds);
+}
+
+void RunConsole(Line line) {
+    if (!DevConsole::Console::RunCommand(line.arguments.Rest())) throw PlayFailure("the console has no such command");
+}
+
+void RunFault(Line line) {
+    if (!ServiceFaults::Set(line.arguments.Word())) throw PlayFailure("there is no such fault");
+}
+
+std::string SavedValue(const std::string& pointer) {
+    const auto value = Archive::ValueAt(DataManager::GameData().SaveToCloudJson(), pointer);
+    if (!value) throw PlayFailure(fmt::format("the save has nothing at '{}'", pointer));
+    return *value;
+}
+
+void RunPrint(Line line) {
+    line.out << SavedValue(line.arguments.Word()) << '\n';
+}
+
+// A saved big number becomes a plain one; anything else stays as it is.
+Json Comparable(const std::string& json) {
+    const Json value = Json::parse(json, nullptr, false);
+    if (value.is_discarded()) return json;
+    Infinite big;
+    if (!value.is_object() || !value.contains("currentDigit") || !Archive::FromJson(json, big)) return value;
+    double number = 0;
+    for (const int group : big.IntArr()) number = number * Infinite::kBase + group;
+    const int shift = big.CurrentDigit() - Infinite::kGroups;
+    const double scale = std::pow(Infinite::kBase, std::abs(shift));
+    return shift < 0 ? number / scale : number * scale;
+}
+
+bool Holds(const Json& left, std::string_view relation, const Json& right) {
+    if (relation == "==") return left == right;
+    if (relation == "!=") return left != right;
+    if (!left.is_number() || !right.is_number()) throw PlayFailure("only numbers have an order");
+    if (relation == "<") return left < right;
+    if (relation == "<=") return left <= right;
+    if (relation == ">") return left > right;
+    if (relation == ">=") return left >= right;
+    throw PlayFailure(fmt::format("'{}' is no comparison", relation));
+}
+
+void RunExpect(Line line) {
+    const Json actual = Comparable(SavedValue(line.arguments.Word()));
+    const std::string relation = line.arguments.Word();
+    if (!Holds(actual, relation, Comparable(line.arguments.Rest()))) throw PlayFailure("it is " + actual.dump());
+}
+
+// TODO(battle): bot.
 void RunUnbuilt(Line) {
     throw PlayFailure("the game does not answer this line yet");
 }
 
-constexpr Command kCommands[] = {
-    {"start", RunUnbuilt}, {"console", RunUnbuilt}, {"print", RunUnbuilt}, {"expect", RunUnbuilt}, {"bot", RunUnbuilt}};
+constexpr Command kCommands[] = {{"start", RunStart}, {"console", RunConsole}, {"fault", RunFault},
+                                 {"print", RunPrint}, {"expect", RunExpect},   {"bot", RunUnbuilt}};
 
 }  // namespace
 
@@ -17,5 +98,6 @@ std::span<const Command> GameCommands() {
 }
 
 std::optional<int> CountHeroes() {
-    return std::nullopt;
+    if (!UnitManager::IsValid()) return std::nullopt;
+    return static_cast<int>(UnitManager::Instance()->CharacterBattleGuidList.size());
 }

@@ -70,10 +70,11 @@ std::string DesktopDevice::SystemName() const {
     return fmt::format("{} {}", info.sysname, info.release);
 }
 
-void DesktopDevice::OpenUrl(std::string_view url) {
-    if (!url.empty() && SDL_OpenURL(std::string(url).c_str()) != 0) {
-        fmt::print(stderr, "cannot open {}: {}\n", url, SDL_GetError());
-    }
+bool DesktopDevice::OpenUrl(std::string_view url) {
+    if (url.empty()) return false;
+    if (SDL_OpenURL(std::string(url).c_str()) == 0) return true;
+    fmt::print(stderr, "cannot open {}: {}\n", url, SDL_GetError());
+    return false;
 }
 
 void DesktopDevice::SetClipboard(std::string_view text) {

@@ -23,7 +23,7 @@ public:
     std::string SystemName() const override;
     std::filesystem::path AssetFolder() const override { return assetFolder; }
     std::filesystem::path DataFolder() const override { return dataFolder; }
-    void OpenUrl(std::string_view url) override;
+    bool OpenUrl(std::string_view url) override;
     void SetClipboard(std::string_view text) override;
 
 private:

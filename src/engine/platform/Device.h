@@ -27,7 +27,8 @@ public:
     virtual std::filesystem::path AssetFolder() const = 0;
     virtual std::filesystem::path DataFolder() const = 0;
 
-    virtual void OpenUrl(std::string_view url) = 0;
+    // False when nothing could open it.
+    virtual bool OpenUrl(std::string_view url) = 0;
     virtual void SetClipboard(std::string_view text) = 0;
 
     // Called before every frame; a simulated clock advances here.

@@ -24,3 +24,9 @@ void SimulatedDevice::Advance(double seconds) {
 void SimulatedDevice::OnFrame() {
     elapsedMilliseconds += 1000 / Time::kFramesPerSecond;
 }
+
+bool SimulatedDevice::OpenUrl(std::string_view url) {
+    if (!opensAppLinks && !url.starts_with("http") && !url.starts_with("mailto:")) return false;
+    openedUrls.emplace_back(url);
+    return true;
+}

@@ -25,7 +25,7 @@ public:
     bool IsOnline() const override { return online; }
     std::filesystem::path AssetFolder() const override { return assetFolder; }
     std::filesystem::path DataFolder() const override { return dataFolder; }
-    void OpenUrl(std::string_view url) override { openedUrls.emplace_back(url); }
+    bool OpenUrl(std::string_view url) override;
     void SetClipboard(std::string_view text) override { clipboard = text; }
     void OnFrame() override;
 
@@ -35,6 +35,7 @@ public:
     bool online = true;
     std::filesystem::path assetFolder = "assets";
     std::filesystem::path dataFolder;
+    bool opensAppLinks = true;  // Off, only web and mail addresses open.
     std::vector<std::string> openedUrls;
     std::string clipboard;
 

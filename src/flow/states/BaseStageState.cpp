@@ -1,5 +1,6 @@
 #include "flow/states/BaseStageState.h"
 
+#include "battle/stage/BaseStageBattle.h"
 #include "core/scene/CameraManager.h"
 #include "engine/tweens/Tweens.h"
 #include "flow/notice/NoticeIconManager.h"
@@ -21,5 +22,5 @@ void BaseStageState::OnEnter() {
 }
 
 void BaseStageStateBattleField::StartBattle() {
-    // TODO(battle): BaseBattle()->OnStartBattle();
+    BaseBattle()->OnStartBattle();
 }

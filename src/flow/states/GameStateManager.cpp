@@ -5,6 +5,8 @@
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
 #include "engine/scene/Binder.h"
+#include "ui/screens/main/UIManager.h"
+#include "ui/screens/main/UIState.h"
 
 REGISTER_COMPONENT(GameStateManager);
 
@@ -53,7 +55,7 @@ void GameStateManager::OnChangeState(eGameState state) {
         if (next) next->OnEnter();
         layer->current = next;
     }
-    // TODO(ui): UIManager::Instance()->State->OnRenewalState(state);
+    if (Scene::Current().Root()->Find("UIManager")) UIManager::Instance()->State->OnRenewalState(state);
 }
 
 void GameStateManager::OnEvent(EventMessage& message) {

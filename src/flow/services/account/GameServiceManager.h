@@ -41,6 +41,8 @@ public:
     bool IsCloudData(std::string_view key) const { return !ReadCloudStore(key).empty(); }
     // Empty when the store holds nothing under the key.
     std::string ReadCloudStore(std::string_view key) const;
+    // Always empty: readers of the cloud copy ask the store itself.
+    std::string GetStringCloud(std::string_view) const { return {}; }
 
 private:
     void OnAuthStatusChange(eAuthStatus status);

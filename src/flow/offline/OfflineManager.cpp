@@ -1,0 +1,109 @@
+#include "flow/offline/OfflineManager.h"
+
+#include "TableKeys/Define.h"
+#include "battle/units/UnitManager.h"
+#include "battle/units/UnitMonster.h"
+#include "core/bus/EventManager.h"
+#include "core/fsm/AIController.h"
+#include "core/time/UtilTime.h"
+#include "data/DataManager.h"
+#include "data/state/Counters.h"
+#include "data/state/UserData.h"
+#include "data/state/ability/AbilityData.h"
+#include "data/state/user/UserExtensions.h"
+#include "flow/GameManager.h"
+#include "flow/SoundManager.h"
+#include "flow/offline/OfflineRules.h"
+#include "flow/offline/UIOfflineRewardPopup.h"
+#include "flow/states/GameStateManager.h"
+#include "flow/unlock/ContentUnlockManager.h"
+#include "ui/framework/popups/UIPopupManager.h"
+
+namespace User = GameData_User_Extensions;
+
+namespace {
+
+// Sends the request until the count is spent or the board refuses; tells whether any was granted.
+bool RepeatOnBoard(eMessage request, int& count) {
+    const int before = count;
+    for (; count > 0; --count) {
+        EventMessage message = request;
+        EventManager::Instance()->OnEvent(eGameState::Merge, message);
+        if (message.GetOutInt(0) != 0) break;
+    }
+    return count < before;
+}
+
+void MergeSilently(int count) {
+    SoundManager::SetSFXMute(true);
+    OfflineManager::RecursiveOfflineMerge(count, count);
+    SoundManager::UpdateSoundMute();
+}
+
+bool IsMaxStage(int stage, int bestStage) {
+    const float rate = DataManager::GetDefineValue(TableKeys::Define_OFFLINE_MAX_STAGE_RATE);
+    return stage >= CeilToInt(rate * static_cast<float>(bestStage));
+}
+
+// The monster on the field belongs to the stage that the player left.
+void FellCurrentMonster() {
+    auto* monster =
+        UnitManager::IsValid() ? dynamic_cast<UnitMonster*>(UnitManager::Instance()->GetMonster()) : nullptr;
+    if (!monster || monster->IsDead()) return;
+    AbilityData ability = monster->Ability();
+    ability.hp = 0;
+    monster->SetAbility(ability);
+    monster->SetState(UnitStateID::Die);
+}
+
+}  // namespace
+
+void OfflineManager::OnOfflineProcess() {
+    OnRecovertMp();
+    OnOfflinePopup();
+    DataManager::UserData().offlineTime = UtilTime::Now();
+}
+
+void OfflineManager::OnRecovertMp() {
+    UserData& user = DataManager::UserData();
+    if (const int minutes = User::UpdateOfflineRecoveryMp(user); minutes > 0) User::AddMP(user, minutes);
+    EventManager::Instance()->OnEventBattle(eMessage::OnEnterWorldSkill);
+}
+
+void OfflineManager::OnOfflinePopup() {
+    UserData& user = DataManager::UserData();
+    if (!User::IsOfflineReward(user)) return;
+
+    const int stage = User::GetOfflineStage(user);
+    const float seconds = User::GetOfflineSecond(user);
+    const int pieces = User::GetOfflinePiece(user);
+    const Infinite gold = User::GetOfflineRewardGold(user, stage) * OfflineRules::GoldBoosterFactor(user, seconds) *
+                          OfflineRules::GoldGearFactor(user, seconds);
+    if (ContentUnlockManager::Instance()->IsContentUnlockable(eContentUnlock::AutoMerge)) {
+        MergeSilently(OfflineRules::MergeCount(user, seconds));
+    }
+
+    UIPopupManager::Instance()
+        ->AddPopup<UIOfflineRewardPopup>()
+        ->SetStage(user.stageData.currentStage, stage)
+        ->SetTime(TimeSpan::FromSeconds(seconds))
+        ->SetGold(gold)
+        ->SetPiece(pieces)
+        ->SetMaxStage(IsMaxStage(stage, user.stageData.bestStage))
+        ->OnBuild();
+    Increase(user.offlineRewardCount);
+
+    GameManager::Instance()->CheckRemainDay();
+    User::AddNormalPiece(user, pieces);
+    user.stageData.currentStage = stage;
+    FellCurrentMonster();
+    GameStateManager::Instance()->OnRenewal();
+}
+
+void OfflineManager::RecursiveOfflineMerge(int autoCreateCount, int autoMergeCount) {
+    for (bool isMoving = true; isMoving;) {
+        const bool hasCreated = RepeatOnBoard(eMessage::OnCreateMergeStone, autoCreateCount);
+        const bool hasMerged = RepeatOnBoard(eMessage::OnAutoMerge, autoMergeCount);
+        isMoving = hasCreated || hasMerged;
+    }
+}
