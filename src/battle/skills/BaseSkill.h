@@ -1,0 +1,44 @@
+// What one skill does while it lasts. There is one object for each skill, used again for every cast.
+#pragma once
+
+#include "engine/base/DateTime.h"
+#include "engine/routines/Routine.h"
+
+class Infinite;
+struct SkillData;
+struct TableSkillData;
+
+class BaseSkill {
+public:
+    virtual ~BaseSkill() = default;
+
+    // The skill's key must have a row.
+    virtual void OnEnter(const SkillData& data);
+    void OnShot();
+    // Harmless when no cast is running.
+    virtual void OnEnd() { RoutineHandle.Kill(); }
+    bool IsPlaying() const { return RoutineHandle.IsRunning(); }
+    // In seconds; for the statue, its hit points.
+    float CalcDuration() const;
+
+protected:
+    virtual Routine CorShot() = 0;
+
+    // On the game clock, which also runs while the game is away.
+    bool HasRunOut() const;
+    float EffectRate1() const;
+    float EffectRate2() const;
+    void PlaySFX() const;
+    // No blow is weaker than 1.
+    static Infinite AtLeastOne(const Infinite& damage);
+
+    const ::TableSkillData* TableSkillData = nullptr;
+    float duration = 0;
+
+private:
+    float AtLevel(float first, float increase) const { return first + increase * static_cast<float>(level - 1); }
+
+    int level = 1;
+    DateTime ShotTime;
+    ::RoutineHandle RoutineHandle;
+};
