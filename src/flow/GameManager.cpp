@@ -2,6 +2,8 @@
 
 #include "TableKeys/LogEvent.h"
 #include "TableKeys/Sound.h"
+#include "battle/affects/AffectManager.h"
+#include "battle/skills/SkillManager.h"
 #include "battle/units/UnitManager.h"
 #include "core/bus/EventManager.h"
 #include "core/time/TimerManager.h"
@@ -84,7 +86,8 @@ void GameManager::OnRestartGame(eGameState startState, const Method::FunctionVoi
     if (onDataReflash) onDataReflash();
 
     if (UnitManager::IsValid()) UnitManager::Instance()->DestroyAllUnit();
-    // TODO(skills): SkillManager::Instance()->OnClear(); AffectManager::Instance()->OnClear();
+    SkillManager::Instance()->OnClear();
+    AffectManager::Instance()->OnClear();
 
     GameStateManager::Instance()->OnChangeState(startState);
     StageManager::Instance()->OnStartBattle();
