@@ -37,7 +37,7 @@ void ConnectBus(CoreLinks::Receivers& receivers) {
         if (GameStateManager::IsValid()) GameStateManager::Instance()->OnEvent(state, message);
     };
     receivers.mainUI = [](EventMessage& message) {
-        if (Scene::Current().Root()->Find("UIManager")) UIManager::Instance()->OnEvent(message);
+        if (UIManager::IsValid()) UIManager::Instance()->OnEvent(message);
     };
     receivers.popups = TellIfPresent<UIPopupManager>;
     receivers.tutorial = [](EventMessage& message) {
@@ -62,10 +62,10 @@ void ConnectCore(CoreLinks& links) {
 void ConnectData(DataHooks& hooks) {
     hooks.OnRenewalNotice = [](eNoticeIconType type) { NoticeIconManager::Instance()->OnRenewalNotice(type); };
     hooks.OnRenewalJewel = [] {
-        if (Scene::Current().Root()->Find("UIManager")) UIManager::Instance()->Menu->OnRenewalJewel();
+        if (UIManager::IsValid()) UIManager::Instance()->Menu->OnRenewalJewel();
     };
     hooks.OnRenewalMedal = [] {
-        if (Scene::Current().Root()->Find("UIManager")) UIManager::Instance()->Menu->OnRenewalMedal();
+        if (UIManager::IsValid()) UIManager::Instance()->Menu->OnRenewalMedal();
     };
     hooks.SetLogEvent = [](std::string_view key) { LogManager::SetEvent(LogData::Create(key)); };
     hooks.Localize = Localize;

@@ -50,7 +50,7 @@ void ResetDailyCounters(UserData& user) {
 void GameManager::Start() {
     TimerManager::Instance()->OnStart();
     GameStateManager::Instance()->OnStart();
-    if (Scene::Current().Root()->Find("UIManager")) UIManager::Instance()->OnStart();
+    UIManager::Instance()->OnStart();
     StageManager::Instance()->OnStartBattle();
     OfflineManager::Instance()->OnOfflineProcess();
     GameStateManager::Instance()->OnEnter();
@@ -91,7 +91,7 @@ void GameManager::OnRestartGame(eGameState startState, const Method::FunctionVoi
 
     GameStateManager::Instance()->OnChangeState(startState);
     StageManager::Instance()->OnStartBattle();
-    if (Scene::Current().Root()->Find("UIManager")) UIManager::Instance()->OnRenewalGoods();
+    UIManager::Instance()->OnRenewalGoods();
     NoticeIconManager::Instance()->OnRenewalNoticeTabs();
     EventManager::Instance()->OnEvent(eMessage::OnRestartComplete);
 }

@@ -62,7 +62,7 @@ public:
     std::shared_ptr<::CharacterData> CharacterData;
     const TableCharacterDataEx* TableUnitData = nullptr;
     // The action of the current attack.
-    const TableItemActionData* TableItemActionData = nullptr;
+    const ::TableItemActionData* TableItemActionData = nullptr;
     Ref<CharacterItemAttacher> ItemAttacher;
     eBattleZoneDirectionType ZoneDirectionType = eBattleZoneDirectionType::Left;
     PVP_TEAM TEAM = PVP_TEAM::NONE;

@@ -5,7 +5,7 @@
 #include "core/bus/eGameState.h"
 #include "engine/scene/Node.h"
 
-// XML: playSound (a key of the sound table) and playSoundGameState (the only state it sounds in; by default any).
+// XML: playSound (a key of the sound table) and state (the only game state it sounds in; by default any).
 class BaseEffect : public Component {
 public:
     virtual void Initialize() {}

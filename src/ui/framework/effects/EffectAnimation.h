@@ -3,8 +3,6 @@
 
 #include "ui/framework/effects/BaseEffect.h"
 
-class Animator;
-
 // Plays the state "Play" of the first Animator in it, and ends on that clip's event CallAnim_End.
 class EffectAnimation : public BaseEffect {
 public:

@@ -7,10 +7,6 @@
 #include "core/pools/SpawnManager.h"
 #include "ui/framework/particles/UIParticleMover.h"
 
-class Animator;
-class Image;
-struct Sprite;
-
 // Where an icon without a given start begins. The eight directions name the way it flies.
 enum class eUIParticleDirection {
     None = 0,

@@ -35,7 +35,7 @@ public:
     UIParticleItemImage* SetStartImageSize(Vec2 size);
 
 private:
-    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // Plays the state "Play" of the first Animator in it while it flies.

@@ -2,10 +2,14 @@
 
 #include "TableKeys/Localize.h"
 #include "core/pools/SpawnManager.h"
+#include "data/DataManager.h"
+#include "data/state/GameData.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Binder.h"
 #include "flow/LocalizeManager.h"
 #include "ui/framework/popups/UIAlertPopup.h"
+#include "ui/screens/main/UIManager.h"
+#include "ui/screens/main/UIState.h"
 
 REGISTER_COMPONENT(UIPopupManager);
 
@@ -52,6 +56,9 @@ void UIPopupManager::LateUpdate() {
 
 void UIPopupManager::OnBackKey() {
     if (UIBasePopup* current = CurrentPopup()) return current->ClosePopup();
+    if (DataManager::GameData().CurrentGameState == eGameState::Skill) {
+        return UIManager::Instance()->State->OnLeaveSkill();
+    }
     SetPopup<UIAlertPopup>()
         ->SetButtonType(ePopupButtonType::YesOrNo)
         ->SetDescription(LocalizeManager::Localize(TableKeys::Localize_Popup110))

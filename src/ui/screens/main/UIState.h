@@ -4,11 +4,13 @@
 #include "core/bus/eGameState.h"
 #include "engine/scene/Component.h"
 
-class BaseGameState;
 class UIStateTab;
 
 class UIState final : public Component {
 public:
+    // The section of the shop that its tab opens.
+    static constexpr int kShopTopSection = -1;
+
     void OnStart();
     // Does nothing for the current state.
     void OnChangeState(eGameState state);
@@ -26,8 +28,6 @@ public:
     void SortLayout(eGameState state, bool isInit);
     void OnBoosterUI();
 
-    // The tab screens, those of the tabs first and in their order.
-    std::vector<Ref<BaseGameState>> StateList;
     std::vector<Ref<UIStateTab>> UIStateTabList;
 
 private:
@@ -35,5 +35,5 @@ private:
     Routine Sort(eGameState state, bool isInit);
     void MoveTabsToward(eGameState state, float share);
 
-    Ref<Node> RectFrame, GoTabs;
+    Ref<Node> GoTabs;
 };

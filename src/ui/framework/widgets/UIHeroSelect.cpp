@@ -1,0 +1,79 @@
+#include "ui/framework/widgets/UIHeroSelect.h"
+
+#include "battle/units/ItemAttacher.h"
+#include "data/DataManager.h"
+#include "data/state/GameData.h"
+#include "data/state/factory/FactoryLineData.h"
+#include "data/state/factory/MachineData.h"
+#include "data/state/skin/SkinData.h"
+#include "engine/scene/Binder.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/ui/Text.h"
+#include "flow/LocalizeManager.h"
+
+REGISTER_COMPONENT(UIHeroSelect);
+
+namespace {
+constexpr float kHeroScale = 1.2f;
+constexpr Vec2 kPunch{0.2f};
+constexpr float kPunchSeconds = 0.3f;
+constexpr int kPunchVibrato = 5;
+}  // namespace
+
+void UIHeroSelect::OnEnter() {
+    const auto& lines = DataManager::GameData().FactoryLineDataList();
+    lastPurchaseFactoryIndex = 0;
+    for (int i = 0; i < std::ssize(lines); ++i) {
+        if (lines[i]->bestLevel > 0) lastPurchaseFactoryIndex = i;
+    }
+}
+
+void UIHeroSelect::OnRenewal() {
+    currentFactoryLineData = DataManager::GameData().FactoryLineDataList().at(indexFactory);
+    Dress(*currentFactoryLineData);
+
+    Node* hero = skeleton->GetNode();
+    Tweens::Kill(hero);
+    hero->SetLocalScale(kHeroScale);
+    Tweens::PunchScale(hero, kPunch, kPunchSeconds, kPunchVibrato).SetEase(Ease::InOutBack);
+    skeleton->SetAnimation("attack", false);
+    skeleton->AddAnimation("idle", true);
+}
+
+void UIHeroSelect::PreviousHero() {
+    indexFactory = indexFactory > 0 ? indexFactory - 1 : lastPurchaseFactoryIndex;
+    OnRenewal();
+}
+
+void UIHeroSelect::NextHero() {
+    indexFactory = indexFactory < lastPurchaseFactoryIndex ? indexFactory + 1 : 0;
+    OnRenewal();
+}
+
+eClassType UIHeroSelect::GetClassType() const {
+    return static_cast<eClassType>(indexFactory + 1);
+}
+
+void UIHeroSelect::Bind(Binder& bind) {
+    bind.Field("Hero", skeleton);
+    bind.Field("Hero", itemAttacher);
+    bind.Field("TextHeroName", TextHeroName);
+    bind.Action("PreviousHero", &UIHeroSelect::PreviousHero);
+    bind.Action("NextHero", &UIHeroSelect::NextHero);
+}
+
+void UIHeroSelect::Dress(FactoryLineData& line) {
+    const auto* skin = line.CostumeData() ? DataManager::GetTableSkinItemData(line.CostumeData()->Key) : nullptr;
+    const auto* resource = skin ? DataManager::GetResourceCharacterData(skin->resourceKey) : nullptr;
+    if (!resource) return;
+
+    TextHeroName->SetText(LocalizeManager::LocalizeClassType(line.classType));
+    const SkeletonData* figure = Skeletons::Find(resource->SkeletonData);
+    if (skeleton->Data() != figure) skeleton->SetData(figure);
+    if (skeleton->HasSkin(skin->skeletonCharacterSkinName)) skeleton->SetSkin(skin->skeletonCharacterSkinName);
+    itemAttacher->OnEnter(resource);
+    for (const auto& machine : line.machineList) {
+        if (!machine->itemKey.empty() && machine->ItemData()) itemAttacher->EquipItem(*machine->ItemData());
+    }
+}

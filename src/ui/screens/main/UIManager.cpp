@@ -1,0 +1,66 @@
+#include "ui/screens/main/UIManager.h"
+
+#include "core/bus/EventMessage.h"
+#include "data/DataManager.h"
+#include "data/state/GameData.h"
+#include "engine/scene/Binder.h"
+#include "ui/framework/overlays/UIFade.h"
+#include "ui/framework/overlays/UILoading.h"
+#include "ui/screens/main/UIMenu.h"
+#include "ui/screens/main/UIState.h"
+
+REGISTER_COMPONENT(UIManager);
+
+namespace {
+constexpr int kShopGearSection = 3;
+constexpr int kShopJewelSection = 4;
+}  // namespace
+
+void UIManager::OnStart() {
+    State->OnStart();
+    Menu->OnRenewal();
+}
+
+void UIManager::OnRenewalGoods() {
+    Menu->OnRenewal();
+}
+
+void UIManager::OnEvent(EventMessage& message) {
+    switch (message.Id()) {
+        case eMessage::OnShopState: return OpenShop(UIState::kShopTopSection);
+        case eMessage::OnJewelTabClick: return OpenShop(kShopJewelSection);
+        case eMessage::OnGearShop: return OpenShop(kShopGearSection);
+        case eMessage::OnTrainingState:
+        case eMessage::OnMedalTabClick: return State->OnChangeState(eGameState::Training);
+        case eMessage::OnStartBooster:
+        case eMessage::OnStopBooster:
+        case eMessage::OnCloudLoadSuccess:
+        case eMessage::OnNoticeIconBooster: return;
+        default: return;
+    }
+}
+
+UIFade* UIManager::ShowFade(float inDuration, float outDuration, float waitDuration, float r, float g, float b) {
+    return Fade->ShowFade(inDuration, outDuration, waitDuration, {r, g, b, 1});
+}
+
+void UIManager::SetMenuSubState() {
+    Menu->SetMenuSubState();
+}
+
+void UIManager::SetMenuMainState() {
+    Menu->SetMenuMainState();
+}
+
+void UIManager::Bind(Binder& bind) {
+    bind.Field("UIMenu", Menu);
+    bind.Field("UIState", State);
+    bind.Field("ParticleCanvas", ParticleCanvas);
+    bind.Field("UIFade", Fade);
+    bind.Field("UILoading", Loading);
+}
+
+void UIManager::OpenShop(int section) {
+    DataManager::GameData().ShopLayer = section;
+    State->OnChangeState(eGameState::Shop);
+}

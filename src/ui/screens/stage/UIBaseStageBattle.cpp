@@ -1,0 +1,67 @@
+#include "ui/screens/stage/UIBaseStageBattle.h"
+
+#include "battle/units/BaseUnit.h"
+#include "core/UtilText.h"
+#include "data/DataManager.h"
+#include "data/state/UserData.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/effects/DamageLabel.h"
+#include "ui/screens/stage/UIBaseStageBettleProgress.h"
+
+namespace {
+constexpr Rect kDamageArea{{-80, -250}, {80, 70}};
+constexpr float kDamageRise = 30;
+constexpr Color kExpColor = Color::Bytes(0, 255, 42);
+constexpr float kExpScale = 1.5f;
+constexpr float kExpRise = 100;
+constexpr float kExpSeconds = 1.5f;
+}  // namespace
+
+void UIBaseStageBattle::OnClear() {
+    BaseProgress()->OnClear();
+}
+
+void UIBaseStageBattle::StartBattle() {
+    BaseProgress()->OnStartBattle();
+}
+
+void UIBaseStageBattle::EndBattle(BaseUnit* monster) {
+    if (monster) OnMonsterHP(monster->Ability());
+}
+
+void UIBaseStageBattle::OnMonsterHP(const AbilityData& ability) {
+    BaseProgress()->OnMonsterHP(ability);
+}
+
+void UIBaseStageBattle::OnMonsterCoolTime(float curTime, float maxTime) {
+    BaseProgress()->OnMonsterCoolTime(curTime, maxTime);
+}
+
+void UIBaseStageBattle::OnRenewalMonsterAbnormalMark(const std::vector<std::string>& abnormalKeyList) {
+    BaseProgress()->OnRenewalMonsterAbnormalMark(abnormalKeyList);
+}
+
+void UIBaseStageBattle::OnMonsterDamageTextEffect(const Infinite& damage, std::string_view elementalKey,
+                                                  bool isCritical) {
+    if (!DataManager::OptionData().isText) return;
+    Node* parent = isCritical ? OffsetCriticalDamageTextEffect : OffsetDamageTextEffect;
+    Text* label = DamageLabel::Spawn(parent, Util::GetValueText(damage), elementalKey, isCritical);
+    label->GetNode()->SetLocalPosition(
+        {Random::Range(kDamageArea.min.x, kDamageArea.max.x), Random::Range(kDamageArea.min.y, kDamageArea.max.y)});
+    DamageLabel::Pop(label, 1, isCritical, kDamageRise);
+}
+
+void UIBaseStageBattle::OnExpTextEffect(int exp) {
+    Text* label = DamageLabel::SpawnPlain(OffsetExpTextEffect, Format("+EXP {0}", Util::GetValueText(exp)));
+    label->SetColor(kExpColor);
+    label->GetNode()->SetLocalScale(kExpScale);
+    DamageLabel::Float(label, kExpRise, kExpSeconds);
+}
+
+void UIBaseStageBattle::Bind(Binder& bind) {
+    bind.Field("OffsetDamageTextEffect", OffsetDamageTextEffect);
+    bind.Field("OffsetCriticalDamageTextEffect", OffsetCriticalDamageTextEffect);
+    bind.Field("OffsetExpTextEffect", OffsetExpTextEffect);
+}
