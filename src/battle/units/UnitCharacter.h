@@ -95,11 +95,11 @@ private:
     Routine PlayPreEffect(std::string effectName, float delay);
     void CallAttackEvent();
 
-    Infinite RollDamage(const AffectData& affectData, bool isCritical) const;
+    Infinite GetDamageTaken(const AffectData& affectData, bool isCritical) const;
     bool RollMiss() const;
-    bool ShowPvPHit(const AffectData& affectData, const Infinite& damage, bool isCritical);
     void OnKnockBack(std::string_view actionKey);
     void OnPvPKnockBack(std::string_view actionKey);
+    // False when there is no force at all.
     bool Push(float pushForce, float floatForce, float seconds);
     Routine FlashDamage();
 
@@ -110,12 +110,11 @@ private:
     void OnHelmetSkillRebirthMPRecovery(float mana);
     void OnRebirthAI();
     void DisarmHelmetSkill();
-    void DramaticCoinParticle(eCoinType coinType, std::function<void()> onArrival);
+    void DramaticCoinParticle(eCoinType coinType, const std::function<void()>& onArrival);
 
-    void OnEnter_Effect() override;
     void OnPlayAbnormalEffect(const TableAbnormalData& row) override;
     void OnStopAbnormalEffect(const TableAbnormalData& row) override;
-    void ShowMark(Node* mark, float pulseScale, float pulseSeconds);
+    void HideHelmetMark();
     void DramaticDaggerGoldEffect();
     void OnDeadGhostEffect();
 

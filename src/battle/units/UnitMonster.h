@@ -5,13 +5,16 @@
 #include "battle/units/BaseUnit.h"
 #include "data/state/unit/MonsterData.h"
 
-enum class eCoinType;
+class ParticleSystem;
 struct Bone;
 struct TableMonsterActionData;
 struct TableMonsterData;
 
 class UnitMonster final : public BaseUnit {
 public:
+    // Where the head of a monster without a head bone is taken to be.
+    static constexpr Vec2 kDefaultHeadOffset{0, 1.5f};
+
     using BaseUnit::OnDamage;
     using BaseUnit::OnEnter;
 
@@ -45,10 +48,13 @@ public:
 private:
     static constexpr float kFirstAttackSeconds = 3;
 
+    void Bind(Binder& bind) override;
     void InitializeAnimation() override;
     bool IsRaidBoss() const;
 
     void OnAnyStateUpdate() override;
+    static float SecondsFought();
+    bool IsOutOfTime() const;
     void UpdateBossCoolTime();
     void Escape();
     void UpdateAttack();
@@ -64,7 +70,8 @@ private:
     void OnEscapeEnter() override;
     void OnEscapeUpdate() override;
 
-    void TakeDamage(const Infinite& damage, const std::function<void(class UIBaseStageStateBattleField&)>& showNumber);
+    // False when the hit is ignored.
+    bool TakeDamage(const Infinite& damage);
     void OnEnter_Abnormal() override;
     void OnLeave_Abnormal() override;
     void AddAbnormal(const AbnormalData& abnormal) override;
@@ -79,8 +86,9 @@ private:
     void OnDeadEnter() override;
     void PlayDeathEffect();
     void PayRewards();
-    void CorCoinParticle(eCoinType coinType);
 
+    Ref<ParticleSystem> ParticleHit;
+    Ref<ParticleSystem> ParticleCritical;
     std::vector<const TableMonsterActionData*> ActionList;
     const Bone* BoneHead = nullptr;
     // From the start of one attack to the start of the next.

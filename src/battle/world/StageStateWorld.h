@@ -11,6 +11,8 @@ struct SkillSlotData;
 
 class StageStateWorld final : public BaseStageStateBattleField {
 public:
+    StageStateWorld() : BaseStageStateBattleField(eGameState::World) {}
+
     void OnStart() override;
     void OnEnter() override;
     void OnEnterComplete() override;
@@ -42,4 +44,7 @@ private:
     void OnEventSkillSlotClick(const SkillSlotData* slotData);
     void CallbackClosePopup(UIBasePopup* popup);
     void RunPromptChain();
+    void OnLevelUpClosed();
+    // On the world tab, with no popup and no tutorial.
+    static bool IsPlayerFree();
 };

@@ -7,6 +7,7 @@ class BattleFairyAtkBoosterEffect;
 class UnitMonster;
 class WorldBattleSkin;
 class WorldBattleZone;
+enum class eMonsterType;
 
 class StageWorldBattle final : public BaseStageBattle {
 public:
@@ -17,6 +18,8 @@ public:
     // The side with fewer heroes.
     eBattleZoneDirectionType GetCreateZoneDirection() override;
     BaseUnit* CreateMonster() override;
+    // A random one of that kind from the current world; null when the world has none.
+    UnitMonster* CreateMonster(eMonsterType type);
     void OnStartBattle() override;
     BaseBattleZone* GetBattleZone() override;
     BaseBattleZone* GetBattleZone(eBattleZoneDirectionType direction) override;

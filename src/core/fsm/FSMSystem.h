@@ -35,6 +35,7 @@ public:
     /// Queues a state. The delay is kept on the state, so the last one given holds for all its places in the queue.
     FSMState* AddState(StateID id, float delay = 0) { return AddState(static_cast<int>(queue.size()), id, delay); }
     FSMState* AddState(int index, StateID id, float delay = 0);
+    void ClearQueue() { queue.clear(); }
     /// Runs the current state's one-shot OnComplete if it has one; otherwise switches to the head of the queue.
     FSMState* NextState();
 

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "flow/states/BaseStageState.h"
+#include "ui/screens/stage/UIBaseStageStateBattleField.h"
 
 class Infinite;
 
 class StageStateBossChallenge : public BaseStageStateBattleField {};
 
-class UIStageStateBossChallenge : public BaseGameState {
+class UIStageStateBossChallenge : public UIBaseStageStateBattleField {
 public:
     // Shows damage dealt to the boss.
     virtual void OnDamage(const Infinite& damage) = 0;

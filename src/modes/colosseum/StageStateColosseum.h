@@ -2,6 +2,7 @@
 #pragma once
 
 #include "flow/states/BaseStageState.h"
+#include "ui/screens/stage/UIBaseStageState.h"
 
 class StageStateColosseum : public BaseStageState {
 public:
@@ -9,7 +10,7 @@ public:
     Ref<Node> BattleField;
 };
 
-class UIStageStateColosseum : public BaseGameState {
+class UIStageStateColosseum : public UIBaseStageState {
 public:
     // A fight is running.
     bool bBattle = false;

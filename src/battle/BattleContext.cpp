@@ -1,0 +1,67 @@
+#include "battle/BattleContext.h"
+
+#include "core/bus/EventManager.h"
+#include "data/DataManager.h"
+#include "data/state/GameData.h"
+#include "factory/management/UIFactoryLinePopup.h"
+#include "flow/states/GameStateManager.h"
+#include "modes/colosseum/StageStateColosseum.h"
+#include "ui/framework/popups/UIPopupManager.h"
+#include "ui/screens/stage/UIBaseStageStateSkill.h"
+#include "ui/screens/world/UIStageStateWorld.h"
+#include "ui/screens/world/UIStageWorldBattle.h"
+
+namespace {
+
+eGameState CurrentState() {
+    return DataManager::GameData().CurrentGameState;
+}
+
+bool IsLinePopupOpen() {
+    return UIPopupManager::IsValid() && UIPopupManager::Instance()->IsPopup<UIFactoryLinePopup>();
+}
+
+UIStageStateWorld* WorldScreen() {
+    return GameStateManager::IsValid() ? GameStateManager::Instance()->GetUIStage<UIStageStateWorld>() : nullptr;
+}
+
+}  // namespace
+
+namespace BattleContext {
+
+UIBaseStageStateBattleField* Screen() {
+    if (!GameStateManager::IsValid()) return nullptr;
+    return GameStateManager::Instance()->GetBattleUIStage<UIBaseStageStateBattleField>();
+}
+
+bool IsColosseum() {
+    return GameStateManager::IsValid() &&
+           dynamic_cast<StageStateColosseum*>(GameStateManager::Instance()->CurrentStageState());
+}
+
+bool IsWorldAudible() {
+    return CurrentState() == eGameState::World && !IsLinePopupOpen();
+}
+
+bool IsBattleAudible() {
+    return StageDataExtensions::IsBattleState(DataManager::StageData(), CurrentState()) && !IsLinePopupOpen();
+}
+
+Node* GoldCounter() {
+    const UIStageStateWorld* screen = WorldScreen();
+    return screen ? screen->Battle->OffsetGold.Get() : nullptr;
+}
+
+Node* ManaCounter() {
+    UIBaseStageStateBattleField* screen = Screen();
+    if (!screen) screen = WorldScreen();
+    return screen ? screen->BaseSkill()->OffsetMana.Get() : nullptr;
+}
+
+void ShowGoldGained() {
+    if (CurrentState() != eGameState::World) return;
+    EventManager::Instance()->OnEventBattle(eMessage::OnRenewalWorldGold);
+    EventManager::Instance()->OnEventBattle(eMessage::OnRenewalWorldGoldEffect);
+}
+
+}  // namespace BattleContext

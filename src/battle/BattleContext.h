@@ -1,0 +1,24 @@
+// What units ask about the game around them. Each answer is null or false where there is no such thing, as in the
+// balance test, which runs without game states.
+#pragma once
+
+class Node;
+class UIBaseStageStateBattleField;
+
+namespace BattleContext {
+
+// Of the mode being played, or else of the world.
+UIBaseStageStateBattleField* Screen();
+bool IsColosseum();
+
+// Whether the player is watching the world's battle, or any battle, and so should hear it.
+bool IsWorldAudible();
+bool IsBattleAudible();
+
+// Where flying gold and mana land.
+Node* GoldCounter();
+Node* ManaCounter();
+// Has the world's screen show the gold that was just added, if the player is there.
+void ShowGoldGained();
+
+}  // namespace BattleContext

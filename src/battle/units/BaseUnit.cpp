@@ -1,0 +1,183 @@
+// A unit's life, its walking and its clips. What hurts it is in BaseUnitDamage.cpp.
+#include "battle/units/BaseUnit.h"
+
+#include "core/Util.h"
+#include "data/state/unit/UnitData.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Binder.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/tweens/Tweens.h"
+
+namespace {
+constexpr float kArrivalDistance = 0.01f;
+constexpr float kEvenOdds = 50;
+}  // namespace
+
+void BaseUnit::Bind(Binder& bind) {
+    bind.Field("SkeletonAnimation", SkeletonAnimation);
+    bind.Optional("OffsetHead", OffsetHead);
+}
+
+const std::string& BaseUnit::Guid() const {
+    static const std::string kNone;
+    return UnitData() ? UnitData()->Guid : kNone;
+}
+
+AbilityData BaseUnit::Ability() const {
+    return UnitData() ? UnitData()->ability : AbilityData::zero();
+}
+
+void BaseUnit::SetAbility(const AbilityData& ability) {
+    if (UnitData()) UnitData()->ability = ability;
+}
+
+bool BaseUnit::IsDead() const {
+    const StateID state = CurrentStateID();
+    return state == UnitStateID::Die || state == UnitStateID::Dead || state == UnitStateID::Escape;
+}
+
+void BaseUnit::OnEnter() {
+    // A restart takes monsters away in mid-life, without OnLeave.
+    StopEasedMove();
+    FSM().ClearQueue();
+
+    IsDamage = true;
+    InitializeAnimation();
+    MakeFSM();
+    FSM().Start(UnitStateID::Idle);
+    SetUnitDirection(eUnitDirectionType::Right);
+    OnEnter_Abnormal();
+    OnEnter_Effect();
+}
+
+void BaseUnit::OnLeave() {
+    OnLeave_Abnormal();
+    std::exchange(OnCallbackDead, {})(this);
+
+    Node* figure = SkeletonAnimation->GetNode();
+    Tweens::Kill(figure);
+    figure->SetLocalPosition({});
+    SkeletonAnimation->ClearTrack();
+    FSM().ResetFSMState();
+}
+
+void BaseUnit::MakeFSM() {
+    FSMSystem& machine = FSM();
+    if (machine.GetStatesCount() > 0) return;
+
+    const auto call = [this](void (BaseUnit::*hook)()) { return [this, hook] { (this->*hook)(); }; };
+    machine.AddFSMState(UnitStateID::Stand);
+    machine.AddFSMState(UnitStateID::Idle, {call(&BaseUnit::OnIdleEnter), call(&BaseUnit::OnIdleUpdate), {}});
+    machine.AddFSMState(UnitStateID::Move, {call(&BaseUnit::OnMoveEnter), call(&BaseUnit::OnMoveUpdate), {}});
+    machine.AddFSMState(UnitStateID::Attack, {call(&BaseUnit::OnAttackEnter), call(&BaseUnit::OnAttackUpdate), {}});
+    machine.AddFSMState(UnitStateID::Hit,
+                        {call(&BaseUnit::OnHitEnter), call(&BaseUnit::OnHitUpdate), call(&BaseUnit::OnHitLeave)});
+    machine.AddFSMState(UnitStateID::Equip, {{}, call(&BaseUnit::OnEquipUpdate), {}});
+    machine.AddFSMState(UnitStateID::Rebirth, {{}, call(&BaseUnit::OnRebirthUpdate), {}});
+    machine.AddFSMState(UnitStateID::Escape, {call(&BaseUnit::OnEscapeEnter), call(&BaseUnit::OnEscapeUpdate), {}});
+    machine.AddFSMState(UnitStateID::Die, {call(&BaseUnit::OnDieEnter), call(&BaseUnit::OnDieUpdate), {}});
+    machine.AddFSMState(UnitStateID::Dead, {call(&BaseUnit::OnDeadEnter), {}, {}});
+}
+
+bool BaseUnit::HasStateLasted(float seconds) const {
+    return Util::IsPassTime(GetCurrentStateEnterTime(), seconds);
+}
+
+void BaseUnit::SetUnitDirection(eUnitDirectionType direction) {
+    DirectionType = direction;
+    SkeletonAnimation->SetScaleX(DirectionScaleX());
+}
+
+void BaseUnit::SetUnitRandomDirection() {
+    SetUnitDirection(Util::Math::IsProbability(kEvenOdds) ? eUnitDirectionType::Left : eUnitDirectionType::Right);
+}
+
+void BaseUnit::TurnAround() {
+    SetUnitDirection(DirectionType == eUnitDirectionType::Right ? eUnitDirectionType::Left : eUnitDirectionType::Right);
+}
+
+void BaseUnit::SetTargetPosition(Vec2 point) {
+    TargetPosition = point;
+    MoveTarget = nullptr;
+}
+
+void BaseUnit::SetFixedPosition(Vec2 point) {
+    FixedPosition = point;
+    SetTargetPosition(point);
+}
+
+void BaseUnit::SetMoveTarget(Node* moveTarget, bool isInterval) {
+    MoveTarget = moveTarget;
+    if (moveTarget) MoveTargetInterval = isInterval ? Position() - moveTarget->Position() : Vec2{};
+}
+
+void BaseUnit::SetSpeed(float speed) {
+    currentSpeed = speed;
+    easeType.reset();
+    duration = 0;
+    MoveTarget = nullptr;
+}
+
+void BaseUnit::SetMoveEasing(Ease ease, float seconds) {
+    StopEasedMove();
+    easeType = ease;
+    duration = seconds;
+    MoveTarget = nullptr;
+}
+
+void BaseUnit::StopEasedMove() {
+    std::exchange(tweener, {}).Kill();
+}
+
+void BaseUnit::OnMove() {
+    if (MoveTarget) {
+        SetPosition(MoveTarget->Position() + MoveTargetInterval);
+    } else if (!easeType) {
+        SetPosition(MoveTowards(Position(), TargetPosition, Time::DeltaTime() * currentSpeed));
+    } else if (!tweener) {
+        tweener = Tweens::Move(GetNode(), TargetPosition, duration).SetEase(*easeType);
+    }
+}
+
+void BaseUnit::OnJump() {
+    if (jumpPower <= 0 && duration <= 0) return;
+    Tweens::LocalJump(SkeletonAnimation->GetNode(), {}, jumpPower, 1, duration).SetEase(Ease::Linear);
+}
+
+bool BaseUnit::IsAtTarget() const {
+    return Distance(Position(), TargetPosition) < kArrivalDistance;
+}
+
+void BaseUnit::SetSkeleton(std::string_view name) {
+    const SkeletonData* data = Skeletons::Find(name);
+    if (data != SkeletonAnimation->Data()) SkeletonAnimation->SetData(data);
+}
+
+TrackEntry* BaseUnit::SetAnimation(std::string_view name, bool loop) {
+    return SkeletonAnimation->SetAnimation(name, loop);
+}
+
+TrackEntry* BaseUnit::SetAnimation(const Clip* animation, bool loop) {
+    return SkeletonAnimation->SetAnimation(animation, loop);
+}
+
+TrackEntry* BaseUnit::AddAnimation(std::string_view name, bool loop, float delay) {
+    return SkeletonAnimation->AddAnimation(name, loop, delay);
+}
+
+TrackEntry* BaseUnit::AddAnimation(const Clip* animation, bool loop, float delay) {
+    return SkeletonAnimation->AddAnimation(animation, loop, delay);
+}
+
+TrackEntry* BaseUnit::SetIdleAnimation(bool loop) {
+    return IdleAnimation ? SetAnimation(IdleAnimation, loop) : SetAnimation("idle", loop);
+}
+
+TrackEntry* BaseUnit::GetCurrentAnimationEntry() const {
+    return SkeletonAnimation->Current();
+}
+
+float BaseUnit::GetCurrentAnimationDuration() const {
+    const TrackEntry* entry = GetCurrentAnimationEntry();
+    return entry ? entry->AnimationEnd() / AnimationTimeScale : 0;
+}

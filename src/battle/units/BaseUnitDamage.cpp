@@ -1,0 +1,144 @@
+// Hit points, abnormal states and their tint.
+#include "battle/units/BaseUnit.h"
+#include "core/Util.h"
+#include "data/DataManager.h"
+#include "engine/base/Time.h"
+#include "engine/skeleton/Skeleton.h"
+
+namespace {
+constexpr float kExpiryPollSeconds = 0.1f;
+}
+
+void BaseUnit::OnDamage(Node* shooter, const AffectData& affectData) {
+    if (IsDamage && shooter && shooter->GetComponent<BaseUnit>()) OnDamage(affectData);
+}
+
+void BaseUnit::OnDamage(const Infinite& damage) {
+    if (IsDamage && LoseHitPoints(damage)) OnHitMotion();
+}
+
+bool BaseUnit::LoseHitPoints(const Infinite& damage) {
+    AbilityData ability = Ability();
+    const bool survives = ability.hp > damage + 1;
+    ability.hp = survives ? ability.hp - damage : Infinite();
+    SetAbility(ability);
+    if (!survives && !IsDead()) SetState(UnitStateID::Die);
+    return survives;
+}
+
+void BaseUnit::OnHitMotion() {
+    if (CanHit()) PlayHitReaction();
+}
+
+void BaseUnit::PlayHitReaction() {
+    PushState(UnitStateID::Hit);
+    AddState(0, UnitStateID::Move);
+    AddState(1, UnitStateID::Idle);
+}
+
+void BaseUnit::OnAbnormal(std::string_view abnormalKey) {
+    const TableAbnormalData* row = abnormalKey.empty() ? nullptr : DataManager::GetTableAbnormalData(abnormalKey);
+    if (!row) return;
+
+    AbnormalData abnormal(abnormalKey);
+    abnormal.startTime = Time::Now();
+    abnormal.duration = row->duration;
+    if (AbnormalData* active = AbnormalDic.Find(abnormalKey)) {
+        *active = abnormal;
+        return;
+    }
+    AddAbnormal(abnormal);
+    if (row->duration > 0) Rerun(ExpireAbnormal(abnormal.Key), abnormal.Key);
+}
+
+// Reads the record at every poll, since a new hit prolongs it.
+Routine BaseUnit::ExpireAbnormal(std::string key) {
+    while (ActiveSelf() && AbnormalDic.Contains(key)) {
+        const AbnormalData abnormal = *AbnormalDic.Find(key);
+        if (Util::IsPassTime(abnormal.startTime, abnormal.duration)) {
+            SubAbnormal(abnormal);
+            co_return;
+        }
+        co_await Seconds(kExpiryPollSeconds);
+    }
+}
+
+void BaseUnit::AddAbnormal(const AbnormalData& abnormal) {
+    const TableAbnormalData* row = DataManager::GetTableAbnormalData(abnormal.Key);
+    if (!row || AbnormalDic.Contains(abnormal.Key)) return;
+    AddAbnormalAbility(*row);
+    OnPlayAbnormalEffect(*row);
+    AbnormalDic.Add(abnormal.Key, abnormal);
+}
+
+void BaseUnit::SubAbnormal(const AbnormalData& abnormal) {
+    const TableAbnormalData* row = DataManager::GetTableAbnormalData(abnormal.Key);
+    if (!row || !AbnormalDic.Contains(abnormal.Key)) return;
+    SubAbnormalAbility(*row);
+    OnStopAbnormalEffect(*row);
+    AbnormalDic.Remove(abnormal.Key);
+}
+
+void BaseUnit::AddAbnormalAbility(const TableAbnormalData& row) {
+    const float rate = 1 + row.effectValue;
+    AbilityData ability = Ability();
+    switch (eAbnormalValueType{row.abnormalValueType}) {
+        case eAbnormalValueType::HpRate: ability.hp = rate * ability.hp; break;
+        case eAbnormalValueType::DefRate: ability.def *= rate; break;
+        case eAbnormalValueType::SpeedRate: AnimationTimeScale *= rate; break;
+        case eAbnormalValueType::None: break;
+    }
+    SetAbility(ability);
+}
+
+void BaseUnit::SubAbnormalAbility(const TableAbnormalData& row) {
+    const float rate = 1 + row.effectValue;
+    AbilityData ability = Ability();
+    switch (eAbnormalValueType{row.abnormalValueType}) {
+        case eAbnormalValueType::HpRate: ability.hp = ability.hp / rate; break;
+        case eAbnormalValueType::DefRate: ability.def /= rate; break;
+        case eAbnormalValueType::SpeedRate:
+            AnimationTimeScale /= rate;
+            NextState();
+            return;
+        case eAbnormalValueType::None: break;
+    }
+    SetAbility(ability);
+}
+
+void BaseUnit::OnPlayAbnormalEffect(const TableAbnormalData& row) {
+    if (row.effectColorPhase <= 0) return;
+    AbnormalColorEffectType = eAbnormalType{row.abnormalType};
+    OnPlayColorEffect(row.effectColor, row.effectColorPhase);
+}
+
+void BaseUnit::OnStopAbnormalEffect(const TableAbnormalData& row) {
+    if (AbnormalColorEffectType == eAbnormalType{row.abnormalType}) OnStopColorEffect();
+}
+
+void BaseUnit::OnEnter_Abnormal() {
+    // A state left over from the last life would be undone on this one, which it never touched.
+    AbnormalDic.Clear();
+    AnimationTimeScale = 1;
+    AbnormalColorEffectType = eAbnormalType::None;
+    AbnormalColor = Color::White();
+}
+
+void BaseUnit::OnLeave_Abnormal() {
+    AbnormalDic.Clear();
+}
+
+void BaseUnit::OnEnter_Effect() {
+    SkeletonAnimation->SetFillPhase(0);
+}
+
+void BaseUnit::OnPlayColorEffect(Color color, float phase) {
+    AbnormalColor = color;
+    SkeletonAnimation->SetFillColor(color);
+    SkeletonAnimation->SetFillPhase(phase);
+}
+
+void BaseUnit::OnStopColorEffect() {
+    AbnormalColor = Color::White();
+    SkeletonAnimation->SetFillPhase(0);
+}
