@@ -3,13 +3,11 @@
 #include "core/bus/EventManager.h"
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
-#include "factory/management/UIFactoryLinePopup.h"
 #include "flow/states/GameStateManager.h"
 #include "modes/colosseum/StageStateColosseum.h"
 #include "ui/framework/popups/UIPopupManager.h"
+#include "ui/screens/stage/UIBaseStageStateBattleField.h"
 #include "ui/screens/stage/UIBaseStageStateSkill.h"
-#include "ui/screens/world/UIStageStateWorld.h"
-#include "ui/screens/world/UIStageWorldBattle.h"
 
 namespace {
 
@@ -18,11 +16,12 @@ eGameState CurrentState() {
 }
 
 bool IsLinePopupOpen() {
-    return UIPopupManager::IsValid() && UIPopupManager::Instance()->IsPopup<UIFactoryLinePopup>();
+    return false;  // TODO(battle): the line popup.
 }
 
-UIStageStateWorld* WorldScreen() {
-    return GameStateManager::IsValid() ? GameStateManager::Instance()->GetUIStage<UIStageStateWorld>() : nullptr;
+UIBaseStageStateBattleField* WorldScreen() {
+    return GameStateManager::IsValid() ? GameStateManager::Instance()->GetUIStage<UIBaseStageStateBattleField>()
+                                       : nullptr;
 }
 
 }  // namespace
@@ -48,8 +47,8 @@ bool IsBattleAudible() {
 }
 
 Node* GoldCounter() {
-    const UIStageStateWorld* screen = WorldScreen();
-    return screen ? screen->Battle->OffsetGold.Get() : nullptr;
+    const UIBaseStageStateBattleField* screen = WorldScreen();
+    return screen ? screen->GetNode()->Find("OffsetGold") : nullptr;
 }
 
 Node* ManaCounter() {

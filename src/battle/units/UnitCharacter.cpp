@@ -151,7 +151,8 @@ void UnitCharacter::OnEquipItemLeft() {
 
 void UnitCharacter::OnEquipItemRight() {
     if (!CharacterData) return;
-    CharacterDataExtensions::ForEachItem(*CharacterData, [this](ItemData& item) { ItemAttacher->EquipItemRight(item); });
+    CharacterDataExtensions::ForEachItem(*CharacterData,
+                                         [this](ItemData& item) { ItemAttacher->EquipItemRight(item); });
 }
 
 // The drain: a hero that is never hit still lasts only its life time.

@@ -64,7 +64,8 @@ void UnitMonster::OnEnter(std::shared_ptr<::UnitData> unitData) {
     MonsterData = std::static_pointer_cast<::MonsterData>(std::move(unitData));
     TableUnitData = DataManager::GetTableMonsterData(MonsterData->Key);
     MonsterData->elementalData.Key = TableUnitData->elementalKey;
-    TableUnitActionData = DataManager::GetTableMonsterActionData(ListExtensions::GetFirst(TableUnitData->actionKeyList));
+    TableUnitActionData =
+        DataManager::GetTableMonsterActionData(ListExtensions::GetFirst(TableUnitData->actionKeyList));
     ActionList = DataManager::GetTableMonsterActionList(TableUnitData->actionKeyList, game.CurrentRaidLevel);
     isBeatenInTime = false;
 
@@ -168,7 +169,8 @@ void UnitMonster::OnEscapeUpdate() {
 void UnitMonster::UpdateAttack() {
     if (!TableUnitActionData || UnitManager::Instance()->CharacterBattleGuidList.empty()) return;
     if (!Util::IsPassTime(GetStateEnterTime(UnitStateID::Attack), attackSpeed)) return;
-    attackSpeed = Random::Range(TableUnitActionData->atkMinSpeed, TableUnitActionData->atkMaxSpeed) / AnimationTimeScale;
+    attackSpeed =
+        Random::Range(TableUnitActionData->atkMinSpeed, TableUnitActionData->atkMaxSpeed) / AnimationTimeScale;
     SetState(UnitStateID::Attack);
     AddState(UnitStateID::Idle);
 }

@@ -26,16 +26,18 @@ constexpr float kPuffScale = 0.5f;
 constexpr float kPuffTimeScale = 0.5f;
 
 constexpr CoinBurst kGold{.coinType = eCoinType::Gold, .count = 10, .curve = 3.5f};
-constexpr CoinBurst kTreasure{.coinType = eCoinType::Gold, .count = 100, .minSpeed = 0.64f, .maxSpeed = 0.8f, .curve = 5};
+constexpr CoinBurst kTreasure{
+    .coinType = eCoinType::Gold, .count = 100, .minSpeed = 0.64f, .maxSpeed = 0.8f, .curve = 5};
 constexpr CoinBurst kPiece{.coinType = eCoinType::NormalPiece, .minSpeed = 1.2f, .maxSpeed = 1.5f, .curve = 3.5f};
 
 void ThrowGold(const MonsterData& monster, Vec2 from) {
     const CoinBurst& burst = monster.monsterType == eMonsterType::Special ? kTreasure : kGold;
-    burst.Launch(from, BattleContext::GoldCounter(), [gold = MonsterDataExtensions::GetGold(monster, eAddGoldType::All)] {
-        GameData_User_Extensions::AddGold(DataManager::UserData(), gold, eAddGoldType::None);
-        BattleContext::ShowGoldGained();
-        SoundManager::OnPlay(eCoinType::Gold, BattleContext::IsWorldAudible);
-    });
+    burst.Launch(from, BattleContext::GoldCounter(),
+                 [gold = MonsterDataExtensions::GetGold(monster, eAddGoldType::All)] {
+                     GameData_User_Extensions::AddGold(DataManager::UserData(), gold, eAddGoldType::None);
+                     BattleContext::ShowGoldGained();
+                     SoundManager::OnPlay(eCoinType::Gold, BattleContext::IsWorldAudible);
+                 });
 }
 
 // Only the icon: the piece itself is rolled for when the battle ends.

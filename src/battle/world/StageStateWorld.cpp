@@ -186,7 +186,8 @@ void StageStateWorld::OnStageCleared() {
     if (stage.bestStage > oldBestStage) {
         ProgressReports::BestStage(oldBestStage);
         if (ContentUnlockManager::Instance()->IsContentUnlockable(eContentUnlock::AdventureMap)) {
-            NoticeIconManager::Instance()->OnRenewalNotice({eNoticeIconType::WorldAdventure, eNoticeIconType::WorldTab});
+            NoticeIconManager::Instance()->OnRenewalNotice(
+                {eNoticeIconType::WorldAdventure, eNoticeIconType::WorldTab});
         }
     }
     if (game.CurrentGameState != eGameState::Training) {

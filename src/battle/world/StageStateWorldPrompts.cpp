@@ -8,7 +8,6 @@
 #include "data/state/shop/ShopPackageData.h"
 #include "data/state/tutorial/TutorialData.h"
 #include "data/state/user/UserExtensions.h"
-#include "factory/management/UIFactoryLinePopup.h"
 #include "flow/notice/NoticeIconManager.h"
 #include "flow/offline/UIOfflineRewardPopup.h"
 #include "flow/states/GameStateManager.h"
@@ -16,9 +15,9 @@
 #include "shop/UIHeroPackagePopup.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/screens/main/UIManager.h"
-#include "ui/screens/UIUserLevelUpPopup.h"
 #include "ui/screens/UIItemRequestReview.h"
+#include "ui/screens/UIUserLevelUpPopup.h"
+#include "ui/screens/main/UIManager.h"
 
 #include "TableKeys/Define.h"
 
@@ -71,7 +70,7 @@ void StageStateWorld::RunPromptChain() {
 }
 
 void StageStateWorld::CallbackClosePopup(UIBasePopup* popup) {
-    if (IsOneOf<UIFactoryLinePopup, UIOfflineRewardPopup, UIItemRequestReview, UIUserLevelUpPopup>(popup)) {
+    if (IsOneOf<UIOfflineRewardPopup, UIItemRequestReview, UIUserLevelUpPopup>(popup)) {
         RunPromptChain();
     }
 }
