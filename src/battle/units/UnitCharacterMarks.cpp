@@ -126,7 +126,7 @@ void UnitCharacter::HideHelmetMark() {
 
 void UnitCharacter::DramaticDaggerGoldEffect() {
     if (!AreHelmetSkillsShown()) return HideHelmetMark();
-    auto* coin = SpawnManager::EffectPool()->Spawn<BaseEffect>("Coin");
+    auto* coin = SpawnManager::EffectPool()->Spawn<BaseEffect>("CoinPop");
     if (!coin) return;
     Node* node = coin->GetNode();
     Util::TransformIdentity(Parent(), node, SpriteItemOptionHelmetEffect->GetNode()->Position(), 0, Vec2(kCoinScale));
