@@ -36,9 +36,7 @@ void ConnectBus(CoreLinks::Receivers& receivers) {
     receivers.statesOf = [](eGameState state, EventMessage& message) {
         if (GameStateManager::IsValid()) GameStateManager::Instance()->OnEvent(state, message);
     };
-    receivers.mainUI = [](EventMessage& message) {
-        if (UIManager::IsValid()) UIManager::Instance()->OnEvent(message);
-    };
+    receivers.mainUI = TellIfPresent<UIManager>;
     receivers.popups = TellIfPresent<UIPopupManager>;
     receivers.tutorial = [](EventMessage& message) {
         if (DataManager::GameData().IsTutorial()) TellIfPresent<TutorialManager>(message);

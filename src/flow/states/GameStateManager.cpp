@@ -55,7 +55,7 @@ void GameStateManager::OnChangeState(eGameState state) {
         if (next) next->OnEnter();
         layer->current = next;
     }
-    if (UIManager::IsValid()) UIManager::Instance()->State->OnRenewalState(state);
+    UIManager::Instance()->State->OnRenewalState(state);
 }
 
 void GameStateManager::OnEvent(EventMessage& message) {

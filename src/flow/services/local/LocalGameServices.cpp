@@ -29,7 +29,7 @@ public:
     UILeaderboardPopup* SetBoard(std::string_view board) {
         const std::optional<std::int64_t> best = LocalGameServices::BestScore(board);
         TextBoard->SetLabel(std::string("Leaderboard").append(board));
-        TextScore->SetText(best ? std::to_string(*best) : "-");
+        TextScore->SetText(std::to_string(best.value_or(0)));
         return this;
     }
 
