@@ -58,7 +58,7 @@ Node* Binder::FindNode(std::string_view name, bool required) {
 
 std::vector<Node*> Binder::FindNodes(std::string_view name) {
     std::vector<Node*> nodes;
-    if (const std::string* paths = Take(name)) {
+    if (const std::string* paths = Take(name); paths && *paths != ".") {
         for (std::string_view path : SplitWords(*paths)) nodes.push_back(Resolve(path));
     } else {
         const Node* group = FindNode(name, true);

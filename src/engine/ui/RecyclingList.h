@@ -17,7 +17,7 @@ public:
 
     template <class Cell>
     void Reload(int newCount, std::function<void(Cell& cell, int index)> fill) {
-        Reload(newCount, [fill](Node& cell, int index) { fill(*cell.GetComponent<Cell>(), index); });
+        Reload(newCount, [fill](Node& cell, int index) { fill(*cell.GetComponentInChildren<Cell>(), index); });
     }
 
     // Fills the cells in view again.

@@ -1,0 +1,120 @@
+#include "progression/skins/UISkinInfoPopup.h"
+
+#include "battle/world/StageStateWorld.h"
+#include "core/bus/EventManager.h"
+#include "data/DataManager.h"
+#include "data/state/GameData.h"
+#include "data/state/item/ItemData.h"
+#include "data/state/skin/SkinData.h"
+#include "engine/scene/Binder.h"
+#include "factory/StageWorldFactory.h"
+#include "flow/notice/NoticeIconManager.h"
+#include "flow/notice/UINoticeIcon.h"
+#include "flow/states/GameStateManager.h"
+#include "progression/skins/UISkinCard.h"
+#include "progression/skins/UISkinInfoFrame.h"
+#include "ui/framework/popups/UIPopupManager.h"
+#include "ui/screens/main/UIManager.h"
+
+REGISTER_COMPONENT(UISkinInfoPopup);
+
+UISkinInfoPopup* UISkinInfoPopup::SetSkinData(std::shared_ptr<::SkinData> skin) {
+    SkinData = std::move(skin);
+    return this;
+}
+
+UISkinInfoPopup* UISkinInfoPopup::SetItemData(std::shared_ptr<::ItemData> item) {
+    ItemData = std::move(item);
+    return this;
+}
+
+UISkinInfoPopup* UISkinInfoPopup::SetSkinDataList(RecordList<::SkinData> skins) {
+    SkinDataList = std::move(skins);
+    return this;
+}
+
+UISkinInfoPopup* UISkinInfoPopup::SetOpenType(eSkinInfoPopupOpenType type) {
+    OpenType = type;
+    return this;
+}
+
+void UISkinInfoPopup::Initialize() {
+    UIBasePopup::Initialize();
+    SetOpenType(eSkinInfoPopupOpenType::Default)->SetSkinDataList({})->SetItemData(nullptr);
+}
+
+// The bar steps behind this popup, and comes forward again for the one below.
+void UISkinInfoPopup::OnActivation() {
+    UIManager::Instance()->SetMenuMainState();
+}
+
+void UISkinInfoPopup::OnLeave() {
+    UIBasePopup::OnLeave();
+    UIManager::Instance()->SetMenuSubState();
+}
+
+void UISkinInfoPopup::OnRenewal() {
+    SkinCard->OnEnter(SkinData);
+    SkinCard->ShowPictureOnly();
+    NoticeSkinIcon->OnRenewal(SkinData->noticeMark);
+    RenewFrames();
+
+    const bool isChoosing = OpenType == eSkinInfoPopupOpenType::FactoryManager && !IsCostume();
+    const bool isWorn = ItemData && ItemData->skinKey == SkinData->Key;
+    GoArrowButton->SetActive(isChoosing);
+    GoEquipButton->SetActive(isChoosing && SkinData->isGain && !isWorn);
+    GoEquipedButton->SetActive(isChoosing && SkinData->isGain && isWorn);
+    // TODO(raid): past RAID_BUTTON_UNLOCK_STAGE, a button to the raid shop takes this mark's place.
+    GoRaidDisable->SetActive(!SkinData->isGain);
+}
+
+void UISkinInfoPopup::OnEvent(EventMessage& message) {
+    if (message.Id() == eMessage::OnSkinInfoPopupEquipClick || message.Id() == eMessage::OnPurchaseRaidShop)
+        OnRenewal();
+}
+
+void UISkinInfoPopup::Bind(Binder& bind) {
+    UIBasePopup::Bind(bind);
+    bind.Field("SkinCard", SkinCard);
+    bind.Field("SkinCostumeInfoFrame", SkinCostumeInfoFrame);
+    bind.Field("SkinItemInfoFrame", SkinItemInfoFrame);
+    bind.Field("GoSkinDefaultItemInfoFrame", GoSkinDefaultItemInfoFrame);
+    bind.Field("GoRaidDisable", GoRaidDisable);
+    bind.Field("GoArrowButton", GoArrowButton);
+    bind.Field("GoEquipButton", GoEquipButton);
+    bind.Field("GoEquipedButton", GoEquipedButton);
+    bind.Field("NoticeSkinIcon", NoticeSkinIcon);
+    bind.Action("OnLeftClick", &UISkinInfoPopup::OnLeftClick);
+    bind.Action("OnRightClick", &UISkinInfoPopup::OnRightClick);
+    bind.Action("OnEquipClick", &UISkinInfoPopup::OnEquipClick);
+}
+
+bool UISkinInfoPopup::IsCostume() const {
+    return SkinDataExtensions::GetSkinType(*SkinData) == eSkinType::Costume;
+}
+
+void UISkinInfoPopup::RenewFrames() {
+    const bool isPlain = ItemData && ItemDataExtensions::GetDefaultSkinKey(*ItemData) == SkinData->Key;
+    GoSkinDefaultItemInfoFrame->SetActive(isPlain);
+    SkinCostumeInfoFrame->SetActive(IsCostume());
+    SkinItemInfoFrame->SetActive(!IsCostume() && !isPlain);
+    if (!isPlain) (IsCostume() ? SkinCostumeInfoFrame : SkinItemInfoFrame)->OnEnter(*SkinData);
+}
+
+void UISkinInfoPopup::Step(int direction) {
+    const auto count = std::ssize(SkinDataList);
+    if (count == 0) return;
+    const auto position = std::ranges::find(SkinDataList, SkinData) - SkinDataList.begin();
+    SkinData = SkinDataList[(position + count + direction) % count];
+    OnRenewal();
+}
+
+// Only item skins are offered here; a costume is put on from its card.
+void UISkinInfoPopup::OnEquipClick() {
+    SkinData->noticeMark = eNoticeIconMarkType::None;
+    DataManager::GameData().EquipSkinItemData(SkinData);
+    NoticeIconManager::Instance()->OnRenewalNotice(eNoticeIconType::WorldTab);
+    if (auto* world = GameStateManager::Instance()->GetStage<StageStateWorld>()) world->Factory->ChangeMachineItem();
+    UIPopupManager::Instance()->OnEvent(EventMessage::Create(eMessage::OnItemEquipClick).SetData(this));
+    EventManager::Instance()->OnEvent(eMessage::OnSkinInfoPopupEquipClick);
+}
