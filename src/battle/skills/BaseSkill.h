@@ -1,6 +1,8 @@
 // What one skill does while it lasts. There is one object for each skill, used again for every cast.
 #pragma once
 
+#include <string_view>
+
 #include "engine/base/DateTime.h"
 #include "engine/routines/Routine.h"
 
@@ -13,13 +15,12 @@ public:
     virtual ~BaseSkill() = default;
 
     // The skill's key must have a row.
-    virtual void OnEnter(const SkillData& data);
+    void OnEnter(const SkillData& data);
+    // Ends the cast before it, should that still be running.
     void OnShot();
     // Harmless when no cast is running.
     virtual void OnEnd() { RoutineHandle.Kill(); }
     bool IsPlaying() const { return RoutineHandle.IsRunning(); }
-    // In seconds; for the statue, its hit points.
-    float CalcDuration() const;
 
 protected:
     virtual Routine CorShot() = 0;
@@ -29,15 +30,16 @@ protected:
     float EffectRate1() const;
     float EffectRate2() const;
     void PlaySFX() const;
+    // Shows an effect that announces the skill across the battlefield.
+    static void PlayFlourish(std::string_view effectName);
     // No blow is weaker than 1.
     static Infinite AtLeastOne(const Infinite& damage);
 
     const ::TableSkillData* TableSkillData = nullptr;
+    // In seconds; for the statue, its hit points.
     float duration = 0;
 
 private:
-    float AtLevel(float first, float increase) const { return first + increase * static_cast<float>(level - 1); }
-
     int level = 1;
     DateTime ShotTime;
     ::RoutineHandle RoutineHandle;
