@@ -48,7 +48,7 @@ void BaseSkill::PlaySFX() const {
 }
 
 void BaseSkill::PlayFlourish(std::string_view effectName) {
-    if (const auto* field = BattleContext::BattleHalf()) PlayFieldEffect(effectName, field->OffsetCenter->Position());
+    if (const auto* field = CurrentBattlefield()) PlayFieldEffect(effectName, field->OffsetCenter->Position());
 }
 
 Infinite BaseSkill::AtLeastOne(const Infinite& damage) {

@@ -1,6 +1,5 @@
 #include "battle/skills/DamageSkills.h"
 
-#include "battle/BattleContext.h"
 #include "battle/affects/Attacks.h"
 #include "battle/stage/BaseStageBattle.h"
 #include "battle/units/UnitManager.h"
@@ -23,7 +22,7 @@ constexpr float kStormWatchSeconds = 0.1f;
 }  // namespace
 
 Routine SkillShower::CorShot() {
-    const Ref<BaseStageBattle> field = BattleContext::BattleHalf();
+    const Ref<BaseStageBattle> field = CurrentBattlefield();
     GameData& game = DataManager::GameData();
     game.UpdateFactoryLineListAbility();
     const Infinite damage = EffectRate1() * game.FactoryLineListAtk() + 1;
@@ -57,7 +56,7 @@ void SkillFrost::AfterStrike(BaseUnit& monster) const {
 }
 
 Routine SkillLightning::CorShot() {
-    const BaseStageBattle* field = BattleContext::BattleHalf();
+    const BaseStageBattle* field = CurrentBattlefield();
     if (!field) co_return;
     prevDealKey.clear();
     animation = SpawnManager::SkillPool()->Spawn<BaseEffect>("Skill_Lightning", field->OffsetCenter);

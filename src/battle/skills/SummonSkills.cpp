@@ -1,6 +1,7 @@
 #include "battle/skills/SummonSkills.h"
 
 #include "battle/BattleContext.h"
+#include "battle/affects/Attacks.h"
 #include "battle/allies/UnitEldorado.h"
 #include "battle/allies/UnitRoboking.h"
 #include "battle/allies/UnitZombie.h"
@@ -52,7 +53,7 @@ void ClearAwayMonster() {
 }  // namespace
 
 Routine SkillSupportUnit::CorShot() {
-    BaseStageBattle* field = BattleContext::BattleHalf();
+    BaseStageBattle* field = CurrentBattlefield();
     if (!field) co_return;
     auto* robot = SpawnManager::UnitPool()->Spawn<UnitRoboking>("Roboking", field->GetOffsetRobokingZone());
     if (!robot) co_return;
@@ -86,7 +87,7 @@ void SkillOnHeroDeath::OnEnd() {
 }
 
 void SkillZombie::CallbackDeadCharacter(UnitCharacter* hero) {
-    BaseStageBattle* field = BattleContext::BattleHalf();
+    BaseStageBattle* field = CurrentBattlefield();
     auto* zombie = field ? SpawnManager::UnitPool()->Spawn<UnitZombie>("Zombie") : nullptr;
     if (!zombie) return;
 
@@ -134,7 +135,7 @@ void SkillGhostGold::CallbackParticleComplete() const {
 }
 
 Routine SkillStatueGold::CorShot() {
-    const BaseStageBattle* field = BattleContext::BattleHalf();
+    const BaseStageBattle* field = CurrentBattlefield();
     if (!field || !IsWorldBattle()) co_return;
     PlaySFX();
     ClearAwayMonster();

@@ -1,6 +1,6 @@
 #include "battle/skills/SupportSkills.h"
 
-#include "battle/BattleContext.h"
+#include "battle/affects/Attacks.h"
 #include "battle/stage/BaseBattleZone.h"
 #include "battle/stage/BaseStageBattle.h"
 #include "battle/stage/BattleZoneSection.h"
@@ -72,7 +72,7 @@ void SkillInvincible::Release(UnitCharacter& hero) {
 }
 
 Routine SkillFoodHP::CorShot() {
-    const Ref<BaseStageBattle> field = BattleContext::BattleHalf();
+    const Ref<BaseStageBattle> field = CurrentBattlefield();
     PlaySFX();
 
     while (field && !HasRunOut()) {

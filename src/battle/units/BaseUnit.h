@@ -134,6 +134,8 @@ protected:
     // Hit, back to its place, a rest, and on with what it was doing.
     void PlayHitReaction();
     void StopEasedMove();
+    // A puff of smoke around OffsetHead.
+    void PlayDeathEffect();
 
     virtual void OnIdleEnter() {}
     virtual void OnIdleUpdate() {}

@@ -1,13 +1,17 @@
 // Hit points, abnormal states and their tint.
 #include "battle/units/BaseUnit.h"
 #include "core/Util.h"
+#include "core/pools/SpawnManager.h"
+#include "core/scene/UtilScene.h"
 #include "data/DataManager.h"
 #include "engine/base/Time.h"
 #include "engine/skeleton/Skeleton.h"
 
 namespace {
 constexpr float kExpiryPollSeconds = 0.1f;
-}
+constexpr float kPuffScale = 0.5f;
+constexpr float kPuffTimeScale = 0.5f;
+}  // namespace
 
 void BaseUnit::OnDamage(Node* shooter, const AffectData& affectData) {
     if (IsDamage && shooter && shooter->GetComponent<BaseUnit>()) OnDamage(affectData);
@@ -34,6 +38,15 @@ void BaseUnit::PlayHitReaction() {
     PushState(UnitStateID::Hit);
     AddState(0, UnitStateID::Move);
     AddState(1, UnitStateID::Idle);
+}
+
+void BaseUnit::PlayDeathEffect() {
+    auto* puff = SpawnManager::EffectPool()->Spawn<Skeleton>("SkeletonEffect_1");
+    if (!puff) return;
+    Util::TransformIdentity(Parent(), puff->GetNode(), OffsetHead->Position(), 0, Vec2(kPuffScale));
+    TrackEntry* entry = puff->SetAnimation("animation", false);
+    entry->SetTimeScale(kPuffTimeScale);
+    entry->Complete.Add([node = puff->GetNode()] { SpawnManager::EffectPool()->Despawn(node); });
 }
 
 void BaseUnit::OnAbnormal(std::string_view abnormalKey) {

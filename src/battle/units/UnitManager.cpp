@@ -1,5 +1,6 @@
 #include "battle/units/UnitManager.h"
 
+#include "battle/BattleContext.h"
 #include "battle/affects/Attacks.h"
 #include "battle/stage/BaseStageBattle.h"
 #include "battle/units/UnitCharacter.h"
@@ -87,7 +88,7 @@ BaseUnit* UnitManager::GetMonster() const {
 
 Vec2 UnitManager::MonsterHeadPosition() const {
     if (const auto* monster = dynamic_cast<UnitMonster*>(GetMonster())) return monster->HeadPosition();
-    const BaseStageBattle* battle = CurrentBattlefield();
+    const BaseStageBattle* battle = BattleContext::BattleHalf();
     return (battle ? battle->OffsetCenter->Position() : Vec2{}) + UnitMonster::kDefaultHeadOffset;
 }
 

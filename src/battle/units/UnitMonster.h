@@ -84,7 +84,6 @@ private:
     void OnDieEnter() override;
     void OnDieUpdate() override;
     void OnDeadEnter() override;
-    void PlayDeathEffect();
     void PayRewards();
 
     Ref<ParticleSystem> ParticleHit;

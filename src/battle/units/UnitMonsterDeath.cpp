@@ -5,7 +5,6 @@
 #include "battle/units/UnitMonster.h"
 #include "core/bus/EventManager.h"
 #include "core/pools/SpawnManager.h"
-#include "core/scene/UtilScene.h"
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
 #include "data/state/user/UserExtensions.h"
@@ -22,8 +21,6 @@
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
-constexpr float kPuffScale = 0.5f;
-constexpr float kPuffTimeScale = 0.5f;
 
 constexpr CoinBurst kGold{.coinType = eCoinType::Gold, .count = 10, .curve = 3.5f};
 constexpr CoinBurst kTreasure{
@@ -52,15 +49,6 @@ void UnitMonster::OnDieEnter() {
     PlayDeathEffect();
     isBeatenInTime = IsClear() && !IsOutOfTime();
     if (isBeatenInTime) PayRewards();
-}
-
-void UnitMonster::PlayDeathEffect() {
-    auto* puff = SpawnManager::EffectPool()->Spawn<Skeleton>("SkeletonEffect_1");
-    if (!puff) return;
-    Util::TransformIdentity(Parent(), puff->GetNode(), OffsetHead->Position(), 0, Vec2(kPuffScale));
-    TrackEntry* entry = puff->SetAnimation("animation", false);
-    entry->SetTimeScale(kPuffTimeScale);
-    entry->Complete.Add([node = puff->GetNode()] { SpawnManager::EffectPool()->Despawn(node); });
 }
 
 void UnitMonster::PayRewards() {

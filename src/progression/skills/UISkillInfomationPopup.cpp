@@ -51,7 +51,8 @@ void UISkillInfomationPopup::OnRenewal() {
     ImageElemental->SetSprite(ElementalData(row.elementalKey).GetSprite());
 
     const std::string_view durationFormat = SkillTexts::LastsSeconds(row) ? "{0}s" : "{0}";
-    SkillTexts::ShowEffect(*UIINSkillAbility1, row, SkillTexts::EffectValue(row, SkillTexts::EffectPercent(row, level)));
+    SkillTexts::ShowEffect(*UIINSkillAbility1, row,
+                           SkillTexts::EffectValue(row, SkillTexts::EffectPercent(row, level)));
     SkillTexts::ShowDuration(*UIINSkillAbility2, row, Format(durationFormat, SkillLevels::Duration(row, level)));
     SkillTexts::ShowMana(*UIINSkillAbility3, row);
 
