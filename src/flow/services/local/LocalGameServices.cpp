@@ -23,6 +23,8 @@ bool Write(const std::filesystem::path& path, std::string_view bytes) {
     return Files::Current().Write(path, bytes);
 }
 
+}  // namespace
+
 // A board with one player on it.
 class UILeaderboardPopup final : public UIBasePopup {
 public:
@@ -42,8 +44,6 @@ private:
 
     Ref<Text> TextBoard, TextScore;
 };
-
-}  // namespace
 
 REGISTER_COMPONENT(UILeaderboardPopup);
 
