@@ -88,7 +88,7 @@ BaseUnit* UnitManager::GetMonster() const {
 
 Vec2 UnitManager::MonsterHeadPosition() const {
     if (const auto* monster = dynamic_cast<UnitMonster*>(GetMonster())) return monster->HeadPosition();
-    const BaseStageBattle* battle = BattleContext::BattleHalf();
+    const BaseStageBattle* battle = CurrentBattlefield();
     return (battle ? battle->OffsetCenter->Position() : Vec2{}) + UnitMonster::kDefaultHeadOffset;
 }
 

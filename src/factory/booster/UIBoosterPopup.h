@@ -30,6 +30,8 @@ private:
     // The colours of the offered time: at rest, and just after a grant has changed it.
     Color infoColor, btnColor, highlightColor;
     float highlight = 0;
+    // In seconds of the countdown's timer.
+    double nextTimeUpdate = 0;
 };
 
 // Closes by itself.

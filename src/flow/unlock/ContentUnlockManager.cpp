@@ -48,9 +48,9 @@ void ContentUnlockManager::RefalshContentAll() {
 }
 
 bool ContentUnlockManager::IsOffered(eContentUnlock content) {
-    // TODO(modes), TODO(training), TODO(shop): strike a content off when its screen is in the scene.
+    // TODO(modes), TODO(training), TODO(shop), TODO(gear): strike a content off when its screen is in the scene.
     using enum eContentUnlock;
-    return content != WorldMap && content != Tab && content != Training && content != Shop;
+    return content != WorldMap && content != Tab && content != Training && content != Shop && content != GoldGear;
 }
 
 bool ContentUnlockManager::IsTutorialReached(eTutorialState tutorial) {

@@ -19,7 +19,7 @@ void BaseEffect::End() {
 
 void BaseEffect::Bind(Binder& bind) {
     bind.Value("playSound", playSoundName);
-    BindGameState(bind, playSoundGameState);
+    if (bind.Has("state")) BindGameState(bind, playSoundGameState);
 }
 
 void BaseEffect::OnDisable() {

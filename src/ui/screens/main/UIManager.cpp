@@ -8,6 +8,7 @@
 #include "ui/framework/overlays/UILoading.h"
 #include "ui/screens/main/UIMenu.h"
 #include "ui/screens/main/UIState.h"
+#include "ui/screens/world/UIStageStateWorldBooster.h"
 
 REGISTER_COMPONENT(UIManager);
 
@@ -19,6 +20,7 @@ constexpr int kShopJewelSection = 4;
 void UIManager::OnStart() {
     State->OnStart();
     Menu->OnRenewal();
+    booster->OnEnter();
 }
 
 void UIManager::OnRenewalGoods() {
@@ -35,7 +37,7 @@ void UIManager::OnEvent(EventMessage& message) {
         case eMessage::OnStartBooster:
         case eMessage::OnStopBooster:
         case eMessage::OnCloudLoadSuccess:
-        case eMessage::OnNoticeIconBooster: return;
+        case eMessage::OnNoticeIconBooster: return booster->OnEvent(message);
         default: return;
     }
 }
@@ -58,6 +60,7 @@ void UIManager::Bind(Binder& bind) {
     bind.Field("ParticleCanvas", ParticleCanvas);
     bind.Field("UIFade", Fade);
     bind.Field("UILoading", Loading);
+    bind.Field("UIStageStateWorldBooster", booster);
 }
 
 void UIManager::OpenShop(int section) {

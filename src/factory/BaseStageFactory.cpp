@@ -1,0 +1,50 @@
+#include "factory/BaseStageFactory.h"
+
+#include "core/bus/EventMessage.h"
+#include "core/pools/SpawnManager.h"
+#include "data/state/booster/BoosterData.h"
+#include "data/state/factory/FactoryLineData.h"
+#include "factory/line/FactoryLine.h"
+
+void BaseStageFactory::OnClear() {
+    SpawnManager::FactoryPool()->DespawnAll();
+    ForFactoryLine([](FactoryLine& line) { line.OnClear(); });
+    FactoryLineDict.Clear();
+}
+
+void BaseStageFactory::OnEvent(EventMessage& message) {
+    const auto renewTurbo = [](FactoryLine& line) { line.OnRenewalTurbo(); };
+    switch (message.Id()) {
+        case eMessage::OnFactoryLineRenewal: return OnRenewalFactory(message.GetString(0));
+        case eMessage::OnStartBooster:
+            OnRenewal();
+            if (static_cast<eBoosterType>(message.GetInt(0)) == eBoosterType::Product) OnStartProductBooster();
+            return;
+        case eMessage::OnStopBooster: OnRenewal(); return ForFactoryLine(renewTurbo);
+        case eMessage::OnRestartComplete: return ForFactoryLine(renewTurbo);
+        default: return;
+    }
+}
+
+FactoryLine* BaseStageFactory::FindFactoryLine(std::string_view key) const {
+    return FactoryLineDict.Get(key);
+}
+
+FactoryLine* BaseStageFactory::CreateFactoryLine() {
+    return SpawnManager::FactoryPool()->Spawn<FactoryLine>("FactoryLine");
+}
+
+void BaseStageFactory::OnRenewalFactory(std::string_view key) const {
+    if (FactoryLine* line = FindFactoryLine(key)) line->OnRenewalTurbo();
+}
+
+// The booster's turbo takes the place of the one that was tapped for.
+void BaseStageFactory::OnStartProductBooster() const {
+    ForFactoryLine([](FactoryLine& line) {
+        FactoryLineData& data = *line.FactoryLineData;
+        if (!FactoryDataExtensions::IsTurbo(data)) return;
+        data.turboTime = 0;
+        data.turboGauge = 0;
+        line.OnRenewalTurbo();
+    });
+}

@@ -1,0 +1,59 @@
+#include "factory/line/BaseFactoryLineZone.h"
+
+#include "battle/units/UnitCharacter.h"
+#include "data/state/factory/MachineData.h"
+#include "engine/scene/Binder.h"
+#include "engine/skeleton/Skeleton.h"
+
+REGISTER_COMPONENT(FactoryLineZoneEnter);
+
+void BaseFactoryLineZone::Bind(Binder& bind) {
+    bind.Field("Offset", Offset);
+    bind.Optional("Machine", SkeletonAnimation);
+}
+
+void BaseFactoryLineZone::OnEnter(std::shared_ptr<::MachineData> machine) {
+    MachineData = std::move(machine);
+    if (FSM().GetStatesCount() == 0) OnEnter();
+    OnRenewal();
+}
+
+void BaseFactoryLineZone::OnEnter() {
+    MakeFSM();
+    FSM().Start(FactoryLineZoneStateID::Idle);
+}
+
+void BaseFactoryLineZone::MakeFSM() {
+    FSM().ClearFSMState();
+    FSM().AddFSMState(FactoryLineZoneStateID::Idle, {.enter = [this] { OnIdleEnter(); }});
+    FSM().AddFSMState(FactoryLineZoneStateID::Behavior,
+                      {.enter = [this] { OnBehaviorEnter(); }, .update = [this] { OnBehaviorUpdate(); }});
+}
+
+void BaseFactoryLineZone::OnRenewal() {
+    if (MachineData && SkeletonAnimation) SkeletonAnimation->SetSkin(MachineData->machineSkinName);
+}
+
+void BaseFactoryLineZone::OnClear() {
+    FSM().ClearFSMState();
+    MachineData = nullptr;
+    Unit = nullptr;
+    IsEnter = false;
+    // A stroke that was cut short must not finish in the zone's next life.
+    if (SkeletonAnimation) SkeletonAnimation->SetAnimation("idle", true);
+}
+
+bool BaseFactoryLineZone::IsEnterComplete() const {
+    return !Unit || IsEnter;
+}
+
+void FactoryLineZoneEnter::Bind(Binder& bind) {
+    BaseFactoryLineZone::Bind(bind);
+    bind.Field("OffsetEnter", OffsetEnter);
+}
+
+void FactoryLineZoneEnter::OnAnimationEnter() {
+    if (!Unit || !SkeletonAnimation) return;
+    const bool isIdle = CurrentStateID() == FactoryLineZoneStateID::Idle;
+    SkeletonAnimation->SetAnimation(isIdle ? "idle" : "action", isIdle);
+}

@@ -1,0 +1,45 @@
+// A line's turbo gauge. Each tap speeds the line up for a moment and fills the gauge, which drains once the taps stop;
+// a full gauge starts the turbo. This widget keeps the time of all three; the numbers live in the line's record.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+
+class Image;
+class Slider;
+class Text;
+struct FactoryLineData;
+
+class UIFactoryLineTurbo final : public Component {
+public:
+    void OnEnter(std::shared_ptr<FactoryLineData> data);
+    // Stops the turbo's countdown and the drain. The moment of speed after a tap runs out by itself.
+    void OnClear();
+
+    // Each starts, or starts again.
+    void OnTurbo();
+    void OnTouchSpeed();
+
+    void OnTouchEffect(Vec2 worldPosition);
+    void SetCooltimeActive(bool isShown);
+
+private:
+    void Bind(Binder& bind) override;
+    void OnRenewal();
+    Routine DrainGauge();
+    void OnTurboTick();
+    void CloseFunc();
+    void HideTurboEffect();
+
+    std::shared_ptr<FactoryLineData> FactoryData;
+    // Empty unless a turbo was started.
+    std::string timerTurboKey;
+    Ref<Slider> SliderNormal;
+    Ref<Image> RawImageTurboSlider;
+    Ref<Text> TextCoolTime;
+    Ref<Node> GoNormalSliderHandle, SliderTurbo, OffsetTurboEffect, effectTurbo;
+    RoutineHandle gaugeHangle;
+};

@@ -1,0 +1,121 @@
+#include "ui/screens/world/UIStageStateWorldToken.h"
+
+#include "TableKeys/Gear.h"
+#include "TableKeys/Localize.h"
+#include "core/RoutineUtil.h"
+#include "core/UtilText.h"
+#include "core/time/TimerManager.h"
+#include "core/time/UtilTime.h"
+#include "data/DataManager.h"
+#include "data/state/GameData.h"
+#include "data/state/booster/GearData.h"
+#include "data/state/tutorial/TutorialData.h"
+#include "engine/scene/Binder.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "flow/LocalizeManager.h"
+#include "flow/unlock/ContentUnlockManager.h"
+#include "progression/gear/UIGearPopup.h"
+#include "ui/framework/popups/UIPopupManager.h"
+
+REGISTER_COMPONENT(UIStageStateWorldToken);
+
+namespace {
+
+constexpr std::string_view kTimerGearKey = "GearBooster";
+constexpr std::string_view kTagGear = "Gear";
+constexpr int kFramesUntilOver = 2;
+// Of the gears of one rate, the one whose icon stands for it.
+constexpr int kIconGearIndex = 1;
+
+struct RunningBoosts {
+    int totalRate = 0;
+    int bestRate = 0;
+    std::shared_ptr<const GearBoosterData> firstToEnd;
+};
+
+RunningBoosts SumBoosts() {
+    RunningBoosts boosts;
+    for (const auto& booster : DataManager::UserData().gearBoosterDataList) {
+        if (!GearBoosterDataExtensions::IsBooster(*booster)) continue;
+        boosts.totalRate = SaturateAdd(boosts.totalRate, booster->rate);
+        boosts.bestRate = std::max(boosts.bestRate, booster->rate);
+        if (!boosts.firstToEnd || booster->endTime.Ticks < boosts.firstToEnd->endTime.Ticks)
+            boosts.firstToEnd = booster;
+    }
+    return boosts;
+}
+
+}  // namespace
+
+void UIStageStateWorldToken::Bind(Binder& bind) {
+    bind.Field("Gear", gearIcon);
+    bind.Field("TextRate", gearTxt);
+    bind.Field("TextTime", timeTxt);
+    bind.Field("Texts", textObj);
+    bind.Action("OnTokenClick", &UIStageStateWorldToken::OnTokenClick);
+}
+
+bool UIStageStateWorldToken::IsContentUnlockable() const {
+    return ContentUnlockManager::IsTutorialReached(eTutorialState::GoldGear);
+}
+
+void UIStageStateWorldToken::OnRenewal() {
+    const RunningBoosts boosts = SumBoosts();
+    const TableGearData* unlimited =
+        DataManager::UserData().unlimitGear ? DataManager::GetTableGearData(TableKeys::Gear_403000001) : nullptr;
+    const int rate = SaturateAdd(boosts.totalRate, unlimited ? unlimited->gearRate : 0);
+    DataManager::GameData().gearRate = rate;
+
+    const bool isBooster = boosts.bestRate > 0;
+    isTurning = isBooster || unlimited;
+    textObj->SetActive(isTurning);
+    if (!isTurning) return ShowIdle();
+
+    gearIcon->StopGleam();
+    gearIcon->SetGleamPosition(0);
+    gearTxt->SetText(Format(LocalizeManager::Localize(TableKeys::Localize_Gear18), rate));
+    if (isBooster) {
+        CountDown(boosts.firstToEnd);
+    } else {
+        timeTxt->SetText(LocalizeManager::Localize(TableKeys::Localize_Gear24));
+    }
+    Rerun(TurnIcon(), kTagGear);
+    const TableGearData* look = isBooster ? DataManager::GetTableGearData(boosts.bestRate, kIconGearIndex) : unlimited;
+    if (look) gearIcon->SetSprite(look->IconName);
+}
+
+void UIStageStateWorldToken::ShowIdle() {
+    gearIcon->SetSprite("ui_373");
+    gearIcon->PlayGleam();
+}
+
+void UIStageStateWorldToken::CountDown(std::shared_ptr<const GearBoosterData> booster) {
+    const Ref self(this);
+    const auto renew = [self] {
+        if (self) self->OnRenewal();
+    };
+    TimerManager::Instance()
+        ->SetTimerRealtime(kTimerGearKey, UtilTime::Now(), GearBoosterDataExtensions::GetBoosterTime(*booster))
+        ->AddEvent([self, booster](double) {
+            if (self) self->timeTxt->SetText(Util::GetTimeText(GearBoosterDataExtensions::GetBoosterTime(*booster)));
+        })
+        ->AddComplete([renew] { RoutineUtil::WaitFrame(renew, kFramesUntilOver); })
+        ->OnBuild();
+}
+
+Routine UIStageStateWorldToken::TurnIcon() {
+    Node* icon = gearIcon->GetNode();
+    while (isTurning) {
+        Tweens::Kill(icon);
+        icon->SetLocalRotation(Repeat(icon->LocalRotation(), 360));
+        Tweens::Rotate(icon, -60, 1).SetRelative().SetEase(Ease::Linear);
+        co_await Seconds(1.5f);
+    }
+    Tweens::Rotate(icon, 0, 0.5f);
+}
+
+void UIStageStateWorldToken::OnTokenClick() {
+    UIPopupManager::Instance()->AddPopup<UIGearPopup>()->OnBuild();
+}
