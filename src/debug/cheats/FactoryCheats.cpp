@@ -5,7 +5,11 @@
 #include "data/state/factory/FactoryLineData.h"
 #include "data/state/merge/MergeData.h"
 #include "debug/cheats/CheatSystem.h"
+#include "factory/merge/board/MergeDramatic.h"
+#include "factory/merge/board/MergeSlot.h"
+#include "factory/merge/board/StageStateMerge.h"
 #include "flow/LocalizeManager.h"
+#include "flow/ResourceManager.h"
 #include "flow/states/GameStateManager.h"
 #include "ui/framework/toasts/UIToastManager.h"
 
@@ -21,7 +25,10 @@ void CreateMergeItem(int index) {
     }
     for (const TableMergeData& row : DataManager::Instance()->TableMergeDictionary) {
         if (row.index != index) continue;
-        // TODO(merge): play the cell's new-item effect.
+        const StageStateMerge* board = StageStateMerge::Find();
+        if (const MergeSlot* slot = board ? board->GetMergeSlot(cell->cellPosition) : nullptr) {
+            slot->MergeDramatic->Dramatic_New(ResourceManager::GetSprite(row.spriteName));
+        }
         game.MergeItemList().emplace_back(std::make_shared<MergeItemData>(row.Key))->cellPosition = cell->cellPosition;
         return GameStateManager::Instance()->OnRenewal();
     }

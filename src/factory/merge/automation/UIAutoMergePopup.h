@@ -1,0 +1,24 @@
+// Sells the levels of the two automatons, side by side, for jewels.
+#pragma once
+
+#include "ui/framework/popups/UIBasePopup.h"
+
+class UIAutoMergePopupFrame;
+struct Automaton;
+
+class UIAutoMergePopup final : public UIBasePopup {
+public:
+    void Initialize() override;
+    void OnRenewal() override;
+
+private:
+    void Bind(Binder& bind) override;
+
+    void OnUpgradeAutoCreateClick();
+    void OnUpgradeAutoMergeClick();
+    void AskUpgrade(const Automaton& automaton, UIAutoMergePopupFrame* frame);
+    void Upgrade(const Automaton& automaton, UIAutoMergePopupFrame& frame);
+    void ShowShortage();
+
+    Ref<UIAutoMergePopupFrame> AutoCreateFrame, AutoMergeFrame;
+};
