@@ -3,11 +3,13 @@
 #include "core/bus/EventManager.h"
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
+#include "factory/management/UIFactoryLinePopup.h"
 #include "flow/states/GameStateManager.h"
 #include "modes/colosseum/StageStateColosseum.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/screens/stage/UIBaseStageStateBattleField.h"
 #include "ui/screens/stage/UIBaseStageStateSkill.h"
+#include "ui/screens/world/UIStageStateWorld.h"
+#include "ui/screens/world/UIStageWorldBattle.h"
 
 namespace {
 
@@ -16,12 +18,11 @@ eGameState CurrentState() {
 }
 
 bool IsLinePopupOpen() {
-    return false;  // TODO(battle): the line popup.
+    return UIPopupManager::IsValid() && UIPopupManager::Instance()->IsPopup<UIFactoryLinePopup>();
 }
 
-UIBaseStageStateBattleField* WorldScreen() {
-    return GameStateManager::IsValid() ? GameStateManager::Instance()->GetUIStage<UIBaseStageStateBattleField>()
-                                       : nullptr;
+UIStageStateWorld* WorldScreen() {
+    return GameStateManager::IsValid() ? GameStateManager::Instance()->GetUIStage<UIStageStateWorld>() : nullptr;
 }
 
 }  // namespace
@@ -47,8 +48,8 @@ bool IsBattleAudible() {
 }
 
 Node* GoldCounter() {
-    const UIBaseStageStateBattleField* screen = WorldScreen();
-    return screen ? screen->GetNode()->Find("OffsetGold") : nullptr;
+    const UIStageStateWorld* screen = WorldScreen();
+    return screen ? screen->Battle->OffsetGold.Get() : nullptr;
 }
 
 Node* ManaCounter() {

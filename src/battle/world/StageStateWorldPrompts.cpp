@@ -8,6 +8,7 @@
 #include "data/state/shop/ShopPackageData.h"
 #include "data/state/tutorial/TutorialData.h"
 #include "data/state/user/UserExtensions.h"
+#include "factory/management/UIFactoryLinePopup.h"
 #include "flow/notice/NoticeIconManager.h"
 #include "flow/offline/UIOfflineRewardPopup.h"
 #include "flow/states/GameStateManager.h"
@@ -70,7 +71,7 @@ void StageStateWorld::RunPromptChain() {
 }
 
 void StageStateWorld::CallbackClosePopup(UIBasePopup* popup) {
-    if (IsOneOf<UIOfflineRewardPopup, UIItemRequestReview, UIUserLevelUpPopup>(popup)) {
+    if (IsOneOf<UIFactoryLinePopup, UIOfflineRewardPopup, UIItemRequestReview, UIUserLevelUpPopup>(popup)) {
         RunPromptChain();
     }
 }

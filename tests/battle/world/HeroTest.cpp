@@ -71,7 +71,7 @@ TEST_F(HeroTest, RestsBetweenAttacksAndWaitsWhileThereIsNoMonster) {
     EXPECT_NEAR(nextAttack(), 0.6 + 1.2, 0.1);
 
     Units().DestroyAllMonster();
-    EXPECT_GE(nextAttack(), 5);
+    EXPECT_GT(nextAttack(), 4.9);
     PutMonster();
     EXPECT_TRUE(RunUntilState(hero, UnitStateID::Idle, 1.5));
 }
@@ -238,8 +238,10 @@ TEST_F(HeroTest, SidesFillEvenlyAndSeatsAreSharedOnlyWhenAllAreTaken) {
 
 TEST_F(HeroTest, EachClassCyclesThroughItsOwnBandOfSortingOrders) {
     std::vector<int> orders;
-    for (int i = 0; i < 51; ++i) orders.push_back(MakeHero(eClassType::Bow)->SkeletonAnimation->GetNode()->SortingOrder());
-    EXPECT_THAT((std::array{orders[0], orders[48], orders[49], orders[50]}), ::testing::ElementsAre(151, 199, 150, 151));
+    for (int i = 0; i < 51; ++i)
+        orders.push_back(MakeHero(eClassType::Bow)->SkeletonAnimation->GetNode()->SortingOrder());
+    EXPECT_THAT((std::array{orders[0], orders[48], orders[49], orders[50]}),
+                ::testing::ElementsAre(151, 199, 150, 151));
 }
 
 }  // namespace

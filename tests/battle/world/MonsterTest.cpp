@@ -1,7 +1,7 @@
-#include "battle/world/WorldBattleTest.h"
 #include "battle/affects/AffectManager.h"
-#include "core/scene/UtilScene.h"
+#include "battle/world/WorldBattleTest.h"
 #include "core/pools/SpawnManager.h"
+#include "core/scene/UtilScene.h"
 #include "data/state/user/eCoinType.h"
 #include "flow/GameManager.h"
 
