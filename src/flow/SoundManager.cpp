@@ -31,6 +31,8 @@ void PlayMusic(const TableSoundData& row, float delay, bool loop) {
 
 void SoundManager::OnPlay(std::string_view name, float delay, bool loop) {
     if (name.empty()) return;
+    // The title screen has buttons before it has loaded anything.
+    DataManager::Instance()->InitializeTableData();
     const TableSoundData* row = DataManager::GetTableSoundData(name);
     if (!row) return Diagnostics::ReportMissing("sound", name);
     switch (static_cast<PlayType>(row->play_type)) {
