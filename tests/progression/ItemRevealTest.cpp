@@ -1,9 +1,9 @@
 #include "app/GameTest.h"
+#include "data/state/factory/FactoryLineData.h"
 #include "data/state/item/ItemData.h"
 #include "data/state/skin/SkinData.h"
-#include "data/state/factory/FactoryLineData.h"
-#include "factory/management/UIFactoryLinePopupItemSkinState.h"
 #include "engine/scene/Templates.h"
+#include "factory/management/UIFactoryLinePopupItemSkinState.h"
 #include "progression/items/reveals/Shares.h"
 #include "progression/items/reveals/UIItemDrawCardElem.h"
 #include "progression/items/reveals/UIItemDrawPopup.h"
@@ -93,5 +93,6 @@ TEST_F(ItemRevealTest, CostumesAreListedWornThenMarkedThenTheRest) {
     const RecordList<SkinData> all = line.skinCostumeList;
     FactoryDataExtensions::EquipSkinCostumeData(line, all[2]);
     all[1]->noticeMark = all[4]->noticeMark = eNoticeIconMarkType::New;
-    EXPECT_THAT(UIFactoryLinePopupItemSkinState::ListCostumes(line), ElementsAre(all[2], all[1], all[4], all[0], all[3], all[5]));
+    EXPECT_THAT(UIFactoryLinePopupItemSkinState::ListCostumes(line),
+                ElementsAre(all[2], all[1], all[4], all[0], all[3], all[5]));
 }
