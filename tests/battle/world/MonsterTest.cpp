@@ -45,9 +45,10 @@ TEST_F(MonsterTest, AttacksOnlyWhileHeroesAreOnTheField) {
 
 TEST_F(MonsterTest, EveryWorldMonsterReachesTheHeroesWithEachOfItsAttacks) {
     for (const TableMonsterData& row : DataManager::Instance()->TableMonsterDictionary) {
-        if (row.worldIndex > DataManager::GetDefineInt("MAX_WORLD")) continue;
+        const bool onlySpillsCoins = eMonsterType{row.monsterType} == eMonsterType::Special;
+        if (onlySpillsCoins || row.worldIndex > DataManager::GetDefineInt("MAX_WORLD")) continue;
         for (const auto* action : DataManager::GetTableMonsterActionList(row.actionKeyList, 0)) {
-            // An attack without force, such as the ice wall, is there to defend.
+            // The ice wall only defends.
             if (action->atkRate <= 0) continue;
             Units().DestroyAllUnit();
             AffectManager::Instance()->OnClear();
