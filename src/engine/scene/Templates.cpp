@@ -226,7 +226,7 @@ void Templates::ExpandChildren(XmlElement& element, Stack& open) const {
     element.children = std::move(expanded);
 }
 
-// The element's own attributes win over its styles, and later styles over earlier ones.
+// The element's own attributes win over its styles, and later styles over earlier ones; classes add up.
 void Templates::ApplyStyles(XmlElement& element) const {
     const std::string list = element.Take("style");
     const auto names = SplitWords(list);
@@ -236,7 +236,7 @@ void Templates::ApplyStyles(XmlElement& element) const {
         XmlElement style = found->second;
         ApplyStyles(style);
         for (XmlAttribute& attribute : style.attributes) {
-            if (!element.Find(attribute.name)) element.attributes.push_back(std::move(attribute));
+            if (attribute.name == "class" || !element.Find(attribute.name)) Override(element, attribute.name, attribute.value);
         }
     }
 }

@@ -98,8 +98,11 @@ Node* TreeBuilder::Create(const XmlElement& element, Node& parent) {
     ReadSwitches(bind, node);
 
     const std::string classList = Read(bind, "class", std::string());
-    std::vector<std::string_view> classes = SplitWords(classList);
-    if (element.tag != "Node") classes.insert(classes.begin(), element.tag);
+    std::vector<std::string_view> classes;
+    if (element.tag != "Node") classes.push_back(element.tag);
+    for (std::string_view name : SplitWords(classList)) {
+        if (std::ranges::count(classes, name) == 0) classes.push_back(name);
+    }
     node.SetName(Read(bind, "name", std::string(classes.empty() ? "Node" : classes.back())));
     for (std::string_view name : classes) {
         const auto factory = Factories().find(name);
