@@ -236,7 +236,8 @@ void Templates::ApplyStyles(XmlElement& element) const {
         XmlElement style = found->second;
         ApplyStyles(style);
         for (XmlAttribute& attribute : style.attributes) {
-            if (attribute.name == "class" || !element.Find(attribute.name)) Override(element, attribute.name, attribute.value);
+            if (attribute.name == "class" || !element.Find(attribute.name))
+                Override(element, attribute.name, attribute.value);
         }
     }
 }
