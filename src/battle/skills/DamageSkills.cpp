@@ -81,10 +81,7 @@ bool SkillLightning::StrikeIfNew() {
 
     const Infinite whole = isChallenge ? game.bossChallengeDamageMax : monster->Ability().maxHP;
     monster->OnDamage(AtLeastOne(EffectRate1() * whole), TableSkillData->elementalKey, true);
-    if (animation) {
-        animation->SetActive(true);
-        animation->Play();
-    }
+    if (animation) animation->Play();
     PlaySFX();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "battle/skills/DamageSkills.h"
 #include "battle/skills/SummonSkills.h"
 #include "battle/skills/SupportSkills.h"
+#include "core/pools/SpawnManager.h"
 #include "data/state/skill/SkillData.h"
 
 #include "TableKeys/Skill.h"
@@ -41,4 +42,5 @@ bool SkillManager::IsPlaying(std::string_view key) const {
 
 void SkillManager::OnClear() {
     for (const auto& [key, skill] : skillDictionary) skill->OnEnd();
+    SpawnManager::SkillPool()->DespawnAll();
 }

@@ -15,7 +15,7 @@ public:
     // Null before the first cast of any skill.
     BaseSkill* GetSkillData(std::string_view key) const;
     bool IsPlaying(std::string_view key) const;
-    // Ends every cast.
+    // Ends every cast, and takes back the strikes that are still falling.
     void OnClear();
 
 private:

@@ -16,7 +16,6 @@
 #include "engine/base/Random.h"
 #include "ui/framework/particles/UIParticleManager.h"
 #include "ui/screens/stage/UIBaseStageBattle.h"
-#include "ui/screens/stage/UIBaseStageBettleProgress.h"
 #include "ui/screens/stage/UIBaseStageStateBattleField.h"
 
 namespace {
@@ -154,6 +153,6 @@ Routine SkillStatueGold::CorShot() {
     statue->AddState(UnitStateID::Idle);
     PlayFlourish("Skill_StatueGold");
 
-    if (const auto* screen = BattleContext::Screen()) screen->BaseBattle()->BaseProgress()->OnStartStatue();
+    if (const auto* screen = BattleContext::Screen()) screen->BaseBattle()->StartBattle();
     co_await Seconds(kStatueCastSeconds);
 }

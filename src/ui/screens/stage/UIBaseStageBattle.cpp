@@ -1,6 +1,7 @@
 #include "ui/screens/stage/UIBaseStageBattle.h"
 
 #include "battle/units/BaseUnit.h"
+#include "battle/units/UnitManager.h"
 #include "core/UtilText.h"
 #include "data/DataManager.h"
 #include "data/state/UserData.h"
@@ -28,7 +29,8 @@ void UIBaseStageBattle::StartBattle() {
 }
 
 void UIBaseStageBattle::EndBattle(BaseUnit* monster) {
-    if (monster) OnMonsterHP(monster->Ability());
+    // The bar is the statue's by the time the monster that made way for it has faded.
+    if (monster && !UnitManager::Instance()->IsMonster()) OnMonsterHP(monster->Ability());
 }
 
 void UIBaseStageBattle::OnMonsterHP(const AbilityData& ability) {

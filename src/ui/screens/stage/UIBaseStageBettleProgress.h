@@ -13,8 +13,6 @@ struct AbilityData;
 class UIBaseStageBettleProgress : public Component {
 public:
     virtual void OnStartBattle() { OnRenewal(); }
-    // The golden statue has taken the monster's place.
-    virtual void OnStartStatue() { OnStartBattle(); }
     virtual void OnClear() {}
     virtual void OnRenewal() {}
     virtual void OnRenewalMonsterHpSliderScale(bool /*isDefault*/) {}

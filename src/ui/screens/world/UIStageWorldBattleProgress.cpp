@@ -1,5 +1,6 @@
 #include "ui/screens/world/UIStageWorldBattleProgress.h"
 
+#include "battle/allies/UnitEldorado.h"
 #include "battle/units/BaseUnit.h"
 #include "battle/units/UnitManager.h"
 #include "data/DataManager.h"
@@ -59,6 +60,7 @@ void UIStageWorldBattleProgress::Bind(Binder& bind) {
     bind.Field("ImageBossIcon", ImageBossIcon);
     bind.Field("TextWave", TextWave);
     bind.Field("GoBoss", GoBoss);
+    bind.Field("GoWave", GoWave);
     bind.Field("LeftDots", gobjLeftDot);
     bind.Action("OnStopClick", &UIStageWorldBattleProgress::OnStopClick);
     bind.Action("OnBossEnterClick", &UIStageWorldBattleProgress::OnBossEnterClick);
@@ -67,13 +69,16 @@ void UIStageWorldBattleProgress::Bind(Binder& bind) {
 
 void UIStageWorldBattleProgress::OnRenewal() {
     const GameData& gameData = DataManager::GameData();
-    GoStop->SetActive(gameData.IsBossStage());
-    GoBoss->SetActive(gameData.IsBossEnterable());
     const BaseUnit* monster = UnitManager::Instance()->GetMonster();
+    // The golden statue is no wave and no boss, and no button may send it away.
+    const bool isStatue = dynamic_cast<const UnitEldorado*>(monster) != nullptr;
+    GoStop->SetActive(!isStatue && gameData.IsBossStage());
+    GoBoss->SetActive(!isStatue && gameData.IsBossEnterable());
+    GoWave->SetActive(!isStatue);
     SliderBossCoolTime->SetActive(monster && monster->IsLifeTime());
 
     OnRenewalWave();
-    OnRenewalMonsterHpSliderScale(true);
+    OnRenewalMonsterHpSliderScale(!isStatue);
     OnRenewalMonsterInfo();
     OnRenewalMark();
 }

@@ -37,6 +37,6 @@ private:
     std::vector<Ref<UIStageBattleProgressMark>> MarkList;
     Ref<Image> ImageBossIcon;
     Ref<Text> TextWave;
-    Ref<Node> GoBoss, gobjLeftDot;
+    Ref<Node> GoBoss, GoWave, gobjLeftDot;
     int prevStage = 0;
 };
