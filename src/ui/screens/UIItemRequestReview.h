@@ -3,13 +3,14 @@
 
 #include "ui/framework/popups/UIBasePopup.h"
 
+class Skeleton;
 class Text;
 
 class UIItemRequestReview final : public UIBasePopup {
 public:
     enum class DisplayType { AskGamePlay = 0, RequestReview = 1, RequestFeedback = 2, LastGreeting = 3 };
 
-    // Both go by the device's clock, not the game's.
+    // Both go by the device's clock, not the game's. Without a store page and a feedback address nobody is asked.
     static bool IsRequestReviewPassible();
     static void SetDelayRequestReviewDay(int days);
 
@@ -22,7 +23,8 @@ private:
     void Btn_Select(int index);
 
     Ref<Text> TextScript;
-    Ref<Node> Pleased, Pleading, Backlight, Tears;
+    Ref<Skeleton> Mascot;
+    Ref<Node> Backlight, Tears;
     // The answers of each page.
     std::vector<Ref<Node>> SelectBoxes;
 };

@@ -3,6 +3,7 @@
 
 #include "ui/framework/popups/UIBasePopup.h"
 
+class Layout;
 class Text;
 class UIPackageCard;
 
@@ -16,6 +17,8 @@ private:
     void RenewalSoundButton(bool isForce);
     void OnRenewalPackageBonus();
     void OnRenewalLogInOut();
+    // For the answers of the account service, which may outlive the popup.
+    std::function<void()> LogInRenewer();
 
     void OnToggleBGM();
     void OnToggleSFX();
@@ -23,7 +26,11 @@ private:
     void OnLanguageClick();
     void OnGameServiceClick();
     void OnLeaderBoardClick();
+    void OnSaveCloudClick();
+    void OnLoadCloudClick();
 
+    // The sections, which the frame is fitted around.
+    Ref<Layout> Sections;
     // The knobs of the switches.
     Ref<Node> RTBGM, RTSFX, RTTXT;
     // The cards' parent, and the frame that shows while there are any.
@@ -32,3 +39,6 @@ private:
     Ref<Text> TextGameServiceLogin, TextVersion;
     std::vector<Ref<UIPackageCard>> packageCards;
 };
+
+// Tells the player that the device is offline.
+class UINotConnectPopup final : public UIBasePopup {};
