@@ -108,8 +108,12 @@ TEST_F(WorldProgressTest, FlagsCountDownTheFairysAttackBoost) {
 }
 
 TEST_F(WorldProgressTest, RestartsAtAnyMomentOfAFightLeaveNothingBehind) {
+    // Neither a notice mark coming up nor the fairy may add a motion of their own.
+    Play("console Gold 1000000");
+    GameData_User_Extensions::SetNormalPieceFull(User());
     const auto settle = [this] {
         GameManager::Instance()->OnRestartGame(eGameState::World, {});
+        TimerManager::Instance()->StopTimer("fairyAppearTimer");
         EXPECT_EQ(SpawnManager::UnitPool()->SpawnedCount(), 0);
         EXPECT_EQ(SpawnManager::MonsterPool()->SpawnedCount(), 1);
         EXPECT_EQ(SpawnManager::AffectPool()->SpawnedCount() + SpawnManager::BulletPool()->SpawnedCount(), 0);
@@ -138,12 +142,25 @@ TEST_F(WorldProgressTest, RestartsAtAnyMomentOfAFightLeaveNothingBehind) {
     }
 }
 
+TEST_F(WorldProgressTest, ARunningFactoryRefillsTheFieldAfterEveryRestart) {
+    Play("console UnlockFactoryLineAll 1\n console UserLevel 250\n console Stage 400");
+    for (const double seconds : {22.0, 23.3, 24.9}) {
+        Game().RunFor(seconds);
+        EXPECT_FALSE(Units().CharacterBattleGuidList.empty());
+        GameManager::Instance()->OnRestartGame(eGameState::World, {});
+        EXPECT_TRUE(Units().CharacterBattleGuidList.empty());
+        Play("wait 1");
+        EXPECT_EQ(SpawnManager::UnitPool()->SpawnedCount(), std::ssize(Units().CharacterFactoryGuidList));
+        EXPECT_EQ(State().CharacterDataDic.size(), Units().CharacterFactoryGuidList.size());
+    }
+}
+
 using ReplayTest = GameTest;
 
 TEST_F(ReplayTest, TheSameSeedGivesTheSameSaveWithAndWithoutDrawing) {
     const auto saveAfter = [this](const std::string& passTime) {
-        Play("start\n console UnlockFactoryLineAll 20\n console Stage 30\n wait 12\n" + passTime + "\n wait 10");
-        EXPECT_GT(DataManager::StageData().currentStage, 30);
+        Play("start\n console UnlockFactoryLineAll 20\n console UserLevel 250\n wait 28\n" + passTime + "\n wait 10");
+        EXPECT_GT(User().gold_inf, 1000);
         std::string save = State().SaveToCloudJson();
         Quit();
         return save;
