@@ -34,7 +34,7 @@ void FactoryLineZoneExit::OnClear() {
 void FactoryLineZoneExit::OnBehaviorEnter() {
     if (!Unit) return;
     TrapStete = eTrapStete::None;
-    curTime = Time::Now();
+    legProgress = 0;
     Unit->SetTargetPosition(OffsetEnd->Position());
     Unit->SetState(UnitStateID::Move);
     Unit->SetIdleAnimation(true);
@@ -45,15 +45,15 @@ void FactoryLineZoneExit::OnBehaviorUpdate() {
     if (!Unit) {
         NextState();
     } else if (TrapStete == eTrapStete::None) {
-        const float progress = LegProgress(kRiseShare);
+        const float progress = AdvanceLeg(kRiseShare);
         const float height = Clamp01(kOvershoot * progress * (2 - progress));
         PlaceBoard(height);
         if (height < 1) return;
         TrapStete = eTrapStete::Top;
-        curTime = Time::Now();
+        legProgress = 0;
         Unit->SetMoveTarget(nullptr, false);
     } else if (TrapStete == eTrapStete::Top) {
-        const float progress = LegProgress(kFallShare);
+        const float progress = AdvanceLeg(kFallShare);
         const float depth = Clamp01(kOvershoot * progress * progress);
         PlaceBoard(1 - depth);
         if (depth < 1) return;
@@ -62,9 +62,9 @@ void FactoryLineZoneExit::OnBehaviorUpdate() {
     }
 }
 
-// Clamped: when the line speeds up in mid-lift the progress leaps, and past 1 the rising curve would sink again.
-float FactoryLineZoneExit::LegProgress(float share) const {
-    return Clamp01(static_cast<float>(Time::Now() - curTime) / (Duration * share));
+// Summed frame by frame, since a tap changes the duration in mid-lift: the board must neither leap nor miss its end.
+float FactoryLineZoneExit::AdvanceLeg(float share) {
+    return legProgress = Clamp01(legProgress + Time::DeltaTime() / (Duration * share));
 }
 
 void FactoryLineZoneExit::PlaceBoard(float height) {

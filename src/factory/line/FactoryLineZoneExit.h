@@ -17,8 +17,8 @@ private:
     void Bind(Binder& bind) override;
     void OnBehaviorEnter() override;
     void OnBehaviorUpdate() override;
-    // How far the present leg of the lift is, which takes that share of the whole.
-    float LegProgress(float share) const;
+    // Moves on along the way up or down, which takes that share of the duration, and answers how far it is.
+    float AdvanceLeg(float share);
     // From 0 at the bottom to 1 at the top.
     void PlaceBoard(float height);
 
@@ -27,5 +27,5 @@ private:
     float TrapBottomHeight = 0;
     eTrapStete TrapStete = eTrapStete::Bottom;
     float Duration = 1;
-    double curTime = 0;
+    float legProgress = 0;
 };

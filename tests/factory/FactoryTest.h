@@ -1,0 +1,20 @@
+// The whole game with its first lines bought, and a player whose next level is too far off to interrupt.
+#pragma once
+
+#include "app/GameTest.h"
+#include "data/state/factory/FactoryLineData.h"
+#include "engine/base/Format.h"
+#include "factory/StageWorldFactory.h"
+#include "factory/line/FactoryLine.h"
+
+class FactoryTest : public GameTest {
+protected:
+    void SetUp() override { Play("start\n console UserLevel 90\n console Gold 1000000"); }
+
+    void BuyFirstLine() { Play("tap ButtonBuy"); }
+    void Step() { Play("wait 0.02"); }
+
+    static FactoryLineData& Record(int index = 0) { return *State().FactoryLineDataList().at(index); }
+    static FactoryLine* Line(int index = 0) { return Find<StageWorldFactory>()->FindFactoryLine(Record(index).Key); }
+    static Node* Part(std::string_view path, int index = 0) { return Line(index)->GetNode()->Find(path); }
+};

@@ -1,0 +1,136 @@
+#include "app/GameTest.h"
+#include "battle/units/UnitManager.h"
+#include "battle/units/UnitMonster.h"
+#include "core/bus/EventManager.h"
+#include "core/time/UtilTime.h"
+#include "data/state/booster/GearData.h"
+#include "engine/ui/Text.h"
+#include "flow/GameManager.h"
+#include "ui/framework/effects/UIEffectBanners.h"
+#include "ui/screens/world/UIStageWorldBattle.h"
+
+namespace {
+
+class WorldScreenTest : public GameTest {
+protected:
+    void SetUp() override { Play("start\n wait 1"); }
+
+    static void Send(EventMessage message) { EventManager::Instance()->OnEvent(message); }
+    static BaseUnit& Monster() { return *UnitManager::Instance()->GetMonster(); }
+
+    void CatchFairy(eFairyBoosterType type, eFairyRewardType rewardType) {
+        Send(EventMessage::Create(eMessage::OnApperFairyBooster).SetInt(type, rewardType));
+        Play("wait 9\n tap Fairy\n wait 0.5");
+    }
+};
+
+TEST_F(WorldScreenTest, TapsHitTheMonsterOnScreenAfterARestart) {
+    Play("tap Battlefield");
+    EXPECT_TRUE(Monster().Ability().hp < Monster().Ability().maxHP);
+
+    // The boss comes from another pool, so the monster that was tapped stays behind, alive.
+    GameManager::Instance()->OnRestartGame(eGameState::World, [] {
+        DataManager::StageData().currentWave = 0;
+        DataManager::StageData().bossType = eBossType::Stage;
+        DataManager::StageData().bossState = eBossState::Enter;
+    });
+    Play("wait 4\n tap Battlefield");
+    EXPECT_TRUE(Monster().Ability().hp < Monster().Ability().maxHP);
+}
+
+TEST_F(WorldScreenTest, DamageNumbersFollowTheOption) {
+    User().optionData.isText = false;
+    Play("tap Battlefield\n expect-visible TouchHit\n expect-hidden UITextLabel");
+    User().optionData.isText = true;
+    Play(
+        "tap Battlefield\n expect-visible UITextLabel\n wait 1.2\n expect-hidden UITextLabel\n expect-hidden TouchHit");
+}
+
+TEST_F(WorldScreenTest, TheTrackShowsTheStageBetweenItsNeighbours) {
+    const auto shownStages = [] {
+        std::vector<std::string> stages;
+        const Node* marks = Find<UIStageWorldBattle>()->GetNode()->Find("Marks");
+        for (const Text* label : marks->GetComponentsInChildren<Text>()) {
+            if (label->ActiveInHierarchy() && label->GetNode()->Parent()->Alpha() > 0)
+                stages.push_back(label->GetText());
+        }
+        return stages;
+    };
+    EXPECT_THAT(shownStages(), ::testing::ElementsAre("1", "2"));
+    Play("expect-hidden LeftDots\n console Stage 99\n wait 4\n expect-visible LeftDots\n expect-visible Skull");
+    EXPECT_THAT(shownStages(), ::testing::ElementsAre("98", "99", "100"));
+}
+
+TEST_F(WorldScreenTest, GoldGrantedElsewhereIsCountedAsItFliesIn) {
+    User().gold_inf = 5100;
+    State().SetEffectInfinite(5000);
+    Find<UIStageWorldBattle>()->OnEnter();
+    Play("expect-text TextGold 100\n wait 3\n expect-text TextGold 5,100");
+}
+
+TEST_F(WorldScreenTest, FairyGoldIsPaidOnceAndOnlyWhenTaken) {
+    CatchFairy(eFairyBoosterType::Gold, eFairyRewardType::Free);
+    Play("key escape\n wait 3\n expect-hidden Fairy");
+    EXPECT_TRUE(User().gold_inf.IsEmpty());
+
+    CatchFairy(eFairyBoosterType::Gold, eFairyRewardType::Free);
+    Play("expect-text TextAbilityEffect Get 120 gold.\n tap ButtonOk\n wait 4\n expect-text TextGold 120");
+}
+
+TEST_F(WorldScreenTest, TheTimedFairyOffersOnlyWhatIsNotRunning) {
+    User().fairyBoosterAtk.rewardType = User().fairyBoosterMp.rewardType = eFairyRewardType::Ads;
+    User().skipAdsFairy = true;
+    Play("wait 90\n expect-hidden Fairy\n until Fairy 15\n wait 5\n tap Fairy\n wait 0.5\n tap ButtonAds\n wait 4");
+    Play("expect-text TextGold 800");
+}
+
+TEST_F(WorldScreenTest, AManaBoosterResumedAfterAModeStillPays) {
+    User().mp = 0;
+    User().fairyBoosterMp.rewardType = eFairyRewardType::Ads;
+    State().PrevGameState = eGameState::Raid;
+    Send(eMessage::OnRestartComplete);
+    EXPECT_FALSE(Find<UIEffectBoosterFever>());
+    Play("wait 21");
+    EXPECT_GT(User().mp, 10);
+    EXPECT_EQ(User().fairyBoosterMp.rewardType, eFairyRewardType::None);
+}
+
+TEST_F(WorldScreenTest, AnAttackBoosterGoesOnAfterARelaunch) {
+    CatchFairy(eFairyBoosterType::Atk, eFairyRewardType::Free);
+    Play("tap ButtonOk\n until UIEffectBoosterFever 1\n wait 20\n relaunch\n start\n wait 2");
+    EXPECT_GT(State().GetFairyAtkEffectValue(), 0);
+    Play("wait 14");
+    EXPECT_EQ(User().fairyBoosterAtk.rewardType, eFairyRewardType::None);
+}
+
+TEST_F(WorldScreenTest, TheGoldPocketPaysForAVideoOrGoesAway) {
+    Send(EventMessage::Create(eMessage::OnGoldPocket).SetData(Vec2{2, 3}));
+    Play("wait 29\n expect-visible UIGoldPocket\n wait 2\n expect-hidden UIGoldPocket\n expect-text TextGold 0");
+
+    Send(EventMessage::Create(eMessage::OnGoldPocket).SetData(Vec2{2, 3}));
+    Play("tap UIGoldPocket\n wait 12\n expect-hidden UIGoldPocket\n expect-text TextGold 600");
+}
+
+TEST_F(WorldScreenTest, TheBoosterIconFollowsALoadedGame) {
+    User().boosterGold = {};
+    User().boosterGold.endTime = UtilTime::Now().AddSeconds(5);
+    Send(eMessage::OnCloudLoadSuccess);
+    Play("expect-visible ButtonBooster/Enable\n expect-hidden ButtonBooster/NoticeIcon\n wait 5.5");
+    Play("expect-hidden ButtonBooster/Enable\n expect-visible ButtonBooster/NoticeIcon");
+}
+
+TEST_F(WorldScreenTest, TheGearRateIsTheSumOfWhatStillRuns) {
+    for (const auto& [rate, seconds] : {std::pair{5, 2}, {10, 4}, {50, -1}}) {
+        auto& booster = User().gearBoosterDataList.emplace_back(std::make_shared<GearBoosterData>());
+        booster->rate = rate;
+        booster->endTime = UtilTime::Now().AddSeconds(seconds);
+    }
+    User().unlimitGear = true;
+    Send(eMessage::OnGearBooster);
+    for (const int rate : {17, 12, 2}) {
+        EXPECT_EQ(State().gearRate, rate);
+        Play("wait 2.4");
+    }
+}
+
+}  // namespace
