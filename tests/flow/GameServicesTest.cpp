@@ -1,5 +1,6 @@
 #include "app/GameTest.h"
 #include "data/GlobalData.h"
+#include "engine/platform/Files.h"
 #include "flow/services/account/GameServiceManager.h"
 
 using testing::ElementsAre;
@@ -53,6 +54,48 @@ TEST_F(GameServicesTest, ALeaderboardKeepsTheBestScoreReportedWhileSignedIn) {
     Play("relaunch\n start");
     Services().OpenLeaderboard(GameServiceGlobalID::PvPRating);
     Play("wait 0.4\n expect-text TextScore 40");
+}
+
+class CloudTest : public GameTest {
+protected:
+    // A new install, in a data folder of its own, that shares the cloud.
+    void Install() {
+        Quit();
+        const auto settings = Game().GetDevice().dataFolder / "settings.ini";
+        Files::Current().Write(settings, "CloudFolder = " + cloud.dataFolder.string());
+        Play("relaunch\n start\n tap ButtonOption\n wait 0.4");
+    }
+
+    // Only lends its temporary folder.
+    SimulatedDevice cloud;
+};
+
+TEST_F(CloudTest, CarriesAGameIntoASecondDataFolder) {
+    options.application.flags = {"IsGuidCheck=true"};
+    Install();
+    Play("console UserLevel 9\n tap ButtonCloudSave\n wait 0.5\n tap ButtonYes\n until UIAlertPopup");
+
+    ++options.seed;
+    Install();
+    Play(
+        "expect-visible TabMerge/LockIcon\n tap ButtonCloudLoad\n wait 0.5\n tap GoButtonLoad\n wait 0.5\n tap "
+        "ButtonYes");
+    Play("wait 2.2\n expect /level == 9\n expect-hidden TabMerge/LockIcon");
+    Play("relaunch\n start\n expect /level == 9");
+}
+
+TEST_F(CloudTest, ABrokenCopyChangesNothing) {
+    Install();
+    Play("console UserLevel 9");
+    for (const std::string text : {R"({"isStart":true,"level":)", "{}"}) {
+        Files::Current().Write(cloud.dataFolder / "key_user.json", text);
+        Play(
+            "tap ButtonCloudLoad\n wait 0.5\n expect-visible GoNoCloudData\n expect-hidden GoButtonLoad\n tap "
+            "ButtonLocal");
+        EXPECT_FALSE(State().InitializeCloudLoad());
+        EXPECT_EQ(User().level, 9);
+        EXPECT_EQ(Files::Read(cloud.dataFolder / "key_user.json"), text);
+    }
 }
 
 }  // namespace

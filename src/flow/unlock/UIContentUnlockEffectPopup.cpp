@@ -11,6 +11,9 @@ REGISTER_COMPONENT(UIContentUnlockEffectPopup);
 namespace {
 
 constexpr float kPresentedScale = 1.5f;
+// A widget as small as a tab's icon is magnified further, to about this many pixels.
+constexpr float kLeastShownSize = 300;
+constexpr float kMostMagnification = 2.5f;
 constexpr float kReturnSeconds = 1;
 
 }  // namespace
@@ -46,6 +49,8 @@ UIContentUnlockEffectPopup* UIContentUnlockEffectPopup::SetData(IContentUnlock* 
     rect->ResetPose();
     rect->SetLocalScale(kPresentedScale);
     rect->SetLocalPosition(-rect->LocalRect().Center() * kPresentedScale);
+    const float side = std::max(size.x, size.y) * kPresentedScale;
+    contentPivotTransform->SetLocalScale(side > 0 ? std::clamp(kLeastShownSize / side, 1.0f, kMostMagnification) : 1);
     return this;
 }
 
@@ -68,6 +73,8 @@ void UIContentUnlockEffectPopup::End() {
     GoInfo->SetActive(false);
     GoFullTouchBlock->SetActive(true);
     AnimatorMainFrame->Play("Return");
+    // Out of the magnifier, so that it shrinks to its true size.
+    contentRectTransform->SetParent(contentPivotTransform->Parent(), Keep::WorldPose);
     Tweens::Scale(contentRectTransform, 1, kReturnSeconds).SetEase(Ease::InCubic);
     Tweens::Move(contentRectTransform, home.worldPosition, kReturnSeconds).SetEase(Ease::OutBounce).OnComplete([this] {
         GiveBack();
