@@ -33,6 +33,8 @@ protected:
     void OnDisable() override;
     // Each kind's own set-up, after the common one.
     virtual void OnLaunch() {}
+    // One frame of its flight.
+    virtual void Fly() {}
 
     // Turns the projectile only if its row says so.
     void Face(float degrees) const;
@@ -51,4 +53,10 @@ protected:
     Ref<Image> SpriteRenderer;
     Ref<Collider> Collider2D;
     Vec2 Direction{};
+
+private:
+    // One that was never launched stands still.
+    void Update() final {
+        if (TableBulletData) Fly();
+    }
 };

@@ -78,7 +78,7 @@ void BulletCharacterNormal::OnLaunch() {
     FaceTarget();
 }
 
-void BulletCharacterNormal::Update() {
+void BulletCharacterNormal::Fly() {
     MoveTowardsTarget();
     if (IsNearTarget(kArrivalDistance)) Arrived();
 }
@@ -88,7 +88,7 @@ void BulletCharacterHoming::OnLaunch() {
     if (TableBulletData->isRandom) Direction = RandomDirection();
 }
 
-void BulletCharacterHoming::Update() {
+void BulletCharacterHoming::Fly() {
     // Not normalised again: slowing down in a turn is what keeps it from circling its target.
     const Vec2 wanted = Normalized(TargetPosition - GetNode()->Position());
     Direction = Lerp(Direction, wanted, Clamp01(TableBulletData->bulletAngularSpeed / 360));
@@ -115,7 +115,7 @@ void BulletCharacterParabola::OnLaunch() {
     Speed *= 1 + haste;
 }
 
-void BulletCharacterParabola::Update() {
+void BulletCharacterParabola::Fly() {
     const float span = std::abs(TargetPosition.x - StartPosition.x);
     const Vec2 next = NextArcPoint(span * Speed * Time::DeltaTime(), Height);
     if (TableBulletData->bulletAngularSpeed > 0) {

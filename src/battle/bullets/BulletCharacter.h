@@ -46,28 +46,28 @@ private:
 class BulletCharacterNormal final : public BulletCharacter {
 private:
     void OnLaunch() override;
-    void Update() override;
+    void Fly() override;
 };
 
 // Swerves towards its target.
 class BulletCharacterHoming final : public BulletCharacter {
 private:
     void OnLaunch() override;
-    void Update() override;
+    void Fly() override;
 };
 
 // Flies straight on, past its target, for its life time.
 class BulletCharacterPierce final : public BulletCharacter {
 private:
     void OnLaunch() override;
-    void Update() override { Advance(GetNode()->Right()); }
+    void Fly() override { Advance(GetNode()->Right()); }
 };
 
 // Is lobbed. The row's speed counts flights a second, however far they go.
 class BulletCharacterParabola final : public BulletCharacter {
 private:
     void OnLaunch() override;
-    void Update() override;
+    void Fly() override;
 
     float Height = 0;
     float Speed = 0;

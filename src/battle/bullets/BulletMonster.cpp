@@ -37,7 +37,7 @@ struct MissileSide {
 
 }  // namespace
 
-void BulletMonster::Update() {
+void BulletMonster::Fly() {
     MoveTowardsTarget();
     if (IsNearTarget(kPlainArrivalDistance)) Arrived();
 }
@@ -73,7 +73,7 @@ Routine BulletMonsterMissile::MissileOn() {
     isMissile = true;
 }
 
-void BulletMonsterMissile::Update() {
+void BulletMonsterMissile::Fly() {
     if (isMissile) {
         Steer();
         timer += Time::DeltaTime();
@@ -99,7 +99,7 @@ void BulletMonsterParabola::Start() {
     if (SpriteRenderer && !sprites.empty()) SpriteRenderer->SetNativeSprite(ArrayExtensions::Random(sprites));
 }
 
-void BulletMonsterParabola::Update() {
+void BulletMonsterParabola::Fly() {
     const Vec2 next = NextArcPoint(Stride(), TableBulletData->bulletHeight);
     Face(AngleOf(next - GetNode()->Position()));
     Spin();
@@ -113,7 +113,7 @@ void BulletMonsterPierce::OnLaunch() {
     Run(lifeTime());
 }
 
-void BulletMonsterPierce::Update() {
+void BulletMonsterPierce::Fly() {
     Advance(GetNode()->Up());
 
     // One that was never seen, as behind another tab, flies its whole life.

@@ -10,7 +10,7 @@ struct Sprite;
 // Flies straight to its target and harms nobody.
 class BulletMonster final : public BaseBullet {
 private:
-    void Update() override;
+    void Fly() override;
 };
 
 // Hits every hero around the place where its flight ends.
@@ -27,7 +27,7 @@ protected:
 class BulletMonsterMissile final : public BulletMonsterShell {
 private:
     void OnLaunch() override;
-    void Update() override;
+    void Fly() override;
     Routine MissileOn();
     void Steer() const;
 
@@ -42,7 +42,7 @@ private:
     void Bind(Binder& bind) override;
     void Start() override;
     void OnLaunch() override { FaceTarget(); }
-    void Update() override;
+    void Fly() override;
 
     std::vector<const Sprite*> sprites;
 };
@@ -54,7 +54,7 @@ public:
 
 private:
     void OnLaunch() override;
-    void Update() override;
+    void Fly() override;
 
     bool wasVisible = false;
 };
