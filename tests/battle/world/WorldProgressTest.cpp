@@ -111,6 +111,7 @@ TEST_F(WorldProgressTest, RestartsAtAnyMomentOfAFightLeaveNothingBehind) {
     // Neither a notice mark coming up nor the fairy may add a motion of their own.
     Play("console Gold 1000000");
     GameData_User_Extensions::SetNormalPieceFull(User());
+    EventManager::Instance()->OnEvent(eGameState::Merge, eMessage::OnRenewalMergePiece);
     const auto settle = [this] {
         GameManager::Instance()->OnRestartGame(eGameState::World, {});
         TimerManager::Instance()->StopTimer("fairyAppearTimer");
@@ -159,8 +160,8 @@ using ReplayTest = GameTest;
 
 TEST_F(ReplayTest, TheSameSeedGivesTheSameSaveWithAndWithoutDrawing) {
     const auto saveAfter = [this](const std::string& passTime) {
-        Play("start\n console UnlockFactoryLineAll 20\n console UserLevel 250\n wait 28\n" + passTime + "\n wait 10");
-        EXPECT_GT(User().gold_inf, 1000);
+        Play("start\n console UnlockFactoryLineAll 20\n console UserLevel 250\n wait 28\n" + passTime + "\n wait 25");
+        EXPECT_GT(DataManager::StageData().currentStage, 1);
         std::string save = State().SaveToCloudJson();
         Quit();
         return save;
