@@ -1,4 +1,5 @@
 #include "app/GameTest.h"
+#include "data/DataTest.h"
 #include "data/GlobalData.h"
 #include "data/state/user/eCoinType.h"
 #include "engine/base/Format.h"
@@ -27,6 +28,16 @@ TEST_F(LookupsTest, EachLanguageReadsItsOwnColumnAndAnyOtherEnglish) {
     }
     LocalizeManager::Instance()->ChangeLanguage(SystemLanguage{21});
     EXPECT_EQ(Text("TermsAccept"), row.en);
+}
+
+using MissingTextTest = DataTest;
+
+TEST_F(MissingTextTest, ShowsTheKey) {
+    Rows("Localize", "Key|en|jp\nHalfDone|Hello|");
+    LoadTables();
+    LocalizeManager::Instance()->ChangeLanguage(SystemLanguage::Japanese);
+    EXPECT_EQ(LocalizeManager::Localize("HalfDone"), "HalfDone Empty");
+    EXPECT_EQ(LocalizeManager::Localize("Unknown"), "Unknown");
 }
 
 TEST_F(LookupsTest, TheForcedLanguageAppliesOnlyInTestMode) {
