@@ -8,6 +8,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/tweens/Tweens.h"
 #include "ui/framework/SortingOrder.h"
+#include "ui/framework/popups/UIPopupManager.h"
 
 REGISTER_COMPONENT(ItemDragAndDrop);
 
@@ -51,12 +52,16 @@ void ItemDragAndDrop::ClearSelection() {
 }
 
 void ItemDragAndDrop::CancelDrag() {
-    if (Selection()) Selection()->OnDragHitProcess({});
+    ItemDragAndDrop* carried = Selection();
+    if (!carried) return;
     ClearSelection();
+    carried->OnDragHitProcess({});
+    carried->onCancel();
 }
 
 void ItemDragAndDrop::Bind(Binder& bind) {
     bind.Field("Lifted", Lifted);
+    bind.Event("cancel", onCancel);
 }
 
 void ItemDragAndDrop::OnDisable() {
@@ -66,6 +71,8 @@ void ItemDragAndDrop::OnDisable() {
 void ItemDragAndDrop::Update() {
     if (IsForceSelected && Input::PointerWentDown() && GetNode()->WorldRect().Contains(Input::PointerWorld())) Select();
     if (Selection() != this) return;
+    // A drop could open a popup of its own, which would sweep this one away with whatever it has yet to pay.
+    if (!UIPopupManager::Instance()->IsEmptyPopup()) return CancelDrag();
 
     GetNode()->SetPosition(Input::PointerWorld());
     if (!Input::IsPointerHeld()) return Release();

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/base/Callback.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
 
@@ -21,6 +22,7 @@ public:
 };
 
 // Its node is a touch target. It counts as a drag handler only to keep its drags from the camera.
+// XML: a descendant Lifted, and cancel="Action" for a drag that ends without a drop.
 class ItemDragAndDrop final : public Component, public IPressHandler, public IDragHandler {
 public:
     // The one node being carried, or null.
@@ -47,4 +49,5 @@ private:
     Ref<Node> Lifted;
     // Entered during this drag and not yet left.
     std::vector<Ref<Node>> HitList;
+    Signal<> onCancel;
 };

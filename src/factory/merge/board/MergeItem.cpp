@@ -39,4 +39,5 @@ void MergeItem::OnRenewal() {
 
 void MergeItem::Bind(Binder& bind) {
     bind.Field("Picture", Picture);
+    bind.Action("OnRenewal", &MergeItem::OnRenewal);
 }

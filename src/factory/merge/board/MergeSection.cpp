@@ -29,6 +29,10 @@ void MergeSection::OnDragOver() {
     if (auto* furnace = Furnace()) furnace->MoveBlastFurance(stone->GetNode()->Position());
 }
 
+void MergeSection::OnDragExit() {
+    for (MergeSlot* slot : StageStateMerge::Find()->Slots()) slot->OnRenewal();
+}
+
 void MergeSection::OnToDrop() {
     if (auto* furnace = Furnace()) furnace->PutBackBlastFurance();
 

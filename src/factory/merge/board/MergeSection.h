@@ -10,6 +10,7 @@ class MergeSlot;
 class MergeSection final : public Component, public IDragTarget {
 public:
     void OnDragOver() override;
+    void OnDragExit() override;
     void OnToDrop() override;
 
     // Null when every cell is locked.

@@ -83,10 +83,10 @@ void UIMergePopupReinforce::Bind(Binder& bind) {
     bind.Field("Cards", uiItemCardUpgradeArray);
     bind.Field("ButtonNormal", normalPath.button);
     bind.Field("ButtonNormal/TextPower", normalPath.power);
-    bind.Field("ButtonAds", videoPath.button);
-    bind.Field("ButtonAds/TextPower", videoPath.power);
-    bind.Field("ButtonJewel", jewelPath.button);
-    bind.Field("ButtonJewel/TextPower", jewelPath.power);
+    bind.Field("ButtonVideoBonus", videoPath.button);
+    bind.Field("ButtonVideoBonus/TextPower", videoPath.power);
+    bind.Field("ButtonJewelBonus", jewelPath.button);
+    bind.Field("ButtonJewelBonus/TextPower", jewelPath.power);
     bind.Action("OnNomalClick", &UIMergePopupReinforce::OnNomalClick);
     bind.Action("OnAdsClick", &UIMergePopupReinforce::OnAdsClick);
     bind.Action("OnJewelClick", &UIMergePopupReinforce::OnJewelClick);

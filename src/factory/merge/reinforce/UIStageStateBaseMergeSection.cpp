@@ -161,4 +161,6 @@ void UIStageStateBaseMergeSection::CallbackItemGachaComplete(int retryCount) {
         ->OnCloseCallback([item = game.CurrentUpgradeItemData, retryCount] { OnItemUpgraded(*item, retryCount); })
         ->OnBuild();
     GameStateManager::Instance()->OnRenewal();
+    // The draw's jewels may be saved as spent already, so what they bought must be saved too.
+    DataManager::SaveData();
 }
