@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/time/TimerManager.h"
 #include "data/state/item/ItemData.h"
 #include "factory/merge/MergeTest.h"
 #include "factory/merge/reinforce/UIItemGachaPopup.h"
@@ -25,6 +26,8 @@ protected:
 
     // Drops the stone and takes it back until the bonus comes up.
     void OfferUntil(std::string_view button) {
+        // However long that takes, the stone must stay as it is.
+        TimerManager::Instance()->StopTimer("AutoMergeStone");
         for (int attempt = 0; attempt < 100; ++attempt) {
             User().isShowMergeBonus = true;
             Offer();
