@@ -4,13 +4,12 @@
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
 #include "data/state/factory/FactoryLineData.h"
-#include "data/state/factory/MachineData.h"
-#include "data/state/skin/SkinData.h"
 #include "engine/scene/Binder.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
 #include "flow/LocalizeManager.h"
+#include "progression/skins/SkinLooks.h"
 
 REGISTER_COMPONENT(UIHeroSelect);
 
@@ -31,7 +30,8 @@ void UIHeroSelect::OnEnter() {
 
 void UIHeroSelect::OnRenewal() {
     currentFactoryLineData = DataManager::GameData().FactoryLineDataList().at(indexFactory);
-    Dress(*currentFactoryLineData);
+    TextHeroName->SetText(LocalizeManager::LocalizeClassType(currentFactoryLineData->classType));
+    ShowLineHero(*skeleton, *itemAttacher, *currentFactoryLineData);
 
     Node* hero = skeleton->GetNode();
     Tweens::Kill(hero);
@@ -61,19 +61,4 @@ void UIHeroSelect::Bind(Binder& bind) {
     bind.Field("TextHeroName", TextHeroName);
     bind.Action("PreviousHero", &UIHeroSelect::PreviousHero);
     bind.Action("NextHero", &UIHeroSelect::NextHero);
-}
-
-void UIHeroSelect::Dress(FactoryLineData& line) {
-    const auto* skin = line.CostumeData() ? DataManager::GetTableSkinItemData(line.CostumeData()->Key) : nullptr;
-    const auto* resource = skin ? DataManager::GetResourceCharacterData(skin->resourceKey) : nullptr;
-    if (!resource) return;
-
-    TextHeroName->SetText(LocalizeManager::LocalizeClassType(line.classType));
-    const SkeletonData* figure = Skeletons::Find(resource->SkeletonData);
-    if (skeleton->Data() != figure) skeleton->SetData(figure);
-    if (skeleton->HasSkin(skin->skeletonCharacterSkinName)) skeleton->SetSkin(skin->skeletonCharacterSkinName);
-    itemAttacher->OnEnter(resource);
-    for (const auto& machine : line.machineList) {
-        if (!machine->itemKey.empty() && machine->ItemData()) itemAttacher->EquipItem(*machine->ItemData());
-    }
 }

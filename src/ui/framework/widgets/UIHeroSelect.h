@@ -24,7 +24,6 @@ public:
 
 private:
     void Bind(Binder& bind) override;
-    void Dress(FactoryLineData& line);
 
     Ref<UICharacterItemAttacher> itemAttacher;
     Ref<Skeleton> skeleton;

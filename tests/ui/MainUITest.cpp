@@ -1,0 +1,116 @@
+#include "UiTest.h"
+#include "core/bus/EventManager.h"
+#include "data/state/ability/AbilityData.h"
+#include "data/state/ability/ElementalData.h"
+#include "engine/ui/Slider.h"
+#include "flow/states/GameStateManager.h"
+#include "flow/unlock/ContentUnlockManager.h"
+#include "ui/screens/main/UIState.h"
+#include "ui/screens/main/UIStateTab.h"
+#include "ui/screens/stage/UIBaseStageBattle.h"
+#include "ui/screens/stage/UIBaseStageStateBattleField.h"
+
+namespace {
+
+class MainUITest : public UiTest {
+protected:
+    void UnlockTabs() {
+        User().level = 30;
+        ContentUnlockManager::Instance()->RefalshContentAll();
+    }
+    static int JewelsShown() { return std::stoi(TextAt("UIMenu/TextJewel")); }
+    static void SetJewels(int count) {
+        User().jewel = count;
+        UI().OnRenewalGoods();
+    }
+    static UIBaseStageBattle& Display() {
+        return *GameStateManager::Instance()->GetBattleUIStage<UIBaseStageStateBattleField>()->BaseBattle();
+    }
+};
+
+TEST_F(MainUITest, ARiseCountsUpFromWhatIsShownAndADropShowsAtOnce) {
+    SetJewels(1000);
+    Play("wait 0.2");
+    const int midway = JewelsShown();
+    EXPECT_TRUE(midway > 100 && midway < 1000) << midway;
+    SetJewels(2000);
+    Play("wait 0.4");
+    EXPECT_TRUE(JewelsShown() > midway && JewelsShown() < 2000);
+    SetJewels(90);
+    EXPECT_EQ(JewelsShown(), 90);
+
+    User().medal = 12'340'000'000;
+    UI().OnRenewalGoods();
+    Play("wait 0.6\n expect-text TextJewel 90\n expect-text TextMedal 12.34C");
+}
+
+TEST_F(MainUITest, TheSelectedTabGrowsAndTheRestShareWhatIsLeft) {
+    UnlockTabs();
+    EXPECT_NEAR(At("TabWorld")->Size().x, 1.69 * 1080 / 5, 0.01);
+    Play("tap TabMerge\n wait 0.6");
+    EXPECT_EQ(State().CurrentGameState, eGameState::Merge);
+    EXPECT_LT(Distance(At("TabMerge")->Size(), {1.3 * 1080 / 5, 168}), 0.01);
+    EXPECT_LT(Distance(At("TabWorld")->Size(), {(1080 - 1.3 * 1080 / 5) / 5, 112}), 0.01);
+    EXPECT_NEAR(At("TabShop")->WorldRect().max.x, UI().GetNode()->WorldRect().max.x, 0.001);
+}
+
+TEST_F(MainUITest, ATabSelectedAgainAtOnceKeepsItsName) {
+    UIStateTab& tab = *UI().State->GetToggledObject(eGameState::World);
+    for (const bool on : {false, true, false, true}) {
+        tab.SetSwitch(on);
+        Play("wait 0.04");
+    }
+    Play("wait 0.14\n expect-visible TabWorld/TextName");
+    EXPECT_GT(At("TabWorld/TextName")->LocalScale().x, 0.8);
+}
+
+TEST_F(MainUITest, NothingLeadsToAScreenThatIsNotThere) {
+    UnlockTabs();
+    Play("tap TabShop/TouchBlock\n tap ButtonJewel\n tap ButtonMedal");
+    EventManager::Instance()->OnEvent(eMessage::OnGearShop);
+    EXPECT_EQ(State().CurrentGameState, eGameState::World);
+    EXPECT_EQ(State().ShopLayer, 3);
+}
+
+TEST_F(MainUITest, TheSkillScreenPutsTheTabsAwayUntilTheBackKey) {
+    UnlockTabs();
+    Play("tap TabSkill\n wait 0.6\n expect-hidden TabWorld\n key escape\n wait 0.6\n expect-visible TabSkill");
+    EXPECT_EQ(State().CurrentGameState, eGameState::World);
+    EXPECT_TRUE(Popups().IsEmptyPopup());
+}
+
+TEST_F(MainUITest, DamageNumbersObeyTheOptionAndReturnToTheirPool) {
+    const int before = SpawnManager::UIPool()->SpawnedCount();
+    Display().OnMonsterDamageTextEffect(Infinite(123), ElementalData::Normal().Key, true);
+    EXPECT_EQ(At("OffsetCriticalDamageTextEffect/UITextLabel")->LocalScale().x, 1.75f);
+    DataManager::OptionData().isText = false;
+    Display().OnMonsterDamageTextEffect(Infinite(123), ElementalData::Normal().Key, false);
+    Display().OnExpTextEffect(120);
+    EXPECT_EQ(SpawnManager::UIPool()->SpawnedCount(), before + 2);
+    Play("wait 0.5\n expect-text OffsetExpTextEffect/UITextLabel +EXP 120\n wait 1.1");
+    EXPECT_EQ(SpawnManager::UIPool()->SpawnedCount(), before);
+}
+
+TEST_F(MainUITest, AbnormalStatesOfOneTypeShareAMark) {
+    const auto& rows = DataManager::Instance()->TableAbnormalDictionary;
+    const TableAbnormalData& first = *rows.begin();
+    std::string other;
+    for (const TableAbnormalData& row : rows) {
+        if (row.abnormalType != first.abnormalType) other = row.Key;
+    }
+    const auto counts = [] {
+        Log shown;
+        const Node* marks = Display().GetNode()->Find("AbnormalMarks");
+        for (int i = 0; i < marks->ChildCount(); ++i) {
+            if (marks->Child(i)->ActiveSelf())
+                shown.push_back(marks->Child(i)->GetComponentInChildren<Text>()->GetText());
+        }
+        return shown;
+    };
+    Display().OnRenewalMonsterAbnormalMark({first.Key, "unknown", other, first.Key});
+    EXPECT_EQ(counts(), (Log{"2", ""}));
+    Display().OnRenewalMonsterAbnormalMark({});
+    EXPECT_EQ(counts(), Log{});
+}
+
+}  // namespace
