@@ -21,6 +21,8 @@ namespace {
 constexpr float kFadeSeconds = 0.5f;
 constexpr int kCoinCount = 10;
 constexpr float kCoinSize = 85;
+// Small at first, or they would bury the statue.
+constexpr float kCoinStartScale = 0.15f;
 constexpr float kCoinLastScale = 0.7f;
 constexpr float kCoinCurve = 3;
 constexpr float kSlowestCoin = 0.8f;
@@ -85,6 +87,7 @@ void UnitEldorado::CorCoinParticle(const Infinite& gold) const {
             ->SetBezier(true, eBezierDirection::Random, kCoinCurve)
             ->SetSpeed(speed)
             ->SetStartSpriteSize(Vec2(kCoinSize))
+            ->SetStartScale(kCoinStartScale)
             ->SetLastScale(kCoinLastScale)
             ->SetFollow(counter)
             ->SetEndEvent(pay, i == 0)

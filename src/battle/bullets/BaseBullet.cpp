@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kFirstSortingOrder = 100;
 constexpr int kSortingOrderCount = 101;
+// A target straight above or below leaves no room for an arc.
+constexpr float kNarrowestArc = 0.001f;
 
 int NextSortingOrder() {
     int& count = SpawnManager::Instance()->BulletCount;
@@ -36,6 +38,7 @@ void BaseBullet::OnEnter(const BaseAffect& affect, const ::TableBulletData& row,
     Shooter = affect.Shooter;
     StartPosition = startPosition;
     TargetPosition = targetPosition;
+    arcShare = 0;
 
     if (SpriteRenderer) {
         if (!row.spriteName.empty()) SpriteRenderer->SetNativeSprite(ResourceManager::GetSprite(row.spriteName));
@@ -76,13 +79,10 @@ void BaseBullet::MoveTowardsTarget() const {
     GetNode()->SetPosition(MoveTowards(GetNode()->Position(), TargetPosition, Stride()));
 }
 
-Vec2 BaseBullet::NextArcPoint(float distance, float height) const {
-    const float span = TargetPosition.x - StartPosition.x;
-    const float rest = TargetPosition.x - GetNode()->Position().x;
-    if (span == 0 || std::abs(rest) <= distance) return TargetPosition;
-
-    const float share = 1 - (rest - std::copysign(distance, rest)) / span;
-    return Lerp(StartPosition, TargetPosition, share) + Vec2(0, 4 * height * share * (1 - share));
+Vec2 BaseBullet::NextArcPoint(float distance, float height) {
+    const float span = std::abs(TargetPosition.x - StartPosition.x);
+    arcShare = span < kNarrowestArc ? 1 : std::min(arcShare + distance / span, 1.0f);
+    return Lerp(StartPosition, TargetPosition, arcShare) + Vec2(0, 4 * height * arcShare * (1 - arcShare));
 }
 
 void BaseBullet::Spin() const {

@@ -44,7 +44,7 @@ protected:
     void Advance(Vec2 direction) const;
     void MoveTowardsTarget() const;
     // The point reached by going `distance` further along x, on an arc that peaks `height` above the straight line.
-    Vec2 NextArcPoint(float distance, float height) const;
+    Vec2 NextArcPoint(float distance, float height);
     void Spin() const;
     bool IsNearTarget(float distance) const { return Distance(GetNode()->Position(), TargetPosition) <= distance; }
     // Arrives when the row's life time is over.
@@ -59,4 +59,7 @@ private:
     void Update() final {
         if (TableBulletData) Fly();
     }
+
+    // How much of an arc lies behind it.
+    float arcShare = 0;
 };

@@ -32,7 +32,6 @@ void UISkillCard::Bind(Binder& bind) {
     bind.Field("ImageSkillIcon", ImageSkillIcon);
     bind.Optional("ImageElemental", ImageElemental);
     bind.Field("GoFrame", GoFrame);
-    bind.Field("GoLevel", GoLevel);
     bind.Field("GoMp", GoMp);
     bind.Optional("NoticeIcon", NoticeIcon);
     bind.Action("OnSkillClick", &UISkillCard::OnSkillClick);
@@ -60,14 +59,6 @@ void UISkillCard::ShowOwnership() {
 
 void UISkillCard::SetFrame(bool isShown) {
     GoFrame->SetActive(isShown);
-}
-
-void UISkillCard::SetLevelActive(bool isShown) {
-    GoLevel->SetActive(isShown);
-}
-
-void UISkillCard::SetMpActive(bool isShown) {
-    GoMp->SetActive(isShown);
 }
 
 void UISkillCard::SetLevelScale(float scale) {

@@ -19,8 +19,6 @@ public:
     void OnRenewal();
 
     void SetFrame(bool isShown);
-    void SetLevelActive(bool isShown);
-    void SetMpActive(bool isShown);
     void SetLockButton(bool isLocked) { isLockButton = isLocked; }
     void SetLevelScale(float scale);
     void SetMpScale(float scale);
@@ -41,7 +39,7 @@ private:
 
     Ref<Text> TextName, TextManaCost;
     Ref<Image> ImageSkillIcon, ImageElemental;
-    Ref<Node> GoFrame, GoLevel, GoMp;
+    Ref<Node> GoFrame, GoMp;
     Ref<UINoticeIcon> NoticeIcon;
     bool isLockButton = false;
 };

@@ -46,7 +46,6 @@ protected:
         Attacks().OnAffect(Attack(affectKey), hero, Units().MonsterHeadPosition(), {60, 100});
     }
 
-    // The action is taken away again, so that the monster does not go on attacking by itself.
     static void MonsterFires(std::string_view affectKey, eMonsterAttackType aim) {
         Monster()->MonsterData->monsterAttackType = aim;
         Attacks().OnAffect(Attack(affectKey), Monster(), {});

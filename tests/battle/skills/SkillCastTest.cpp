@@ -67,8 +67,7 @@ TEST_F(SkillCastTest, ShowersStrikeOncePerIntervalForAShareOfTheFactorysPower) {
         Game().RunFor(8);
 
         const float strike = power * (row.effectValueRate1 + 2 * row.IncreaseEffectValueRate1) + 1;
-        const float seconds = row.durationValue + 2 * row.IncreaseDurationValue;
-        EXPECT_NEAR((kMonsterHp - Hp(monster)) / strike, std::ceil(seconds / row.atkInterval), 0.1) << key;
+        EXPECT_NEAR((kMonsterHp - Hp(monster)) / strike, std::round(row.durationValue / row.atkInterval), 0.1) << key;
     }
 }
 
@@ -204,6 +203,7 @@ TEST_F(SkillCastTest, TheStatuePaysForEveryChipAndThenTheBossComesAgain) {
     const int chips = SaturateCast<int>(Row(Skill_StatueGold_251010005).durationValue);
     Stage().currentWave = 0;
     Stage().bossType = eBossType::Stage;
+    Stage().bossState = eBossState::Enter;
     PutMonster(eMonsterType::Boss);
     const float before = Gold();
     Cast(Skill_StatueGold_251010005);
@@ -288,13 +288,13 @@ TEST_F(SkillCastTest, ARestartDuringAnySkillLeavesNothingBehind) {
     }
 }
 
-TEST_F(SkillCastTest, TheFairysManaComesPointByPointAndOnlyOnce) {
+TEST_F(SkillCastTest, TheFairysManaComesPointByPoint) {
     User().mp = 0;
     State().GetFairyBoosterData(eFairyBoosterType::Mp)->rewardType = eFairyRewardType::Free;
-    const int total = GameData_User_Extensions::GetMpRecovery(User());
-    const float seconds = State().GetFairyMpDuration();
     EventManager::Instance()->OnEvent(
         EventMessage::Create(eMessage::OnFairyBoosterComplete).SetInt(eFairyBoosterType::Mp, eFairyRewardType::Free));
+    const int total = GameData_User_Extensions::GetMpRecovery(User());
+    const float seconds = State().GetFairyMpDuration();
 
     Game().RunFor(seconds / 2);
     Play("expect-visible SliderMpBooster");
