@@ -19,7 +19,7 @@ void ExpectClip(const std::string& skeletonName, const std::string& clip) {
     EXPECT_TRUE(skeleton && skeleton->FindAnimation(clip)) << skeletonName << " has no clip " << clip;
 }
 
-TEST_F(TableAssets, DISABLED_SpritesExist) {
+TEST_F(TableAssets, SpritesExist) {
     const auto isSprite = Sprites::Exists;
     RequireIfSet(isSprite, tables.TableMonsterDictionary, &TableMonsterData::spriteName);
     Require(isSprite, tables.TableFactoryLineDictionary, &TableFactoryLineData::spriteBGName);
@@ -54,7 +54,7 @@ TEST_F(TableAssets, DISABLED_SpritesExist) {
             &ResourceRaidSkinData::SpriteFloor2);
 }
 
-TEST_F(TableAssets, DISABLED_TemplatesExist) {
+TEST_F(TableAssets, TemplatesExist) {
     const auto isTemplate = [](const std::string& name) { return Templates::Current().Contains(name); };
     Require(isTemplate, tables.TableCharacterDictionary, &TableCharacterDataEx::templateName);
     Require(isTemplate, tables.TableMonsterDictionary, &TableMonsterData::templateName);
