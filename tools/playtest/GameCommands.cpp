@@ -12,6 +12,8 @@
 #include "playtest/Commands.h"
 #include "playtest/Finger.h"
 #include "playtest/Survey.h"
+#include "playtest/bot/Bot.h"
+#include "playtest/bot/Diary.h"
 
 namespace {
 
@@ -83,13 +85,14 @@ void RunExpect(Line line) {
     if (!Holds(actual, relation, Comparable(line.arguments.Rest()))) throw PlayFailure("it is " + actual.dump());
 }
 
-// TODO(battle): bot.
-void RunUnbuilt(Line) {
-    throw PlayFailure("the game does not answer this line yet");
+void RunBot(Line line) {
+    const double seconds = line.arguments.Seconds();
+    Diary diary(line.arguments.Text());
+    Bot::Play(line.session, seconds, diary);
 }
 
 constexpr Command kCommands[] = {{"start", RunStart}, {"console", RunConsole}, {"fault", RunFault},
-                                 {"print", RunPrint}, {"expect", RunExpect},   {"bot", RunUnbuilt}};
+                                 {"print", RunPrint}, {"expect", RunExpect},   {"bot", RunBot}};
 
 }  // namespace
 

@@ -27,10 +27,11 @@ public:
     const Entry& Find(std::string_view path) const;
     // A screen point at which a finger reaches such a node. Fails when all are hidden or covered.
     Vec2 TouchPoint(std::string_view path) const;
+    // A world point at which a finger reaches one of the visible entries, if there is any.
+    std::optional<Vec2> Reach(const Entry& entry) const;
 
 private:
     bool Visit(Entry entry, Rect clip);
-    std::optional<Vec2> Reach(const Entry& entry) const;
     bool IsInFront(const Node* hit, const Entry& entry) const;
 
     std::vector<Entry> entries;

@@ -1,0 +1,14 @@
+// One thing that an attentive player keeps doing.
+#pragma once
+
+#include "playtest/bot/Player.h"
+
+class Habit {
+public:
+    virtual ~Habit() = default;
+
+    // Asked while the battle is in view and no popup is open.
+    virtual bool IsDue(const Player& player, const Sight& screen) const = 0;
+    // May end on any screen, and gives up when the screen is not what it expects.
+    virtual void Follow(Player& player) = 0;
+};

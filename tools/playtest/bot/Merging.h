@@ -1,0 +1,18 @@
+// A visit to the merge board: making stones, pairing them, and now and then spending one on an item.
+#pragma once
+
+#include "playtest/bot/Habit.h"
+
+class Merging final : public Habit {
+public:
+    bool IsDue(const Player& player, const Sight& screen) const override;
+    void Follow(Player& player) override;
+
+private:
+    bool Forge(Player& player, const Sight& board);
+
+    Reminder visit{75};
+    Reminder forging{200};
+    // Stones go to the heroes in turn.
+    int forged = 0;
+};

@@ -1,0 +1,65 @@
+#include "playtest/bot/Player.h"
+
+#include "engine/camera/Camera.h"
+#include "playtest/Finger.h"
+#include "playtest/Session.h"
+#include "playtest/bot/Diary.h"
+
+namespace {
+
+// With the tap itself, this makes four taps a second.
+constexpr double kSecondsBetweenGestures = 0.2;
+constexpr double kSettleSeconds = 0.6;
+
+}  // namespace
+
+Player::Player(Session& session, double seconds, Diary& diary)
+    : session(session), diary(diary), start(session.GetDevice().MonotonicSeconds()), duration(seconds) {}
+
+double Player::Now() const {
+    return session.GetDevice().MonotonicSeconds() - start;
+}
+
+void Player::Note(std::string_view event, Figure figure) {
+    diary.Write(Now(), event, figure);
+}
+
+bool Player::Tap(const Sight& target) {
+    return Hold(target, 0);
+}
+
+bool Player::Hold(const Sight& target, double seconds) {
+    const std::optional<Vec2> point = target.TouchPoint();
+    if (!point) return false;
+    Finger::Hold(session, *point, seconds);
+    Wait(kSecondsBetweenGestures);
+    return true;
+}
+
+bool Player::Drag(const Sight& from, const Sight& to) {
+    const std::optional<Vec2> grip = from.TouchPoint();
+    const std::optional<Vec2> drop = to.TouchPoint();
+    if (!grip || !drop) return false;
+    Finger::Drag(session, *grip, *drop);
+    Wait(kSecondsBetweenGestures);
+    return true;
+}
+
+void Player::Swipe(float from, float to) {
+    Finger::Drag(session, Vec2{0.5f, from} * Screen::Size(), Vec2{0.5f, to} * Screen::Size());
+    Wait(kSecondsBetweenGestures);
+}
+
+void Player::PressBack() {
+    Finger::Press(session, Key::Escape);
+    LetSettle();
+}
+
+void Player::Wait(double seconds) {
+    session.RunFor(seconds);
+    if (Now() >= duration) throw TimeIsUp{};
+}
+
+void Player::LetSettle() {
+    Wait(kSettleSeconds);
+}

@@ -1,0 +1,62 @@
+#include "playtest/bot/Popups.h"
+
+#include <fmt/format.h>
+
+#include "playtest/Arguments.h"
+
+namespace {
+
+// Best first. None of them spends anything or starts a video.
+constexpr std::string_view kWaysOn[] = {"ButtonOk",   "GoButtonOk", "ButtonTake",  "ButtonEnd",
+                                        "ButtonSkip", "skipButton", "ButtonClose", "ButtonNext"};
+constexpr std::string_view kWaysToDecline[] = {"ButtonNo", "ButtonClose"};
+constexpr std::string_view kWaysToAgree[] = {"ButtonYes", "ButtonPurchase", "ButtonOk"};
+// After so long the back key is tried; after twice as long the popup is a trap.
+constexpr double kPatienceSeconds = 30;
+
+bool IsQuestion(const Sight& popup) {
+    return popup.Name().starts_with("UIAlert");
+}
+
+bool TapAnyOf(Player& player, const Sight& popup, std::span<const std::string_view> names) {
+    return std::ranges::any_of(names, [&](std::string_view name) { return player.Tap(popup[name]); });
+}
+
+void Answer(Player& player, const Sight& popup) {
+    if (popup["GoButtonOk"].IsInReach()) player.Note("away-gold", popup["UIITGold"]["Label"].Amount());
+    if (IsQuestion(popup) && TapAnyOf(player, popup, kWaysToDecline)) return;
+    if (TapAnyOf(player, popup, kWaysOn)) return;
+    // A reveal has no button of its own: it takes a tap anywhere.
+    if (player.Tap(popup["touchHint"])) return;
+    player.LetSettle();
+}
+
+}  // namespace
+
+Sight Popups::Top(const Sight& screen) {
+    return screen["UIPopupManager"].LastChild();
+}
+
+void Popups::Dismiss(Player& player, std::string_view downTo) {
+    std::string seen;
+    double seenSince = 0;
+    while (const Sight popup = Top(player.Look())) {
+        if (popup.Name() == downTo) return;
+        if (popup.Name() != seen) {
+            seen = popup.Name();
+            seenSince = player.Now();
+            player.LetSettle();
+        } else if (player.Now() < seenSince + kPatienceSeconds) {
+            Answer(player, popup);
+        } else if (player.Now() < seenSince + 2 * kPatienceSeconds) {
+            player.PressBack();
+        } else {
+            throw PlayFailure(fmt::format("the bot finds no way out of {}", seen));
+        }
+    }
+}
+
+void Popups::Confirm(Player& player) {
+    player.LetSettle();
+    if (const Sight popup = Top(player.Look()); IsQuestion(popup)) TapAnyOf(player, popup, kWaysToAgree);
+}

@@ -1,0 +1,55 @@
+#include "playtest/bot/World.h"
+
+#include "playtest/Arguments.h"
+#include "playtest/bot/Popups.h"
+
+namespace {
+
+constexpr float kSwipeLow = 0.2f;
+constexpr float kSwipeHigh = 0.75f;
+constexpr int kStepsBack = 60;
+// The back key is kept for when taps have not helped: at the title it would quit the game.
+constexpr int kStepsBeforeBackKey = 40;
+
+}  // namespace
+
+Sight World::Attend(Player& player) {
+    Popups::Dismiss(player);
+    if (player.Tap(player.Look()["Fairy"])) {
+        player.Note("fairy");
+        Popups::Dismiss(player);
+    }
+    return player.Look();
+}
+
+bool World::ShowsBattle(const Sight& screen) {
+    return screen["AutoBossEnter"].IsInReach();
+}
+
+void World::ReturnToBattle(Player& player) {
+    for (int step = 0; step < kStepsBack; ++step) {
+        const Sight screen = Attend(player);
+        if (ShowsBattle(screen)) return;
+        if (step >= kStepsBeforeBackKey) {
+            player.PressBack();
+        } else if (screen["FactoryLine"]) {
+            ScrollUp(player);
+        } else {
+            if (!player.Tap(screen["ButtonBack"])) player.Tap(screen["TabWorld"]);
+            player.LetSettle();
+        }
+    }
+    throw PlayFailure("the bot finds no way back to the battle");
+}
+
+void World::ScrollDown(Player& player) {
+    player.Swipe(kSwipeLow, kSwipeHigh);
+}
+
+void World::ScrollUp(Player& player) {
+    player.Swipe(kSwipeHigh, kSwipeLow);
+}
+
+bool World::IsTabOpen(const Sight& tab) {
+    return tab && !tab["LockIcon"];
+}
