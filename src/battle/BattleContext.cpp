@@ -3,6 +3,7 @@
 #include "core/bus/EventManager.h"
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
+#include "data/state/user/UserExtensions.h"
 #include "factory/management/UIFactoryLinePopup.h"
 #include "flow/states/GameStateManager.h"
 #include "modes/colosseum/StageStateColosseum.h"
@@ -62,6 +63,11 @@ void ShowGoldGained() {
     if (CurrentState() != eGameState::World) return;
     EventManager::Instance()->OnEventBattle(eMessage::OnRenewalWorldGold);
     EventManager::Instance()->OnEventBattle(eMessage::OnRenewalWorldGoldEffect);
+}
+
+void PayGold(const Infinite& gold) {
+    GameData_User_Extensions::AddGold(DataManager::UserData(), gold, eAddGoldType::None);
+    ShowGoldGained();
 }
 
 }  // namespace BattleContext

@@ -2,6 +2,7 @@
 // balance test, which runs without game states.
 #pragma once
 
+class Infinite;
 class Node;
 class UIBaseStageStateBattleField;
 
@@ -20,5 +21,7 @@ Node* GoldCounter();
 Node* ManaCounter();
 // Has the world's screen show the gold that was just added, if the player is there.
 void ShowGoldGained();
+// Adds gold whose bonuses are counted in already, and shows it.
+void PayGold(const Infinite& gold);
 
 }  // namespace BattleContext

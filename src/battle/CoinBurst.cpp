@@ -5,7 +5,6 @@
 
 namespace {
 constexpr float kIconSize = 85;
-constexpr float kIconScale = 0.4f;
 }  // namespace
 
 void CoinBurst::Launch(Vec2 from, Node* counter, const Method::FunctionVoid& onFirstArrival) const {
@@ -16,10 +15,10 @@ void CoinBurst::Launch(Vec2 from, Node* counter, const Method::FunctionVoid& onF
         const float speed = Random::Range(minSpeed, maxSpeed);
         UIParticleManager::SpawnAndDramaticSprite(icon, coinType, counter->Position(), from, true)
             ->SetStartSpriteSize(Vec2(kIconSize))
-            ->SetBezier(true, eBezierDirection::InverseTarget, curve)
+            ->SetBezier(true, isScattered ? eBezierDirection::Random : eBezierDirection::InverseTarget, curve)
             ->SetSpeed(speed)
-            ->SetStartScale(kIconScale)
-            ->SetLastScale(kIconScale)
+            ->SetStartScale(startScale)
+            ->SetLastScale(lastScale)
             ->SetEndEvent(onFirstArrival, i == 0)
             ->SetFollow(counter, true)
             ->OnBuild();

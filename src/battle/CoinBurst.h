@@ -15,6 +15,10 @@ struct CoinBurst {
     float maxSpeed = 1;
     // How far the flight bows out, in world units.
     float curve = 0;
+    // Whether the flights bow to either side by chance, rather than all away from the counter.
+    bool isScattered = false;
+    float startScale = 0.4f;
+    float lastScale = 0.4f;
 
     // Without a counter nothing flies, and the reward is paid at once.
     void Launch(Vec2 from, Node* counter, const Method::FunctionVoid& onFirstArrival) const;

@@ -6,6 +6,7 @@
 #include "battle/skills/SkillManager.h"
 #include "battle/units/UnitManager.h"
 #include "core/bus/EventManager.h"
+#include "core/pools/SpawnManager.h"
 #include "core/time/TimerManager.h"
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
@@ -83,7 +84,11 @@ void GameManager::OnRestartGame(eGameState startState, const Method::FunctionVoi
     SoundManager::UpdateSoundMute();
     DataManager::GameData().isAutoBossEnter = true;
     GameStateManager::Instance()->OnClear();
-    if (onDataReflash) onDataReflash();
+    if (onDataReflash) {
+        // Icons pay when they are taken back, so gold still in the air goes to the game that earned it.
+        SpawnManager::EffectPool()->DespawnAll();
+        onDataReflash();
+    }
 
     if (UnitManager::IsValid()) UnitManager::Instance()->DestroyAllUnit();
     SkillManager::Instance()->OnClear();

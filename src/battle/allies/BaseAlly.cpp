@@ -2,10 +2,6 @@
 
 #include "engine/skeleton/AnimationTrack.h"
 
-namespace {
-constexpr float kIdleSeconds = 0.01f;
-}
-
 void BaseAlly::MakeFSM() {
     BaseUnit::MakeFSM();
     FSM().AddFSMState(UnitStateID::Appear, {[this] { OnApperEnter(); }, [this] { OnApperUpdate(); }, {}});
@@ -20,19 +16,11 @@ void BaseAlly::StartAttackLoop(float interval) {
     AddState(UnitStateID::Idle)->OnComplete([this, interval](AIController&) { StartAttackLoop(interval); });
 }
 
-void BaseAlly::OnIdleUpdate() {
-    if (HasStateLasted(kIdleSeconds)) NextState();
-}
-
 void BaseAlly::OnAttackEnter() {
     TrackEntry* entry = GetCurrentAnimationEntry();
     if (!entry) return;
     entry->Event.Clear();
     entry->Event.Add([this](const ClipEvent&) { CallAttackEvent(); });
-}
-
-void BaseAlly::NextStateAfterAnimation() {
-    if (IsAnimationOver()) NextState();
 }
 
 void BaseAlly::PlayClip(const Clip* clip) {

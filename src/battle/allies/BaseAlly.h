@@ -13,7 +13,7 @@ protected:
     void MakeFSM() final;
     // Its timers must not reach into its next life.
     void OnDisable() override { KillRoutines(); }
-    void OnIdleUpdate() override;
+    void OnIdleUpdate() override { NextStateAfterMoment(); }
     void OnAttackEnter() override;
 
     virtual void OnApperEnter() {}
@@ -21,7 +21,6 @@ protected:
     // At every event of the attack's clip.
     virtual void CallAttackEvent() {}
 
-    void NextStateAfterAnimation();
     // Only the walk loops. Null stands for the idle loop.
     void PlayClip(const Clip* clip);
 };

@@ -3,29 +3,22 @@
 #include "battle/BattleContext.h"
 #include "battle/units/UnitManager.h"
 #include "core/Util.h"
+#include "core/pools/SpawnManager.h"
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
-#include "data/state/user/UserExtensions.h"
-#include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Binder.h"
 #include "engine/skeleton/Skeleton.h"
-#include "ui/framework/particles/UIParticleManager.h"
 #include "ui/screens/stage/UIBaseStageStateBattleField.h"
 
 #include "TableKeys/Localize.h"
+#include "battle/CoinBurst.h"
 
 REGISTER_COMPONENT(UnitEldorado);
 
 namespace {
-constexpr float kFadeSeconds = 0.5f;
-constexpr int kCoinCount = 10;
-constexpr float kCoinSize = 85;
 // Small at first, or they would bury the statue.
-constexpr float kCoinStartScale = 0.15f;
-constexpr float kCoinLastScale = 0.7f;
-constexpr float kCoinCurve = 3;
-constexpr float kSlowestCoin = 0.8f;
+constexpr CoinBurst kChips{.count = 10, .curve = 3, .isScattered = true, .startScale = 0.15f, .lastScale = 0.7f};
 }  // namespace
 
 std::string UnitEldorado::NameKey() const {
@@ -72,33 +65,7 @@ void UnitEldorado::OnDamage(const Infinite& /*damage*/, std::string_view element
 }
 
 void UnitEldorado::CorCoinParticle(const Infinite& gold) const {
-    const auto pay = [gold] {
-        GameData_User_Extensions::AddGold(DataManager::UserData(), gold, eAddGoldType::None);
-        BattleContext::ShowGoldGained();
-    };
-    Node* counter = BattleContext::GoldCounter();
-    if (!counter) return pay();
-
-    for (int i = 0; i < kCoinCount; ++i) {
-        const float speed = Random::Range(kSlowestCoin, 1.0f);
-        UIParticleManager::SpawnAndDramaticSprite(UIParticleManager::SpritePool(), eCoinType::Gold, counter->Position(),
-                                                  OffsetHead->Position(), true)
-            ->SetParent(Parent())
-            ->SetBezier(true, eBezierDirection::Random, kCoinCurve)
-            ->SetSpeed(speed)
-            ->SetStartSpriteSize(Vec2(kCoinSize))
-            ->SetStartScale(kCoinStartScale)
-            ->SetLastScale(kCoinLastScale)
-            ->SetFollow(counter)
-            ->SetEndEvent(pay, i == 0)
-            ->OnBuild();
-    }
-}
-
-void UnitEldorado::OnDieUpdate() {
-    const auto seconds = static_cast<float>(Time::Now() - GetCurrentStateEnterTime());
-    SkeletonAnimation->SetAlpha(Clamp01(1 - seconds / kFadeSeconds));
-    if (seconds > kFadeSeconds) SetState(UnitStateID::Dead);
+    kChips.Launch(OffsetHead->Position(), BattleContext::GoldCounter(), [gold] { BattleContext::PayGold(gold); });
 }
 
 void UnitEldorado::OnDeadEnter() {

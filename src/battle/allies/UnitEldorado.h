@@ -28,7 +28,7 @@ private:
     void OnIdleUpdate() override { NextStateAfterAnimation(); }
     void OnHitUpdate() override { NextStateAfterAnimation(); }
     void OnMoveUpdate() override { NextState(); }
-    void OnDieUpdate() override;
+    void OnDieUpdate() override { FadeAway(); }
     void OnDeadEnter() override;
 
     void CorCoinParticle(const Infinite& gold) const;

@@ -17,17 +17,12 @@ REGISTER_COMPONENT(UnitZombie);
 
 namespace {
 
-constexpr float kDrainSeconds = 1;
 constexpr float kWalkSpeed = 4;
 constexpr float kFallSeconds = 0.5f;
 constexpr float kFallDrift = 0.3f;
-constexpr float kFlashPhase = 0.6f;
-constexpr float kFlashSeconds = 0.1f;
 
 // All zombies together take turns at the two colours.
-struct FlashColor {
-    Color Next() { return (isRed = !isRed) ? Color::Hex(0xff0000) : Color::White(); }
-
+struct ZombieFlashTurn {
     bool isRed = true;
 };
 
@@ -35,6 +30,7 @@ struct FlashColor {
 
 void UnitZombie::Bind(Binder& bind) {
     BaseAlly::Bind(bind);
+    bind.Field("GoHUD", GoHUD);
     bind.Field("TransHPBar", TransHPBar);
 }
 
@@ -108,12 +104,6 @@ void UnitZombie::OnHitUpdate() {
     if (IsAtTarget()) NextStateAfterAnimation();
 }
 
-void UnitZombie::OnHitLeave() {
-    SetTargetPosition(FixedPosition);
-    SetSpeed(Ability().moveSpeed);
-    SetJump(0);
-}
-
 void UnitZombie::OnDieUpdate() {
     if (IsAnimationOver()) SetState(UnitStateID::Dead);
 }
@@ -128,28 +118,14 @@ void UnitZombie::OnDamage(const AffectData& affectData) {
     if (!ZombieData || IsDead()) return;
     const Infinite damage = affectData.ability.GetDamage(Ability().def);
     OnDamage(Util::Math::IsProbability(affectData.ability.criPer) ? damage * 2 : damage);
-    Run(CorDamageEffect());
+    Run(CorDamageEffect(Engine::Current().Service<ZombieFlashTurn>().isRed));
     OnHPGauge();
-}
-
-Routine UnitZombie::CorDamageEffect() {
-    SkeletonAnimation->SetFillColor(Engine::Current().Service<FlashColor>().Next());
-    SkeletonAnimation->SetFillPhase(kFlashPhase);
-    co_await Seconds(kFlashSeconds);
-    SkeletonAnimation->SetFillPhase(0);
 }
 
 void UnitZombie::UpdateHP() {
-    if (!ZombieData || IsDead() || !Util::IsPassTime(CurrentBattleEnterTime, kDrainSeconds)) return;
-    CurrentBattleEnterTime = Time::Now();
-
-    AbilityData& ability = ZombieData->ability;
-    ability.hp -= ability.maxHP / ability.lifeTime;
-    OnHPGauge();
-    if (ability.hp.IsEmpty()) SetState(UnitStateID::Die);
+    if (DrainLife(CurrentBattleEnterTime)) OnHPGauge();
 }
 
 void UnitZombie::OnHPGauge() {
-    const AbilityData ability = Ability();
-    TransHPBar->SetLocalScale({static_cast<float>(ability.hp / ability.maxHP), 1});
+    TransHPBar->SetLocalScale({HealthShare(), 1});
 }

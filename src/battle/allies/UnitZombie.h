@@ -19,6 +19,7 @@ public:
     // Drops from floor to floor, walks to a spot on the ground and starts to attack. Off every floor it just stands.
     void OnFalling(BaseBattleZone* zone, float attackInterval);
     void OnDamage(const AffectData& affectData) override;
+    void ShowHUD(bool isShown) { GoHUD->SetActive(isShown); }
 
     std::shared_ptr<::ZombieData> ZombieData;
 
@@ -33,14 +34,14 @@ private:
     void CallAttackEvent() override;
     void OnHitEnter() override { OnJump(); }
     void OnHitUpdate() override;
-    void OnHitLeave() override;
+    void OnHitLeave() override { HeadHome(); }
     void OnDieUpdate() override;
     void OnDeadEnter() override;
 
     void UpdateHP();
     void OnHPGauge();
-    Routine CorDamageEffect();
 
+    Ref<Node> GoHUD;
     Ref<Node> TransHPBar;
     // When its life last drained.
     double CurrentBattleEnterTime = 0;

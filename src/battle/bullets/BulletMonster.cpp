@@ -51,7 +51,11 @@ void BulletMonsterShell::Arrived() {
 
 void BulletMonsterShell::Land() {
     Arrived();
-    PlayFieldEffect(TableBulletData->effectName, TargetPosition);
+    ArriveEffect(TargetPosition);
+}
+
+void BulletMonsterShell::ArriveEffect(Vec2 targetPosition) const {
+    PlayFieldEffect(TableBulletData->effectName, targetPosition);
 }
 
 void BulletMonsterMissile::OnLaunch() {

@@ -19,8 +19,10 @@ public:
     void Arrived() override;
 
 protected:
-    // Arrives, and shows the row's effect at the target.
     void Land();
+
+private:
+    void ArriveEffect(Vec2 targetPosition) const;
 };
 
 // Starts beside the monster's head, climbs, and then steers for its target. Its art points up.

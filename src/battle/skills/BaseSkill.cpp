@@ -19,7 +19,11 @@ constexpr float kAlmostOne = 0.99f;
 void BaseSkill::OnEnter(const SkillData& data) {
     TableSkillData = GameTables::GetTableSkillData(data.Key);
     level = data.level;
-    duration = SkillLevels::Duration(*TableSkillData, level);
+    duration = CalcDuration();
+}
+
+float BaseSkill::CalcDuration() const {
+    return SkillLevels::Duration(*TableSkillData, level);
 }
 
 void BaseSkill::OnShot() {

@@ -20,6 +20,8 @@ public:
     void OnShot();
     // Harmless when no cast is running.
     virtual void OnEnd() { RoutineHandle.Kill(); }
+    // Of the latest cast.
+    float CalcDuration() const;
     bool IsPlaying() const { return RoutineHandle.IsRunning(); }
 
 protected:

@@ -52,20 +52,20 @@ void SkillCourage::OnEnd() {
     UnitManager::Instance()->onEnterBattleCharacter.Remove({this, &SkillCourage::Inspire});
 }
 
-void SkillSuperHero::Inspire(UnitCharacter* hero) {
+void SkillSuperHero::OnSuperHero(UnitCharacter* hero) const {
     if (!hero || !Util::Math::IsProbability(Util::GetRateToPercent(EffectRate1()))) return;
     SetCourage(*hero, eCharacterCourageType::Super);
     hero->SetSpeed(hero->Ability().moveSpeed);
     hero->DramaticSuperHeroEffect();
 }
 
-void SkillInvincible::Inspire(UnitCharacter* hero) {
+void SkillInvincible::OnInvincibleHero(UnitCharacter* hero) {
     if (!hero) return;
     SetCourage(*hero, eCharacterCourageType::Invincible);
     hero->DramaticInvincibleHeroEffect();
 }
 
-void SkillInvincible::Release(UnitCharacter& hero) {
+void SkillInvincible::OnStopInvincibleHero(UnitCharacter& hero) {
     if (hero.CharacterData->courageType != eCharacterCourageType::Invincible) return;
     hero.CharacterData->courageType = eCharacterCourageType::Normal;
     hero.StopMarkEffect();

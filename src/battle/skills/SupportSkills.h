@@ -29,7 +29,8 @@ public:
     SkillSuperHero() : SkillCourage("Skill_SuperHero") {}
 
 private:
-    void Inspire(UnitCharacter* hero) override;
+    void Inspire(UnitCharacter* hero) override { OnSuperHero(hero); }
+    void OnSuperHero(UnitCharacter* hero) const;
 };
 
 class SkillInvincible final : public SkillCourage {
@@ -37,8 +38,10 @@ public:
     SkillInvincible() : SkillCourage("Skill_Invincible") {}
 
 private:
-    void Inspire(UnitCharacter* hero) override;
-    void Release(UnitCharacter& hero) override;
+    void Inspire(UnitCharacter* hero) override { OnInvincibleHero(hero); }
+    void Release(UnitCharacter& hero) override { OnStopInvincibleHero(hero); }
+    static void OnInvincibleHero(UnitCharacter* hero);
+    static void OnStopInvincibleHero(UnitCharacter& hero);
 };
 
 // Rains food on the seats. It heals whomever it lands on, even beyond full health.

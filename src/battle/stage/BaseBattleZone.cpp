@@ -38,7 +38,7 @@ void HeadForOppositeWall(UnitCharacter& hero) {
 }
 
 // A Stupid hero turns its back on the fight. On the ground it then wanders off, right past the monster.
-void Dawdle(UnitCharacter& hero) {
+void CallbackMoveStupidComplete(UnitCharacter& hero) {
     if (hero.IsDead()) return;
     hero.TurnAround();
     hero.SetState(UnitStateID::Idle);
@@ -47,7 +47,7 @@ void Dawdle(UnitCharacter& hero) {
         ->OnEnter([&hero](AIController&) { HeadForOppositeWall(hero); })
         ->OnComplete([&hero](AIController&) {
             hero.TurnAround();
-            Dawdle(hero);
+            CallbackMoveStupidComplete(hero);
         });
 }
 
@@ -81,7 +81,7 @@ void BaseBattleZone::OnUnitEnter(UnitCharacter* unit) {
                             Vec2(DrawBattleScale()));
     unit->SetLockStateAnimation(false);
     unit->SetState(UnitStateID::Move)->OnComplete([unit, isStupid](AIController&) {
-        isStupid ? Dawdle(*unit) : unit->StartAttackLoop();
+        isStupid ? CallbackMoveStupidComplete(*unit) : unit->OnNormalAI();
     });
 }
 

@@ -2,6 +2,8 @@
 #include "battle/units/BaseUnit.h"
 
 #include "core/Util.h"
+#include "core/scene/CameraManager.h"
+#include "core/scene/UtilScene.h"
 #include "data/state/unit/UnitData.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Binder.h"
@@ -11,6 +13,7 @@
 namespace {
 constexpr float kArrivalDistance = 0.01f;
 constexpr float kEvenOdds = 50;
+constexpr float kMomentSeconds = 0.01f;
 }  // namespace
 
 void BaseUnit::Bind(Binder& bind) {
@@ -83,6 +86,14 @@ bool BaseUnit::HasStateLasted(float seconds) const {
     return Util::IsPassTime(GetCurrentStateEnterTime(), seconds);
 }
 
+void BaseUnit::NextStateAfterAnimation() {
+    if (IsAnimationOver()) NextState();
+}
+
+void BaseUnit::NextStateAfterMoment() {
+    if (HasStateLasted(kMomentSeconds)) NextState();
+}
+
 void BaseUnit::SetUnitDirection(eUnitDirectionType direction) {
     DirectionType = direction;
     SkeletonAnimation->SetScaleX(DirectionScaleX());
@@ -146,6 +157,16 @@ void BaseUnit::OnJump() {
 
 bool BaseUnit::IsAtTarget() const {
     return Distance(Position(), TargetPosition) < kArrivalDistance;
+}
+
+void BaseUnit::HeadHome() {
+    SetTargetPosition(FixedPosition);
+    SetSpeed(Ability().moveSpeed);
+    SetJump(0);
+}
+
+void BaseUnit::OnSetCamera() const {
+    Util::TransformIdentityLocal(GetNode(), CameraManager::Instance()->MainCamera->GetNode());
 }
 
 void BaseUnit::SetSkeleton(std::string_view name) {

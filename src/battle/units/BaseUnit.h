@@ -77,6 +77,8 @@ public:
     void OnMove();
     void OnJump();
     bool IsAtTarget() const;
+    // Makes the camera ride on the unit.
+    void OnSetCamera() const;
 
     // --- Animation. A clip that the skeleton lacks gives null. ---
 
@@ -129,6 +131,20 @@ protected:
     // Whether the current state has lasted longer than this; or than its clip.
     bool HasStateLasted(float seconds) const;
     bool IsAnimationOver() const { return HasStateLasted(GetCurrentAnimationDuration()); }
+    void NextStateAfterAnimation();
+    // An Idle that only separates two other states.
+    void NextStateAfterMoment();
+    // After a hit: the next Move walks back to the unit's place.
+    void HeadHome();
+    // For the state Die: fades out, and is then Dead.
+    void FadeAway();
+    // Once a second takes that second's share of the life time off the hit points; true when it did.
+    bool DrainLife(double& lastDrainTime);
+    // For a bar; above 1 when the unit is overfed.
+    float HealthShare() const;
+    // Flashes white and red in turn with all units that share the flag.
+    Routine CorDamageEffect(bool& isDamageColorFlag);
+
     // The survival rule alone; true when the unit lives on.
     bool LoseHitPoints(const Infinite& damage);
     // Hit, back to its place, a rest, and on with what it was doing.

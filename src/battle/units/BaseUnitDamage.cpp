@@ -4,11 +4,17 @@
 #include "core/pools/SpawnManager.h"
 #include "core/scene/UtilScene.h"
 #include "data/DataManager.h"
+#include "data/state/unit/UnitData.h"
 #include "engine/base/Time.h"
 #include "engine/skeleton/Skeleton.h"
 
 namespace {
 constexpr float kExpiryPollSeconds = 0.1f;
+constexpr float kDrainSeconds = 1;
+constexpr float kFlashSeconds = 0.1f;
+constexpr float kFlashPhase = 0.6f;
+constexpr Color kFlashRed{1, 0, 0, 1};
+constexpr float kFadeSeconds = 0.5f;
 constexpr float kPuffScale = 0.5f;
 constexpr float kPuffTimeScale = 0.5f;
 }  // namespace
@@ -30,6 +36,32 @@ bool BaseUnit::LoseHitPoints(const Infinite& damage) {
     return survives;
 }
 
+bool BaseUnit::DrainLife(double& lastDrainTime) {
+    if (!UnitData() || !Util::IsPassTime(lastDrainTime, kDrainSeconds) || IsDead()) return false;
+
+    lastDrainTime = Time::Now();
+    AbilityData& ability = UnitData()->ability;
+    const Infinite drain = ability.maxHP / ability.lifeTime;
+    const bool survives = ability.hp > drain;
+    ability.hp = survives ? ability.hp - drain : Infinite();
+    if (!survives) SetState(UnitStateID::Die);
+    return true;
+}
+
+float BaseUnit::HealthShare() const {
+    const AbilityData ability = Ability();
+    return ability.hp > 0 ? static_cast<float>(ability.hp / ability.maxHP) : 0;
+}
+
+Routine BaseUnit::CorDamageEffect(bool& isDamageColorFlag) {
+    isDamageColorFlag = !isDamageColorFlag;
+    SkeletonAnimation->SetFillColor(isDamageColorFlag ? kFlashRed : Color::White());
+    SkeletonAnimation->SetFillPhase(kFlashPhase);
+    co_await Seconds(kFlashSeconds);
+    SkeletonAnimation->SetFillColor(AbnormalColor);
+    SkeletonAnimation->SetFillPhase(0);
+}
+
 void BaseUnit::OnHitMotion() {
     if (CanHit()) PlayHitReaction();
 }
@@ -38,6 +70,12 @@ void BaseUnit::PlayHitReaction() {
     PushState(UnitStateID::Hit);
     AddState(0, UnitStateID::Move);
     AddState(1, UnitStateID::Idle);
+}
+
+void BaseUnit::FadeAway() {
+    const auto seconds = static_cast<float>(Time::Now() - GetCurrentStateEnterTime());
+    SkeletonAnimation->SetAlpha(Clamp01(1 - seconds / kFadeSeconds));
+    if (seconds > kFadeSeconds) SetState(UnitStateID::Dead);
 }
 
 void BaseUnit::PlayDeathEffect() {

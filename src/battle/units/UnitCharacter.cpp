@@ -26,8 +26,6 @@ REGISTER_COMPONENT(UnitCharacter);
 
 namespace {
 
-constexpr float kIdleSeconds = 0.01f;
-constexpr float kDrainSeconds = 1;
 constexpr Vec2 kOpponentAimOffset{0, 1};
 
 // The action of the weapon's option of that grade, if it has one and its chance comes up.
@@ -135,8 +133,7 @@ void UnitCharacter::ShowHUD(bool isShown) {
 }
 
 void UnitCharacter::OnHPGauge() {
-    const AbilityData ability = Ability();
-    TransHPBar->SetLocalScale({ability.hp > 0 ? static_cast<float>(ability.hp / ability.maxHP) : 0, 1});
+    TransHPBar->SetLocalScale({HealthShare(), 1});
 }
 
 void UnitCharacter::OnEquipItem() {
@@ -157,17 +154,9 @@ void UnitCharacter::OnEquipItemRight() {
 
 // The drain: a hero that is never hit still lasts only its life time.
 void UnitCharacter::OnAnyStateUpdate() {
-    if (LocationType != eUnitLocationType::Battle || !CharacterData) return;
-    if (!Util::IsPassTime(CurrentBattleEnterTime, kDrainSeconds)) return;
-    if (IsDead() || CurrentStateID() == UnitStateID::Rebirth) return;
-
-    CurrentBattleEnterTime = Time::Now();
-    AbilityData& ability = CharacterData->ability;
-    const Infinite drain = IsPvP() ? Infinite() : ability.maxHP / ability.lifeTime;
-    const bool survives = ability.hp > drain;
-    ability.hp = survives ? ability.hp - drain : Infinite();
-    if (!survives) SetState(UnitStateID::Die);
-    OnHPGauge();
+    const bool drains =
+        LocationType == eUnitLocationType::Battle && !IsPvP() && CurrentStateID() != UnitStateID::Rebirth;
+    if (drains && DrainLife(CurrentBattleEnterTime)) OnHPGauge();
 }
 
 void UnitCharacter::OnAnimationEnter() {
@@ -182,10 +171,6 @@ void UnitCharacter::OnAnimationEnter() {
     }
 }
 
-void UnitCharacter::OnIdleUpdate() {
-    if (HasStateLasted(kIdleSeconds)) NextState();
-}
-
 void UnitCharacter::OnMoveUpdate() {
     if (!HasStateLasted(0)) return;
     if (IsAtTarget()) {
@@ -195,11 +180,7 @@ void UnitCharacter::OnMoveUpdate() {
     }
 }
 
-void UnitCharacter::OnEquipUpdate() {
-    if (IsAnimationOver()) NextState();
-}
-
-void UnitCharacter::StartAttackLoop() {
+void UnitCharacter::OnNormalAI() {
     if (IsDead()) return;
     SetState(UnitStateID::Attack);
     QueueRest();
@@ -207,7 +188,7 @@ void UnitCharacter::StartAttackLoop() {
 
 void UnitCharacter::QueueRest() {
     AddAnimation(IdleAnimation, true);
-    AddState(UnitStateID::Idle, Ability().atkSpeed)->OnComplete([this](AIController&) { StartAttackLoop(); });
+    AddState(UnitStateID::Idle, Ability().atkSpeed)->OnComplete([this](AIController&) { OnNormalAI(); });
 }
 
 void UnitCharacter::ChooseAction() {
@@ -234,7 +215,7 @@ void UnitCharacter::OnAttackEnter() {
 void UnitCharacter::OnAttackUpdate() {
     const bool awaitsMonster =
         !UnitManager::Instance()->IsMonster() && GameStateManager::IsValid() && !BattleContext::IsColosseum();
-    if (!awaitsMonster && IsAnimationOver()) NextState();
+    if (!awaitsMonster) NextStateAfterAnimation();
 }
 
 std::optional<Vec2> UnitCharacter::AimPoint() const {

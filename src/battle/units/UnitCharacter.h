@@ -32,7 +32,7 @@ public:
     void OnLeave() override;
 
     // Attacks, rests for the weapon's interval, and so on until the hero dies.
-    void StartAttackLoop();
+    void OnNormalAI();
 
     void ShowHUD(bool isShown);
     void OnHPGauge();
@@ -76,14 +76,14 @@ private:
 
     void OnAnyStateUpdate() override;
     void OnAnimationEnter() override;
-    void OnIdleUpdate() override;
+    void OnIdleUpdate() override { NextStateAfterMoment(); }
     void OnMoveUpdate() override;
-    void OnEquipUpdate() override;
+    void OnEquipUpdate() override { NextStateAfterAnimation(); }
     void OnAttackEnter() override;
     void OnAttackUpdate() override;
     void OnHitEnter() override { OnJump(); }
     void OnHitUpdate() override;
-    void OnHitLeave() override;
+    void OnHitLeave() override { HeadHome(); }
     void OnRebirthUpdate() override { NextState(); }
     void OnDieEnter() override;
     void OnDieUpdate() override;
@@ -101,7 +101,6 @@ private:
     void OnPvPKnockBack(std::string_view actionKey);
     // False when there is no force at all.
     bool Push(float pushForce, float floatForce, float seconds);
-    Routine FlashDamage();
 
     void OnHelmetSkillShield(float charges);
     void OnHelmetSkillSteal(float goldRate);

@@ -10,7 +10,6 @@
 #include "data/state/pvp/PvPData.h"
 #include "debug/BalanceTest.h"
 #include "engine/base/Random.h"
-#include "engine/skeleton/Skeleton.h"
 #include "flow/SoundManager.h"
 #include "flow/states/GameStateManager.h"
 #include "modes/colosseum/StageStateColosseum.h"
@@ -24,9 +23,6 @@ namespace {
 constexpr float kCriticalFactor = 2;
 constexpr std::string_view kDodgeOptionKey = "203000010";
 constexpr float kJumpPixelsPerForce = 60;
-constexpr float kFlashSeconds = 0.1f;
-constexpr float kFlashPhase = 0.6f;
-constexpr Color kFlashRed{1, 0, 0, 1};
 constexpr float kLongestDeathSeconds = 1;
 
 // Hits on any heroes flash white and red in turn.
@@ -123,7 +119,7 @@ void UnitCharacter::OnDamage(const AffectData& affectData) {
         if (isCritical) OnPvPKnockBack(affectData.actionKey);
     }
     OnDamage(damage);
-    Run(FlashDamage());
+    Run(CorDamageEffect(Engine::Current().Service<FlashTurn>().isRed));
     OnHPGauge();
 }
 
@@ -174,22 +170,6 @@ bool UnitCharacter::Push(float pushForce, float floatForce, float seconds) {
 void UnitCharacter::OnHitUpdate() {
     if (IsAnimationOver() && IsAtTarget()) NextState();
     OnMove();
-}
-
-void UnitCharacter::OnHitLeave() {
-    SetTargetPosition(FixedPosition);
-    SetSpeed(Ability().moveSpeed);
-    SetJump(0);
-}
-
-Routine UnitCharacter::FlashDamage() {
-    bool& isRed = Engine::Current().Service<FlashTurn>().isRed;
-    isRed = !isRed;
-    SkeletonAnimation->SetFillColor(isRed ? kFlashRed : Color::White());
-    SkeletonAnimation->SetFillPhase(kFlashPhase);
-    co_await Seconds(kFlashSeconds);
-    SkeletonAnimation->SetFillColor(AbnormalColor);
-    SkeletonAnimation->SetFillPhase(0);
 }
 
 void UnitCharacter::OnDieEnter() {

@@ -34,11 +34,12 @@ void RecoverMana(float worldMana) {
     EventManager::Instance()->OnEventBattle(eMessage::OnEnterWorldSkill);
 }
 
+Node* SetCoinEffectTarget(eCoinType coinType) {
+    return coinType == eCoinType::MP ? BattleContext::ManaCounter() : BattleContext::GoldCounter();
+}
+
 void PayStolenGold(float goldRate) {
-    UserData& user = DataManager::UserData();
-    const Infinite gold = goldRate * GameData_User_Extensions::GetCurrentStageMonsterGold(user);
-    GameData_User_Extensions::AddGold(user, gold, eAddGoldType::None);
-    BattleContext::ShowGoldGained();
+    BattleContext::PayGold(goldRate * GameData_User_Extensions::GetCurrentStageMonsterGold(DataManager::UserData()));
     SoundManager::OnPlay(TableKeys::Sound_SFXReward1, BattleContext::IsWorldAudible);
 }
 
@@ -109,8 +110,7 @@ void UnitCharacter::DisarmHelmetSkill() {
 }
 
 void UnitCharacter::DramaticCoinParticle(eCoinType coinType, const std::function<void()>& onArrival) {
-    Node* counter = coinType == eCoinType::MP ? BattleContext::ManaCounter() : BattleContext::GoldCounter();
     const CoinBurst burst{
         .coinType = coinType, .count = Util::RandomRange(kFewestIcons, kMostIcons), .curve = kIconCurve};
-    burst.Launch(Position(), counter, onArrival);
+    burst.Launch(Position(), SetCoinEffectTarget(coinType), onArrival);
 }

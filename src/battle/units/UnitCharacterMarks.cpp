@@ -15,6 +15,7 @@
 #include "ui/framework/effects/BaseEffect.h"
 
 #include "TableKeys/Skill.h"
+#include "battle/affects/Attacks.h"
 
 namespace {
 
@@ -126,12 +127,11 @@ void UnitCharacter::HideHelmetMark() {
 
 void UnitCharacter::DramaticDaggerGoldEffect() {
     if (!AreHelmetSkillsShown()) return HideHelmetMark();
-    auto* coin = SpawnManager::EffectPool()->Spawn<BaseEffect>("CoinPop");
+    const BaseEffect* coin = PlayPooledEffect("Coin");
     if (!coin) return;
     Node* node = coin->GetNode();
     Util::TransformIdentity(Parent(), node, SpriteItemOptionHelmetEffect->GetNode()->Position(), 0, Vec2(kCoinScale));
     Tweens::LocalMoveY(node, kCoinRise, kCoinSeconds).SetRelative().SetEase(Ease::OutBack);
-    coin->Play([node] { SpawnManager::EffectPool()->Despawn(node); });
 }
 
 void UnitCharacter::OnDeadGhostEffect() {
@@ -142,6 +142,9 @@ void UnitCharacter::OnDeadGhostEffect() {
     Node* node = ghost->GetNode();
     Util::TransformIdentity(Parent(), node, Position() - Vec2(kGhostSetBack * DirectionScaleX(), 0), 0,
                             Vec2(kGhostScale));
+    // A restart may have taken it back in mid-air.
+    Tweens::Kill(node);
+    Tweens::Kill(ghost);
     ghost->SetColor(Color::White());
     Tweens::Fade(ghost, 0, kGhostSeconds).SetEase(Ease::InCubic);
     Tweens::LocalMoveY(node, kGhostRise, kGhostSeconds).OnComplete([node] {

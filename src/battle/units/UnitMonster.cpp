@@ -24,7 +24,6 @@ constexpr int kSortingOrder = 18;
 constexpr int kFleeingSortingOrder = -1;
 constexpr float kEscapeSeconds = 0.5f;
 constexpr float kEscapeX = 5;
-constexpr float kEvenOdds = 50;
 }  // namespace
 
 void UnitMonster::Bind(Binder& bind) {
@@ -109,15 +108,11 @@ void UnitMonster::OnAnimationEnter() {
 void UnitMonster::PlayHitAnimation() {
     if (IsRaidBoss()) {
         GameData& game = DataManager::GameData();
-        const auto health = static_cast<float>(MonsterData->ability.hp / MonsterData->ability.maxHP);
-        if (health >= game.RaidBossHitAnimationRatio * static_cast<float>(game.RaidBossHitAnimationCount)) return;
+        if (HealthShare() >= game.RaidBossHitAnimationRatio * static_cast<float>(game.RaidBossHitAnimationCount))
+            return;
         --game.RaidBossHitAnimationCount;
     }
     SetAnimation(HitAnimation, false);
-}
-
-void UnitMonster::NextStateAfterAnimation() {
-    if (IsAnimationOver()) NextState();
 }
 
 void UnitMonster::OnAnyStateUpdate() {
@@ -150,9 +145,8 @@ void UnitMonster::UpdateBossCoolTime() {
 void UnitMonster::Escape() {
     SetMoveEasing(Ease::InCubic, kEscapeSeconds);
     DataManager::GameData().StageEnterTime += kEscapeSeconds;
-    const bool runsLeft = Util::Math::IsProbability(kEvenOdds);
-    SetTargetPosition({runsLeft ? -kEscapeX : kEscapeX, 0});
-    SetUnitDirection(runsLeft ? eUnitDirectionType::Left : eUnitDirectionType::Right);
+    SetUnitRandomDirection();
+    SetTargetPosition({-kEscapeX * DirectionScaleX(), 0});
     SetState(UnitStateID::Escape);
     AddState(UnitStateID::Die);
 }

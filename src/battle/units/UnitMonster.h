@@ -6,6 +6,7 @@
 #include "data/state/unit/MonsterData.h"
 
 class ParticleSystem;
+enum class eCoinType;
 struct Bone;
 struct TableMonsterActionData;
 struct TableMonsterData;
@@ -63,7 +64,7 @@ private:
     void OnIdleUpdate() override { NextStateAfterAnimation(); }
     void OnHitUpdate() override { NextStateAfterAnimation(); }
     void OnAttackUpdate() override { NextStateAfterAnimation(); }
-    void NextStateAfterAnimation();
+
     void OnMoveUpdate() override { NextState(); }
     void OnAttackEnter() override;
     void CallAttackEvent();
@@ -82,9 +83,11 @@ private:
     void SendMessageAbnormal();
 
     void OnDieEnter() override;
-    void OnDieUpdate() override;
+    void OnDieUpdate() override { FadeAway(); }
     void OnDeadEnter() override;
     void PayRewards();
+    // Gold, which is paid when the first icon lands, or the icon of a piece.
+    void CorCoinParticle(eCoinType coinType) const;
 
     Ref<ParticleSystem> ParticleHit;
     Ref<ParticleSystem> ParticleCritical;

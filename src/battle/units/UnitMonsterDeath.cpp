@@ -8,8 +8,6 @@
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
 #include "data/state/user/UserExtensions.h"
-#include "engine/base/Time.h"
-#include "engine/skeleton/Skeleton.h"
 #include "flow/SoundManager.h"
 #include "ui/screens/main/UIManager.h"
 #include "ui/screens/main/UIMenu.h"
@@ -20,27 +18,31 @@
 
 namespace {
 
-constexpr float kFadeSeconds = 0.5f;
-
 constexpr CoinBurst kGold{.coinType = eCoinType::Gold, .count = 10, .curve = 3.5f};
 constexpr CoinBurst kTreasure{
     .coinType = eCoinType::Gold, .count = 100, .minSpeed = 0.64f, .maxSpeed = 0.8f, .curve = 5};
-constexpr CoinBurst kPiece{.coinType = eCoinType::NormalPiece, .minSpeed = 1.2f, .maxSpeed = 1.5f, .curve = 3.5f};
+constexpr CoinBurst kPiece{.minSpeed = 1.2f, .maxSpeed = 1.5f, .curve = 3.5f};
 
-void ThrowGold(const MonsterData& monster, Vec2 from) {
-    const CoinBurst& burst = monster.monsterType == eMonsterType::Special ? kTreasure : kGold;
-    burst.Launch(from, BattleContext::GoldCounter(),
-                 [gold = MonsterDataExtensions::GetGold(monster, eAddGoldType::All)] {
-                     GameData_User_Extensions::AddGold(DataManager::UserData(), gold, eAddGoldType::None);
-                     BattleContext::ShowGoldGained();
-                     SoundManager::OnPlay(eCoinType::Gold, BattleContext::IsWorldAudible);
-                 });
+CoinBurst BurstOf(eCoinType coinType, const MonsterData& monster) {
+    if (coinType == eCoinType::Gold) return monster.monsterType == eMonsterType::Special ? kTreasure : kGold;
+    CoinBurst piece = kPiece;
+    piece.coinType = coinType;
+    return piece;
 }
 
-// Only the icon: the piece itself is rolled for when the battle ends.
-void ThrowPiece(Vec2 from) {
-    kPiece.Launch(from, UIManager::Instance()->State->GetToggledObject(eGameState::Merge)->GetNode(),
-                  [] { EventManager::Instance()->OnEvent(eGameState::Merge, eMessage::OnRenewalMergePiece); });
+Node* GetEndTransform(eCoinType coinType) {
+    if (coinType == eCoinType::Gold) return BattleContext::GoldCounter();
+    return UIManager::Instance()->State->GetToggledObject(eGameState::Merge)->GetNode();
+}
+
+// A piece's icon is only for show: the piece itself is rolled for when the battle ends.
+void CallbackParticleComplete(eCoinType coinType, const Infinite& gold) {
+    if (coinType == eCoinType::Gold) {
+        BattleContext::PayGold(gold);
+    } else {
+        EventManager::Instance()->OnEvent(eGameState::Merge, eMessage::OnRenewalMergePiece);
+    }
+    SoundManager::OnPlay(coinType, BattleContext::IsWorldAudible);
 }
 
 }  // namespace
@@ -59,18 +61,18 @@ void UnitMonster::PayRewards() {
 
     if (game.GetCurrentBattleState() == eGameState::World) {
         EventManager::Instance()->OnEventBattle(EventMessage::Create(eMessage::OnRenewalWorldExpEffect).SetInt(exp));
-        const Vec2 head = OffsetHead->Position();
-        if (MonsterDataExtensions::GetGold(*MonsterData, eAddGoldType::None) > 0) ThrowGold(*MonsterData, head);
-        if (MonsterDataExtensions::GetNormalPeice(*MonsterData) > 0) ThrowPiece(head);
+
+        if (MonsterDataExtensions::GetGold(*MonsterData, eAddGoldType::None) > 0) CorCoinParticle(eCoinType::Gold);
+        if (MonsterDataExtensions::GetNormalPeice(*MonsterData) > 0) CorCoinParticle(eCoinType::NormalPiece);
     }
     game.OnEventQuest(eQuestTimingType::MonsterKill, static_cast<int>(MonsterData->monsterType), 0, 1, 1);
     SoundManager::OnPlay(TableKeys::Sound_SFXAttack9, BattleContext::IsBattleAudible);
 }
 
-void UnitMonster::OnDieUpdate() {
-    const auto seconds = static_cast<float>(Time::Now() - GetCurrentStateEnterTime());
-    SkeletonAnimation->SetAlpha(Clamp01(1 - seconds / kFadeSeconds));
-    if (seconds > kFadeSeconds) SetState(UnitStateID::Dead);
+void UnitMonster::CorCoinParticle(eCoinType coinType) const {
+    const Infinite gold = MonsterDataExtensions::GetGold(*MonsterData, eAddGoldType::All);
+    const CoinBurst burst = BurstOf(coinType, *MonsterData);
+    burst.Launch(OffsetHead->Position(), GetEndTransform(coinType), [=] { CallbackParticleComplete(coinType, gold); });
 }
 
 void UnitMonster::OnDeadEnter() {

@@ -3,7 +3,6 @@
 
 #include "battle/units/UnitManager.h"
 #include "battle/units/UnitMonster.h"
-#include "battle/world/BattleFairyAtkBoosterEffect.h"
 #include "battle/world/ProgressReports.h"
 #include "battle/world/StageWorldBattle.h"
 #include "battle/world/WorldBattleSkin.h"
@@ -116,7 +115,7 @@ void StageStateWorld::OnEvent(EventMessage& message) {
             Run(StartNextBattle(), kNextBattleTag);
             break;
         case eMessage::OnFairyAtkBoosterEffect:
-            Battle->BattleBoosterEffect->OnEffect();
+            Battle->OnFairyAtkBoosterEffect();
             Factory->OnRenewalFactoryLineUI();
             break;
         default: Factory->OnEvent(message); break;

@@ -75,6 +75,10 @@ void StageWorldBattle::OnClear() {
     BattleBoosterEffect->OnClear();
 }
 
+void StageWorldBattle::OnFairyAtkBoosterEffect() {
+    BattleBoosterEffect->OnEffect();
+}
+
 void StageWorldBattle::OnLeave() {
     if (Node* shown = std::exchange(banner, nullptr)) SpawnManager::UIEffectPool()->Despawn(shown);
 }

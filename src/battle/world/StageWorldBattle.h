@@ -24,6 +24,7 @@ public:
     BaseBattleZone* GetBattleZone() override;
     BaseBattleZone* GetBattleZone(eBattleZoneDirectionType direction) override;
     Node* GetOffsetRobokingZone() override;
+    void OnFairyAtkBoosterEffect();
 
     Ref<WorldBattleSkin> BattleSkin;
     Ref<WorldBattleZone> BattleLeftZone;

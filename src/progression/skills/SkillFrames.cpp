@@ -93,17 +93,27 @@ void UIStageStateSkillCardFrame::ReflashSkillCard() {
 
     GameData& game = DataManager::GameData();
     for (const auto& skill : game.SkillDataList()) {
-        if (!DataManager::GetTableSkillData(skill->Key)) continue;
-        if (auto* card = CreateCard<UISkillCard>("UISkillCard", GridLayoutGroup)) card->OnEnter(skill);
+        if (DataManager::GetTableSkillData(skill->Key)) CreateSkillCard(skill);
     }
 
     auto missing = DataManager::GetTableSkillData().Where([&](const auto& row) { return !game.GetSkillData(row.Key); });
     std::ranges::stable_sort(missing, {}, &TableSkillData::unlockWorld);
-    for (const TableSkillData* row : missing) {
-        if (auto* card = CreateCard<UISkillDisableCard>("UISkillDisableCard", OffGridLayoutGroup)) {
-            card->OnEnter(row->Key);
-        }
-    }
+    for (const TableSkillData* row : missing) CreateDisableCard(row->Key);
+}
+
+void UIStageStateSkillCardFrame::CreateSkillCard(std::shared_ptr<SkillData> skill) {
+    if (auto* card = CreateCard<UISkillCard>("UISkillCard", GridLayoutGroup)) card->OnEnter(std::move(skill));
+}
+
+void UIStageStateSkillCardFrame::CreateDisableCard(std::string_view key) {
+    if (auto* card = CreateCard<UISkillDisableCard>("UISkillDisableCard", OffGridLayoutGroup)) card->OnEnter(key);
+}
+
+void UIStageStateSkillCardFrame::RemoveSkillCard(const SkillData& skill) {
+    const auto card = std::ranges::find(SkillCardList, skill.Key, [](const auto& one) { return one->SkillData->Key; });
+    if (card == SkillCardList.end()) return;
+    SpawnManager::UIPool()->Despawn((*card)->GetNode());
+    SkillCardList.erase(card);
 }
 
 void UIStageStateSkillCardFrameSelected::Bind(Binder& bind) {

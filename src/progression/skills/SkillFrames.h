@@ -26,6 +26,7 @@ public:
     UISkillSlot* GetSlot(int index) const;
     SkillSlotData* GetUnlockSlotData() const;
     int GetUnlockSlotCount() const;
+    bool IsUnLockSlot() const { return GetUnlockSlotCount() > 0; }
 
 private:
     void Bind(Binder& bind) override;
@@ -38,6 +39,10 @@ class UIStageStateSkillCardFrame final : public Component {
 public:
     void OnEnter();
     void OnHide() { SetActive(false); }
+    void CreateSkillCard(std::shared_ptr<SkillData> skill);
+    void CreateDisableCard(std::string_view key);
+    // The first card of a skill with that key.
+    void RemoveSkillCard(const SkillData& skill);
 
 private:
     void Bind(Binder& bind) override;

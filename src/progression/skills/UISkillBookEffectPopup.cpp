@@ -45,8 +45,12 @@ void UISkillBookEffectPopup::OnRenewal() {
     Rerun(CorEffect(), TagSkillOpen);
 }
 
-Routine UISkillBookEffectPopup::CorEffect() {
+void UISkillBookEffectPopup::PlayLuminescence() {
     luminescence->PlayEffect(kGlowSeconds, Luminescence::PlayType::play);
+}
+
+Routine UISkillBookEffectPopup::CorEffect() {
+    PlayLuminescence();
     co_await Seconds(kOpeningSeconds);
     Fade();
 }

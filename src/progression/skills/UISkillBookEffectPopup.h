@@ -18,6 +18,7 @@ public:
 private:
     void Bind(Binder& bind) override;
     Routine CorEffect();
+    void PlayLuminescence();
     void Skip();
     void Fade();
 

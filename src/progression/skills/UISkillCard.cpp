@@ -32,6 +32,7 @@ void UISkillCard::Bind(Binder& bind) {
     bind.Field("ImageSkillIcon", ImageSkillIcon);
     bind.Optional("ImageElemental", ImageElemental);
     bind.Field("GoFrame", GoFrame);
+    bind.Field("GoLevel", GoLevel);
     bind.Field("GoMp", GoMp);
     bind.Optional("NoticeIcon", NoticeIcon);
     bind.Action("OnSkillClick", &UISkillCard::OnSkillClick);
@@ -59,6 +60,18 @@ void UISkillCard::ShowOwnership() {
 
 void UISkillCard::SetFrame(bool isShown) {
     GoFrame->SetActive(isShown);
+}
+
+void UISkillCard::SetLevelActive(bool isShown) {
+    GoLevel->SetActive(isShown);
+}
+
+void UISkillCard::SetMpActive(bool isShown) {
+    GoMp->SetActive(isShown);
+}
+
+void UISkillCard::SetLevelTextColor(Color color) {
+    TextLevel->SetColor(color);
 }
 
 void UISkillCard::SetLevelScale(float scale) {

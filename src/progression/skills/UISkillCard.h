@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/base/Color.h"
 #include "engine/scene/Component.h"
 
 class Image;
@@ -20,6 +21,9 @@ public:
 
     void SetFrame(bool isShown);
     void SetLockButton(bool isLocked) { isLockButton = isLocked; }
+    void SetLevelActive(bool isShown);
+    void SetMpActive(bool isShown);
+    void SetLevelTextColor(Color color);
     void SetLevelScale(float scale);
     void SetMpScale(float scale);
     // Grows the level label; 1 puts it back at once.
@@ -39,7 +43,7 @@ private:
 
     Ref<Text> TextName, TextManaCost;
     Ref<Image> ImageSkillIcon, ImageElemental;
-    Ref<Node> GoFrame, GoMp;
+    Ref<Node> GoFrame, GoLevel, GoMp;
     Ref<UINoticeIcon> NoticeIcon;
     bool isLockButton = false;
 };

@@ -157,10 +157,8 @@ void UIStageStateSkill::OnEventSkillCardClick(const std::shared_ptr<SkillData>& 
 
 void UIStageStateSkill::BeginEquip(const std::shared_ptr<SkillData>& skill) {
     GameData& game = DataManager::GameData();
-    const int slotCount = SkillSlotFrame->GetUnlockSlotCount();
-    if (slotCount == 0) return;
-
-    if (slotCount == 1 || game.IsTutorial(eTutorialState::Skill)) {
+    if (!SkillSlotFrame->IsUnLockSlot()) return;
+    if (SkillSlotFrame->GetUnlockSlotCount() == 1 || game.IsTutorial(eTutorialState::Skill)) {
         SkillSlotFrame->OnEquipSkillCard(skill, nullptr);
         return FlyToSlot(0);
     }

@@ -49,6 +49,21 @@ protected:
         return static_cast<float>(State().FactoryLineListAtk());
     }
 
+    static void EnterBossWave() {
+        Stage().currentWave = 0;
+        Stage().bossType = eBossType::Stage;
+        Stage().bossState = eBossState::Enter;
+    }
+
+    // A statue is broken first.
+    void ExpectTheNextBattle() {
+        Game().RunFor(1);
+        if (auto* statue = Find<UnitEldorado>()) statue->SetState(UnitStateID::Die);
+        Game().RunFor(1);
+        EXPECT_TRUE(Monster() && !Monster()->IsDead());
+        EXPECT_EQ(Units().GetMonsterCount(), 1);
+    }
+
     void Kill(UnitCharacter* hero) {
         hero->SetState(UnitStateID::Die);
         ASSERT_TRUE(Game().RunUntil([=] { return !hero->CharacterData; }, 2));
@@ -201,9 +216,7 @@ TEST_F(SkillCastTest, EachFallenHeroPaysOnceAndOnlyWhileTheInsuranceRuns) {
 
 TEST_F(SkillCastTest, TheStatuePaysForEveryChipAndThenTheBossComesAgain) {
     const int chips = SaturateCast<int>(Row(Skill_StatueGold_251010005).durationValue);
-    Stage().currentWave = 0;
-    Stage().bossType = eBossType::Stage;
-    Stage().bossState = eBossState::Enter;
+    EnterBossWave();
     PutMonster(eMonsterType::Boss);
     const float before = Gold();
     Cast(Skill_StatueGold_251010005);
@@ -228,40 +241,57 @@ TEST_F(SkillCastTest, TheStatuePaysForEveryChipAndThenTheBossComesAgain) {
     EXPECT_EQ(Monster()->MonsterData->monsterType, eMonsterType::Boss);
 }
 
-TEST_F(SkillCastTest, AStatueCastOnADyingMonsterPaysAndCountsThatKillOnce) {
-    const UnitMonster* monster = PutMonster();
-    const auto reward = static_cast<float>(MonsterDataExtensions::GetGold(*monster->MonsterData, eAddGoldType::All));
-    const float before = Gold();
-    const int wave = Stage().currentWave;
-    Play("console MonsterKill");
-    Cast(Skill_StatueGold_251010005);
-    Game().RunFor(4);
-
-    EXPECT_NEAR(Gold() - before, reward, 0.01);
-    EXPECT_EQ(Stage().currentWave, wave + 1);
-    EXPECT_EQ(Units().GetMonsterCount(), 1);
-    EXPECT_EQ(Units().GetMonster(), Find<UnitEldorado>());
-}
-
-TEST_F(SkillCastTest, NoSkillStallsTheBattleAroundADeathOrATimeOut) {
+TEST_F(SkillCastTest, AnySkillCastOnADyingMonsterPaysAndCountsThatKillOnce) {
     for (const TableSkillData& row : DataManager::GetTableSkillData()) {
         SCOPED_TRACE(row.Key);
-        const auto seeNextBattle = [&] {
-            Game().RunFor(1);
-            if (auto* statue = Find<UnitEldorado>()) statue->SetState(UnitStateID::Die);
-            Game().RunFor(1);
-            EXPECT_TRUE(Monster() && !Monster()->IsDead());
-            EXPECT_EQ(Units().GetMonsterCount(), 1);
-        };
-        Stage().currentWave = 0;
-        Stage().bossType = eBossType::Stage;
-        Stage().bossState = eBossState::Enter;
-        const UnitMonster* boss = PutMonster(eMonsterType::Boss);
-        ASSERT_TRUE(Game().RunUntil([=] { return boss->IsDead(); }, 120));
+        Stage().currentWave = 1;
+        User().exp_inf = {};
+        const MonsterData monster = *PutMonster()->MonsterData;
+        const float before = Gold();
+        Play("console MonsterKill");
         Cast(row.Key);
-        seeNextBattle();
-        EXPECT_EQ(Stage().bossState, eBossState::Fail);
+        // Its successor must outlast the skill's strikes.
+        ASSERT_TRUE(Game().RunUntil([&] { return Units().IsMonster() && !Units().GetMonster()->IsDead(); }, 1));
+        SetHp(Units().GetMonster(), kPlenty);
+        Game().RunFor(1);
         SkillManager::Instance()->OnClear();
+        ExpectTheNextBattle();
+
+        EXPECT_NEAR(Gold() - before, static_cast<float>(MonsterDataExtensions::GetGold(monster, eAddGoldType::All)),
+                    0.01);
+        EXPECT_EQ(User().exp_inf, MonsterDataExtensions::GetExp(monster));
+        EXPECT_EQ(Stage().currentWave, 2);
+    }
+}
+
+TEST_F(SkillCastTest, TheStatueTurnsTheWorldGoldenOnlyWhenItIsPaidFor) {
+    Equip(Skill_StatueGold_251010005);
+    User().mp = Row(Skill_StatueGold_251010005).mpCost - 1;
+    Play("tap Slot1\n expect-hidden GoEldoradoSkin");
+    Cast(Skill_StatueGold_251010005);
+    Play("expect-visible GoEldoradoSkin");
+    ExpectTheNextBattle();
+    Play("expect-hidden GoEldoradoSkin");
+}
+
+TEST_F(SkillCastTest, NoSkillStallsTheBattleWhenTheBossRunsOutOfTime) {
+    for (const TableSkillData& row : DataManager::GetTableSkillData()) {
+        for (const float castBeforeTheEnd : {2.0f, -0.1f}) {
+            // The statue sends a living boss away, to come again.
+            if (row.Key == Skill_StatueGold_251010005 && castBeforeTheEnd > 0) continue;
+            SCOPED_TRACE(row.Key);
+            EnterBossWave();
+            const UnitMonster* boss = PutMonster(eMonsterType::Boss);
+            const float before = Gold();
+            Game().RunFor(MonsterDataExtensions::GetLifeTime(*boss->MonsterData) - castBeforeTheEnd);
+            Cast(row.Key);
+            Game().RunFor(2);
+
+            ExpectTheNextBattle();
+            EXPECT_EQ(Stage().bossState, eBossState::Fail);
+            EXPECT_EQ(Gold(), before);
+            SkillManager::Instance()->OnClear();
+        }
     }
 }
 
@@ -288,11 +318,11 @@ TEST_F(SkillCastTest, ARestartDuringAnySkillLeavesNothingBehind) {
     }
 }
 
-TEST_F(SkillCastTest, TheFairysManaComesPointByPoint) {
+TEST_F(SkillCastTest, ACaughtFairysManaComesPointByPoint) {
     User().mp = 0;
-    State().GetFairyBoosterData(eFairyBoosterType::Mp)->rewardType = eFairyRewardType::Free;
     EventManager::Instance()->OnEvent(
-        EventMessage::Create(eMessage::OnFairyBoosterComplete).SetInt(eFairyBoosterType::Mp, eFairyRewardType::Free));
+        EventMessage::Create(eMessage::OnApperFairyBooster).SetInt(eFairyBoosterType::Mp, eFairyRewardType::Free));
+    Play("wait 9\n tap Fairy\n wait 0.5\n tap ButtonOk\n until SliderMpBooster 3");
     const int total = GameData_User_Extensions::GetMpRecovery(User());
     const float seconds = State().GetFairyMpDuration();
 

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr std::string_view kLunge = "113010001";
+constexpr std::string_view kCorrode = "301010004";
 constexpr std::string_view kFrost = "301010003";
 
 class HeroTest : public WorldBattleTest {
@@ -156,6 +157,23 @@ TEST_F(HeroTest, FrostSlowsOnceHoweverOftenItIsRenewed) {
     EXPECT_FLOAT_EQ(hero->AnimationTimeScale, 0.5f);
     Play("wait 1.3\n expect-hidden SpriteFrostEffect");
     EXPECT_FLOAT_EQ(hero->AnimationTimeScale, 1);
+}
+
+TEST_F(HeroTest, CorrosionHalvesItsDefenceForAWhile) {
+    PutMonster();
+    UnitCharacter* hero = SeatHero();
+    hero->CharacterData->ability.def = 400;
+    const auto taken = [&](std::string_view abnormalKey) {
+        SetHp(hero, 1000);
+        hero->OnDamage(Blow(100, {}, abnormalKey));
+        return 1000 - Hp(hero);
+    };
+    EXPECT_NEAR(taken({}), 60, 0.1);
+    EXPECT_NEAR(taken(kCorrode), 80, 0.1);
+    Play("wait 4");
+    EXPECT_NEAR(taken({}), 80, 0.1);
+    Play("wait 1.3");
+    EXPECT_NEAR(taken({}), 60, 0.1);
 }
 
 TEST_F(HeroTest, AShieldTakesItsChargesOnEveryHeroThatSharesTheHelmet) {

@@ -35,6 +35,14 @@ TEST_F(MonsterTest, CriticalsItsWeaknessTheActionAndSunderingMultiply) {
     EXPECT_NEAR(taken(), 15'000, 2);
 }
 
+TEST_F(MonsterTest, GoldInTheAirDoesNotLandInTheSaveThatReplacesItsOwn) {
+    Play("console MonsterKill\n wait 0.1");
+    ASSERT_TRUE(User().gold_inf.IsEmpty());
+    GameManager::Instance()->OnRestartGame(eGameState::World, [] { User().gold_inf = {}; });
+    Play("wait 3");
+    EXPECT_TRUE(User().gold_inf.IsEmpty());
+}
+
 TEST_F(MonsterTest, AttacksOnlyWhileHeroesAreOnTheField) {
     const UnitMonster* monster = Monster();
     SetHp(Monster(), kPlenty);
