@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "core/CoreTest.h"
 #include "core/MonoSingleton.h"
 #include "core/pools/SpawnManager.h"
@@ -51,6 +53,19 @@ TEST_F(Singletons, ACreatingKindCreatesOnlyWhenAskedForItsInstance) {
     engine.Step();
     EXPECT_FALSE(SpawnManager::IsValid());
     EXPECT_EQ(SpawnManager::Instance(), made);
+}
+
+TEST_F(Singletons, OnlyTheSurvivingKindsOutlastASceneLoad) {
+    create_directories(device.assetFolder / "scenes");
+    std::ofstream(device.assetFolder / "scenes/Empty.xml") << "<Scene/>";
+    AddToScene<Found>();
+    const Ref<SpawnManager> survivor = SpawnManager::Instance();
+
+    Scene::Current().Load("Empty");
+    engine.Step();
+    EXPECT_FALSE(Found::IsValid());
+    EXPECT_TRUE(survivor);
+    EXPECT_EQ(SpawnManager::Instance(), survivor.Get());
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ Curve BuildSteadyCurve(int count, const Infinite& first, const Infinite& growth)
 }
 
 // Hit points grow by one rate for each bracket of stages, and by the last rate beyond the last bracket.
-Infinite GetHitPointGrowth(int stage) {
+float GetHitPointGrowth(int stage) {
     const auto& bounds = DataManager::GetDefineValueList(TableKeys::Define_MONSTER_STANDARD_HP_STAGE_LIST);
     const auto& rates = DataManager::GetDefineValueList(TableKeys::Define_MONSTER_STANDARD_HP_RATE_LIST);
     if (rates.empty()) return 1;
@@ -76,8 +76,11 @@ Infinite InfiniteDataManager::GetMonsterStageHPUnbounded(int stage) {
     int reached = std::min(std::max(stage, 1), MonsterStageHPLength());
     if (reached == 0) return DataManager::GetDefineValue(TableKeys::Define_MONSTER_STANDARD_HP_DEFAULT);
     Infinite hp = GetMonsterStageHP(reached);
-    while (reached < stage) hp *= GetHitPointGrowth(++reached);
-    return hp;
+    // Play never gets this far past the curve, but a damaged save can ask for billions of stages.
+    constexpr int kLastSteppedStage = 10 * kStageCount;
+    while (reached < std::min(stage, kLastSteppedStage)) hp *= GetHitPointGrowth(++reached);
+    return reached < stage ? hp * Infinite::Math::Pow(GetHitPointGrowth(stage), static_cast<float>(stage - reached))
+                           : hp;
 }
 
 int InfiniteDataManager::MonsterStageHPLength() {
@@ -93,7 +96,11 @@ bool InfiniteDataManager::IsCachMonsterGold(int stage) {
 }
 
 Infinite InfiniteDataManager::GetMonsterGoldUnbounded(int stage) {
-    if (const Infinite gold = GetMonsterGold(stage); !gold.IsEmpty()) return gold;
+    const Infinite gold = GetMonsterGold(stage);
+    return gold.IsEmpty() ? GetMonsterGoldByFormula(stage) : gold;
+}
+
+Infinite InfiniteDataManager::GetMonsterGoldByFormula(int stage) {
     const float growth = DataManager::GetDefineValue(TableKeys::Define_MONSTER_STANDARD_GOLD_POW);
     return DataManager::GetDefineValue(TableKeys::Define_MONSTER_STANDARD_GOLD_DEFAULT) *
            Infinite::Math::Pow(growth, static_cast<float>(stage) - 1);

@@ -25,6 +25,7 @@ public:
     static bool IsCachMonsterGold(int stage);
     // As `GetMonsterGold`, but goes on by formula where the curve ends.
     static Infinite GetMonsterGoldUnbounded(int stage);
+    static Infinite GetMonsterGoldByFormula(int stage);
 
     static Infinite GetFactoryLinePrice(int classType, int level);
     static bool IsCachFactoryLinePrice(int classType, int level);

@@ -53,6 +53,10 @@ TEST_F(MonsterTest, WorldMonstersGrowTheSameOnAndBeyondTheCurve) {
 
     User().stageData.currentStage = kLastStage + 1;
     EXPECT_EQ(GetAbilityWorld(slime).maxHP, InfiniteDataManager::GetMonsterStageHP(kLastStage) * 3 * 2);
+
+    // A damaged save may hold any stage, and must not stall the first fight.
+    EXPECT_GT(InfiniteDataManager::GetMonsterStageHPUnbounded(std::numeric_limits<int>::max()),
+              InfiniteDataManager::GetMonsterStageHPUnbounded(100 * kLastStage));
 }
 
 TEST_F(MonsterTest, RaidMonstersMatchTheirWorldStageAlsoBeyondTheCurve) {

@@ -47,6 +47,7 @@ TEST_F(TablesTest, AMalformedRowStopsTheStartWithFileLineAndColumn) {
         {"LogEvent.tsv", "Key\tisDefaultParam\na\tyes", "LogEvent.tsv:2:2: expected true or false"},
         {"Elemental.tsv", "Key\tdamageColor\na\tred", "Elemental.tsv:2:2: expected a colour"},
         {"Character.tsv", "Key\tatk\na\tmany", "Character.tsv:2:2: expected a big number"},
+        {"FactoryLine.tsv", "Key\taddPriceInfinite\na\t1e9", "FactoryLine.tsv:2:2: expected a big number"},
     };
     device.assetFolder = device.dataFolder;
     for (const auto& [file, text, error] : cases) {

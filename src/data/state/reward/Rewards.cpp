@@ -32,8 +32,7 @@ void AddMysteryGears(UserData& user, int amount) {
 void GainItem(UserData& user, const RewardData& reward) {
     const auto item = FindByKey(user.itemDataList, reward.itemKey);
     if (!item) return;
-    const int grade = static_cast<int>(reward.rewardType) - static_cast<int>(eRewardType::RandomEquip_Grade1) + 1;
-    ItemDataExtensions::SetGrade(*item, grade);
+    ItemDataExtensions::SetGrade(*item, ItemDataExtensions::GetRewardGrade(reward.rewardType));
     item->isLock = false;
 }
 

@@ -81,8 +81,13 @@ void OnVersionCheck_Shop(GameData& gameData, int version) {
     }
 }
 
+void OnVersionCheck_Raid(UserData& user, int version) {
+    if (version <= 3) user.raidTicket = DataManager::GetDefineInt(TableKeys::Define_RAID_TICKET_START_COUNT);
+}
+
 // Each line used to keep its own list of skins.
-void MoveLineSkins(UserData& user) {
+void OnVersionCheck_Skin(UserData& user, int version) {
+    if (version > 4) return;
     for (const auto& line : user.factoryLineDataList) {
         for (const auto& old : line->skinItemDataList) {
             auto skin = FindByKey(user.skinCostumeDataList, old->Key);
@@ -94,6 +99,14 @@ void MoveLineSkins(UserData& user) {
     }
 }
 
+void OnVersionCheck_Quest(GameData& gameData, int version) {
+    if (version <= 6) gameData.OnEventQuest(eQuestTimingType::RaidTotalLevel, 0, 0, 0, gameData.GetRaidTotalLevel());
+}
+
+void OnVersionCheck_BossChallenge(UserData& user, int version) {
+    if (version <= 10) user.bossChallengeTicket.AddTicket(DataManager::GetDefineInt(TableKeys::Define_RAID_TICKET_MAX));
+}
+
 }  // namespace
 
 void GameData::OnVersionCheck() {
@@ -103,11 +116,10 @@ void GameData::OnVersionCheck() {
     OnVersionCheck_User(userData, version);
     OnVersionCheck_Factory(userData, version);
     OnVersionCheck_Shop(*this, version);
-    if (version <= 3) userData.raidTicket = DataManager::GetDefineInt(TableKeys::Define_RAID_TICKET_START_COUNT);
-    if (version <= 4) MoveLineSkins(userData);
-    if (version <= 6) OnEventQuest(eQuestTimingType::RaidTotalLevel, 0, 0, 0, GetRaidTotalLevel());
-    if (version <= 10)
-        userData.bossChallengeTicket.AddTicket(DataManager::GetDefineInt(TableKeys::Define_RAID_TICKET_MAX));
+    OnVersionCheck_Raid(userData, version);
+    OnVersionCheck_Skin(userData, version);
+    OnVersionCheck_Quest(*this, version);
+    OnVersionCheck_BossChallenge(userData, version);
 
     userData.versionCode = std::max(version, VersionCode);
 }

@@ -112,11 +112,7 @@ Infinite GetGold(const MonsterData& monster, eAddGoldType addGoldType) {
     if (!row) return 0;
 
     Infinite gold = InfiniteDataManager::GetMonsterGold(CurrentStage()) * row->goldRate;
-    if (gold.IsEmpty()) {
-        gold = DataManager::GetDefineValue(TableKeys::Define_MONSTER_STANDARD_GOLD_DEFAULT) *
-               Infinite::Math::Pow(DataManager::GetDefineValue(TableKeys::Define_MONSTER_STANDARD_GOLD_POW),
-                                   static_cast<float>(CurrentStage()) - 1);
-    }
+    if (gold.IsEmpty()) gold = InfiniteDataManager::GetMonsterGoldByFormula(CurrentStage());
     if (DataManager::GameData().IsNormalBossStage())
         gold *= DataManager::GetDefineValue(TableKeys::Define_BOSS_GOLD_RATE);
     return gold * GameData_User_Extensions::GetGoldBonusRate(DataManager::UserData(), addGoldType);

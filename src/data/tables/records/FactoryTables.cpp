@@ -1,6 +1,18 @@
 #include "data/tables/records/FactoryTables.h"
 
+#include "bignum/Infinite.h"
 #include "data/tables/TableRow.h"
+
+namespace {
+
+// A price is kept as text, but has to read as a number: its users would take a misprint for a price of 0.
+void ReadPrice(TableRow& row, std::string_view name, std::string& text) {
+    Infinite checked;
+    row.Field(name, checked);
+    row.Field(name, text);
+}
+
+}  // namespace
 
 void TableFactoryLineData::Read(TableRow& row) {
     NumberedTableData::Read(row);
@@ -14,8 +26,8 @@ void TableFactoryLineData::Read(TableRow& row) {
     row.Field("unitKey", unitKey);
     row.Field("skinItemKey", skinItemKey);
     row.Field("spriteBGName", spriteBGName);
-    row.Field("addPriceInfinite", addPriceInfinite);
-    row.Field("levelUpPriceInfinite", levelUpPriceInfinite);
+    ReadPrice(row, "addPriceInfinite", addPriceInfinite);
+    ReadPrice(row, "levelUpPriceInfinite", levelUpPriceInfinite);
     row.Field("factoryPurchaseDescKey", factoryPurchaseDescKey);
     row.Field("machineKeyList", machineKeyList);
 }
