@@ -11,11 +11,6 @@ namespace {
 
 using FactoryLineTest = FactoryTest;
 
-bool Wears(const UnitCharacter& hero, std::string_view item) {
-    const Sprite* shown = hero.SkeletonAnimation->Shown(*hero.SkeletonAnimation->FindSlot(item));
-    return shown && shown->name == item;
-}
-
 TEST_F(FactoryLineTest, AHeroIsDressedStationByStationAndLeavesAtTheFifthRide) {
     BuyFirstLine();
     Play("wait 4");

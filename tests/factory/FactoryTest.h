@@ -6,6 +6,8 @@
 #include "engine/base/Format.h"
 #include "factory/StageWorldFactory.h"
 #include "factory/line/FactoryLine.h"
+#include "battle/units/UnitCharacter.h"
+#include "engine/skeleton/Skeleton.h"
 
 class FactoryTest : public GameTest {
 protected:
@@ -13,6 +15,11 @@ protected:
 
     void BuyFirstLine() { Play("tap ButtonBuy"); }
     void Step() { Play("wait 0.02"); }
+
+    static bool Wears(const UnitCharacter& hero, std::string_view item) {
+        const Sprite* shown = hero.SkeletonAnimation->Shown(*hero.SkeletonAnimation->FindSlot(item));
+        return shown && shown->name == item;
+    }
 
     static FactoryLineData& Record(int index = 0) { return *State().FactoryLineDataList().at(index); }
     static FactoryLine* Line(int index = 0) { return Find<StageWorldFactory>()->FindFactoryLine(Record(index).Key); }

@@ -5,8 +5,6 @@
 #include "TableKeys/Define.h"
 #include "TableKeys/Localize.h"
 #include "TableKeys/LogEvent.h"
-#include "TableKeys/Sound.h"
-#include "core/RoutineUtil.h"
 #include "core/Util.h"
 #include "core/bus/EventManager.h"
 #include "core/time/TimerManager.h"
@@ -21,7 +19,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/LocalizeManager.h"
-#include "flow/SoundManager.h"
 #include "flow/services/ads/AdsManager.h"
 #include "flow/services/analytics/LogManager.h"
 #include "ui/framework/popups/UIPopupManager.h"
@@ -35,8 +32,7 @@ constexpr std::string_view kTimerKey = "BoosterTime";
 constexpr std::string_view kTagHighlight = "Highlight";
 constexpr std::array kBoosterTypes{eBoosterType::Gold, eBoosterType::Product};
 constexpr int kLoggedVideosPerDay = 20;
-constexpr int kSuccessSoundFrames = 3;
-constexpr float kSuccessSeconds = 3;
+
 
 // The two boosters run together; this one speaks for both.
 const BoosterData& GoldBooster() {
@@ -185,20 +181,7 @@ Routine UIBoosterPopup::FadeHighlight() {
     Effect->StopGleam();
 }
 
-void UIBoosterSuccess::OnEnter() {
-    RoutineUtil::WaitFrame([] { SoundManager::OnPlay(TableKeys::Sound_SFXBoosterComplete1); }, kSuccessSoundFrames);
-    KillRoutines();
-    Run(CloseLater());
-    UIBasePopup::OnEnter();
-}
-
 void UIBoosterSuccess::OnLeave() {
     if (DataManager::GameData().CurrentGameState == eGameState::World) LogImpression();
-    KillRoutines();
-    UIBasePopup::OnLeave();
-}
-
-Routine UIBoosterSuccess::CloseLater() {
-    co_await Seconds(kSuccessSeconds);
-    ClosePopup();
+    UISuccessBanner::OnLeave();
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
-#include "ui/framework/popups/UIBasePopup.h"
+#include "ui/framework/popups/UISuccessBanner.h"
 
 class Button;
 class Image;
@@ -34,12 +34,7 @@ private:
     double nextTimeUpdate = 0;
 };
 
-// Closes by itself.
-class UIBoosterSuccess final : public UIBasePopup {
+class UIBoosterSuccess final : public UISuccessBanner {
 public:
-    void OnEnter() override;
     void OnLeave() override;
-
-private:
-    Routine CloseLater();
 };

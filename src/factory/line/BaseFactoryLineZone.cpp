@@ -40,11 +40,33 @@ void BaseFactoryLineZone::OnClear() {
     Unit = nullptr;
     IsEnter = false;
     // A stroke that was cut short must not finish in the zone's next life.
-    if (SkeletonAnimation) SkeletonAnimation->SetAnimation("idle", true);
+    SetAnimation("idle", true);
 }
 
 bool BaseFactoryLineZone::IsEnterComplete() const {
     return !Unit || IsEnter;
+}
+
+TrackEntry* BaseFactoryLineZone::SetAnimation(std::string_view name, bool loop, float seconds) {
+    return Retime(SkeletonAnimation ? SkeletonAnimation->SetAnimation(name, loop) : nullptr, seconds);
+}
+
+TrackEntry* BaseFactoryLineZone::AddAnimation(std::string_view name, bool loop, float delay, float seconds) {
+    return Retime(SkeletonAnimation ? SkeletonAnimation->AddAnimation(name, loop, delay) : nullptr, seconds);
+}
+
+TrackEntry* BaseFactoryLineZone::GetCurrentAnimationEntry() const {
+    return SkeletonAnimation ? SkeletonAnimation->Current() : nullptr;
+}
+
+float BaseFactoryLineZone::GetCurrentAnimationDuration() const {
+    const TrackEntry* entry = GetCurrentAnimationEntry();
+    return entry ? entry->AnimationEnd() / entry->TimeScale() : 0;
+}
+
+TrackEntry* BaseFactoryLineZone::Retime(TrackEntry* entry, float seconds) {
+    if (entry && seconds > 0) entry->SetTimeScale(1 / (entry->AnimationEnd() * seconds));
+    return entry;
 }
 
 void FactoryLineZoneEnter::Bind(Binder& bind) {
@@ -53,7 +75,7 @@ void FactoryLineZoneEnter::Bind(Binder& bind) {
 }
 
 void FactoryLineZoneEnter::OnAnimationEnter() {
-    if (!Unit || !SkeletonAnimation) return;
+    if (!Unit) return;
     const bool isIdle = CurrentStateID() == FactoryLineZoneStateID::Idle;
-    SkeletonAnimation->SetAnimation(isIdle ? "idle" : "action", isIdle);
+    SetAnimation(isIdle ? "idle" : "action", isIdle);
 }

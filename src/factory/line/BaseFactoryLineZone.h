@@ -7,6 +7,7 @@
 #include "core/fsm/AIController.h"
 
 class Skeleton;
+class TrackEntry;
 class UnitCharacter;
 struct MachineData;
 
@@ -35,6 +36,13 @@ protected:
     virtual void OnIdleEnter() {}
     virtual void OnBehaviorEnter() {}
     virtual void OnBehaviorUpdate() {}
+
+    // Null without a machine. Machines' clips are one second long; `seconds` above 0 stretches them to that length.
+    TrackEntry* SetAnimation(std::string_view name, bool loop, float seconds = 0);
+    TrackEntry* AddAnimation(std::string_view name, bool loop, float delay, float seconds = 0);
+    TrackEntry* GetCurrentAnimationEntry() const;
+    float GetCurrentAnimationDuration() const;
+    static TrackEntry* Retime(TrackEntry* entry, float seconds);
 
     std::shared_ptr<::MachineData> MachineData;
     Ref<Skeleton> SkeletonAnimation;

@@ -172,11 +172,19 @@ void FactoryLine::OnBehaviorUpdate() {
     if (Util::IsPassTime(GetCurrentStateEnterTime(), productSecond)) SetState(FactoryLineStateID::Move);
 }
 
+Vec2 FactoryLine::GetCreateUnitPosition() const {
+    const auto* entrance = dynamic_cast<FactoryLineZoneEnter*>(ZoneList.front().Get());
+    return entrance ? entrance->OffsetEnter->Position() : Vec2{};
+}
+
+float FactoryLine::GetEnterDelaySecond() const {
+    return std::min(productSecond / 2, kLongestDropSeconds);
+}
+
 void FactoryLine::CreateUnit() {
     UnitCharacter* hero = UnitManager::Instance()->CreateCharacter(TableFactoryLineData->unitKey);
     if (!hero) return;
-    const auto* entrance = dynamic_cast<FactoryLineZoneEnter*>(ZoneList.front().Get());
-    TransformExtensions::Identity(hero->GetNode(), GetNode(), entrance ? entrance->OffsetEnter->Position() : Vec2{});
+    TransformExtensions::Identity(hero->GetNode(), GetNode(), GetCreateUnitPosition());
 
     const auto character = std::make_shared<CharacterData>(TableFactoryLineData->unitKey);
     CharacterDataExtensions::Initialize(*character, *FactoryLineData);
@@ -206,7 +214,7 @@ void FactoryLine::CarryToZone(UnitCharacter& hero, BaseFactoryLineZone& zone) co
     float delay = 0;
     if (dynamic_cast<FactoryLineZoneEnter*>(&zone)) {
         // The newcomer drops late, to land as the others arrive.
-        const float dropSeconds = std::min(productSecond / 2, kLongestDropSeconds);
+        const float dropSeconds = GetEnterDelaySecond();
         delay = productSecond - dropSeconds;
         zone.SetState(FactoryLineZoneStateID::Behavior, delay);
         hero.SetMoveEasing(Ease::InCubic, dropSeconds);

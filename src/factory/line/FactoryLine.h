@@ -22,6 +22,7 @@ class FactoryLine final : public AIController {
 public:
     // Shows the record. A line that is already cycling keeps its cycle.
     void OnEnter(std::shared_ptr<::FactoryLineData> data);
+    void OnStart() { OnEnterZone(); }
     void OnClear();
 
     void OnRenewal();
@@ -56,6 +57,9 @@ private:
     void OnBehaviorEnter();
     void OnBehaviorUpdate();
 
+    Vec2 GetCreateUnitPosition() const;
+    // How long a new hero takes to drop on the belt.
+    float GetEnterDelaySecond() const;
     void CreateUnit();
     void RemoveAndBattleEnterUnit();
     void CarryToZone(UnitCharacter& hero, BaseFactoryLineZone& zone) const;

@@ -24,6 +24,10 @@ constexpr float kItemScale = 1.65f;
 constexpr float kItemGrowSeconds = 0.4f;
 // In world units, from the holder.
 constexpr Vec2 kFlyInStart{0, -1.5f};
+constexpr float kFlyInSpeed = 0.2f;
+constexpr float kFlyInScale = 3;
+constexpr float kCatchPunch = 0.1f;
+constexpr float kCatchSeconds = 0.1f;
 
 }  // namespace
 
@@ -41,19 +45,17 @@ void FactoryLineZoneMachine::OnClear() {
 
 void FactoryLineZoneMachine::SetProductSecond(float seconds) {
     AnimationSecond = seconds;
-    TrackEntry* entry = SkeletonAnimation ? SkeletonAnimation->Current() : nullptr;
-    if (entry) entry->SetTimeScale(1 / (entry->AnimationEnd() * seconds));
+    Retime(GetCurrentAnimationEntry(), seconds);
 }
 
 void FactoryLineZoneMachine::OnAnimationEnter() {
-    if (!Unit || !SkeletonAnimation) return;
+    if (!Unit) return;
     if (CurrentStateID() == FactoryLineZoneStateID::Idle) {
-        SkeletonAnimation->SetAnimation("idle", true);
+        SetAnimation("idle", true, AnimationSecond);
     } else if (const size_t itemCount = HeldItems().size(); itemCount > 0) {
-        TrackEntry* stroke = SkeletonAnimation->SetAnimation(itemCount == 1 ? "action" : "action2", false);
+        TrackEntry* stroke = SetAnimation(itemCount == 1 ? "action" : "action2", false, AnimationSecond);
         if (stroke) stroke->Event.Add([this](const ClipEvent& event) { OnStroke(event.value); });
     }
-    SetProductSecond(AnimationSecond);
 }
 
 void FactoryLineZoneMachine::OnIdleEnter() {
@@ -65,8 +67,7 @@ void FactoryLineZoneMachine::OnBehaviorEnter() {
 }
 
 void FactoryLineZoneMachine::OnBehaviorUpdate() {
-    const TrackEntry* entry = SkeletonAnimation ? SkeletonAnimation->Current() : nullptr;
-    const float seconds = entry ? entry->AnimationEnd() / entry->TimeScale() : 0;
+    const float seconds = GetCurrentAnimationDuration();
     if (Util::IsPassTime(GetCurrentStateEnterTime(), seconds)) SetState(FactoryLineZoneStateID::Idle);
 }
 
@@ -168,7 +169,7 @@ void FactoryLineZoneMachine::ChangeMachineItemEffect() {
     if (!MachineData || !std::exchange(MachineData->isChangeItem, false)) return;
     const auto onArrival = [this] {
         ReplaceItems();
-        TweenObjectPool::Play(GetNode(), [this] { return Tweens::PunchScale(GetNode(), Vec2(0.1f), 0.1f); });
+        TweenObjectPool::Play(GetNode(), [this] { return Tweens::PunchScale(GetNode(), Vec2(kCatchPunch), kCatchSeconds); });
     };
     for (const auto& [holder, spriteName] : HeldItems()) {
         if (!holder) continue;
@@ -176,8 +177,8 @@ void FactoryLineZoneMachine::ChangeMachineItemEffect() {
                                                   holder->Position(), holder->Position() + kFlyInStart, false)
             ->SetParent(holder)
             ->SetStartRandomViewPortSize({})
-            ->SetSpeed(0.2f)
-            ->SetStartScale(3)
+            ->SetSpeed(kFlyInSpeed)
+            ->SetStartScale(kFlyInScale)
             ->SetLastScale(kItemScale)
             ->SetFollow(holder)
             ->SetComplete(onArrival)

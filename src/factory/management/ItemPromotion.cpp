@@ -22,10 +22,12 @@ void LogPromotion(const ItemData& item) {
 }
 
 void ShowNewGrade() {
-    UIPopupManager* popups = UIPopupManager::Instance();
-    popups->RenewalPopup<UIFactoryLinePopup>();
+    UIPopupManager::Instance()->RenewalPopup<UIFactoryLinePopup>();
     GameStateManager::Instance()->OnRenewal();
-    if (auto* info = popups->FindPopup<UIItemInfoPopup>()) {
+}
+
+void ShowNewOption() {
+    if (auto* info = UIPopupManager::Instance()->FindPopup<UIItemInfoPopup>()) {
         info->OnRenewal();
         info->PlayUnlockEffect();
     }
@@ -42,7 +44,8 @@ void PromoteItem(const std::shared_ptr<ItemData>& item) {
         UIPopupManager::Instance()
             ->AddPopup<UIItemPromotionPopup>()
             ->SetData(before, item)
-            ->OnCloseCallback(ShowNewGrade)
+            ->OnComplete(ShowNewGrade)
+            ->OnCloseCallback(ShowNewOption)
             ->OnBuild();
     };
     UIPopupManager::Instance()

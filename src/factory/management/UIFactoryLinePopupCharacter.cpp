@@ -19,6 +19,7 @@
 #include "progression/skins/SkinLooks.h"
 #include "ui/framework/widgets/UIAbility.h"
 #include "ui/framework/widgets/UICoin.h"
+#include "factory/widgets/UIFactoryLineInfo.h"
 
 REGISTER_COMPONENT(UIFactoryLinePopupCharacter);
 
@@ -57,6 +58,7 @@ void UIFactoryLinePopupCharacter::OnEnter(std::shared_ptr<::FactoryLineData> lin
     RenewStats();
     coins->OnRenewal();
     OnRenewalGold();
+    isFactoryPowerView = true;
 }
 
 void UIFactoryLinePopupCharacter::OnRenewalGold() {
@@ -68,8 +70,17 @@ void UIFactoryLinePopupCharacter::EquiptAnimation_Skin() {
     Tweens::PunchScale(SkeletonCharacter->GetNode(), Vec2(kCostumePunch), kCostumePunchSeconds);
 }
 
-void UIFactoryLinePopupCharacter::EquipAnimation(eItemType type) {
-    const std::string_view clip = type == eItemType::Helmet ? "equip" : WeaponAnimation();
+void UIFactoryLinePopupCharacter::OnRenewalHelp() {
+    UIFactoryPower->SetActive(isFactoryPowerView);
+    GoFactoryPowerHelp->SetActive(!isFactoryPowerView);
+}
+
+void UIFactoryLinePopupCharacter::OnHelpFactoryPowerClick() {
+    isFactoryPowerView = !isFactoryPowerView;
+    UIFactoryPower->ShowDescription();
+}
+
+void UIFactoryLinePopupCharacter::PlayOnce(std::string_view clip) {
     if (clip.empty()) return;
     SkeletonCharacter->SetAnimation(clip, false);
     SkeletonCharacter->AddAnimation("idle", true);
@@ -85,6 +96,7 @@ void UIFactoryLinePopupCharacter::Bind(Binder& bind) {
     bind.Field("UICoinGold", UICoinGold);
     bind.Field("coins", coins);
     bind.Field("UIFactoryPower", UIFactoryPower);
+    bind.Field("GoFactoryPowerHelp", GoFactoryPowerHelp);
     bind.Field("UIAbilityPower", UIAbilityPower);
     bind.Field("UIAbilityAtk", UIAbilityAtk);
     bind.Field("UIAbilityHp", UIAbilityHp);
@@ -92,6 +104,7 @@ void UIFactoryLinePopupCharacter::Bind(Binder& bind) {
     bind.Field("UIAbilityLifeTime", UIAbilityLifeTime);
     bind.Field("UpgradeButton", UpgradeButton);
     bind.Field("SliderLevel", SliderLevel);
+    bind.Action("OnHelpFactoryPowerClick", &UIFactoryLinePopupCharacter::OnHelpFactoryPowerClick);
     bind.Action("OnFactoryLineLevelUpClick", &UIFactoryLinePopupCharacter::OnFactoryLineLevelUpClick);
 }
 
@@ -113,11 +126,7 @@ void UIFactoryLinePopupCharacter::RenewLevel() {
     TextLevel->SetText(Format("LV {0}", level));
     TextMaxLevel->SetText(Format(LocalizeManager::Localize(Localize_Popup139), FactoryLineData->bestLevel));
 
-    const auto* grade = DataManager::GetTableFactoryLineLevelData(level);
-    const auto* previous = DataManager::GetTablePrevFactoryLineLevelData(level);
-    const float from = previous ? static_cast<float>(previous->lineLevel) : 0;
-    SliderLevel->SetValue(grade ? (static_cast<float>(level) - from) / (static_cast<float>(grade->lineLevel) - from)
-                                : 1);
+    SliderLevel->SetValue(UIFactoryLineInfo::GradeProgress(level));
 }
 
 void UIFactoryLinePopupCharacter::RenewStats() {

@@ -14,7 +14,7 @@ class UICharacterItemAttacher;
 class UICoin;
 class UIFactoryLineUpgradeButton;
 class UIItemCoins;
-enum class eItemType;
+
 struct FactoryLineData;
 
 class UIFactoryLinePopupCharacter final : public Component {
@@ -24,12 +24,17 @@ public:
     void OnRenewalGold();
 
     void EquiptAnimation_Skin();
-    // The hero tries out the item of that kind.
-    void EquipAnimation(eItemType type);
+    // The hero tries out the item.
+    void EquipAnimation_Weapon() { PlayOnce(WeaponAnimation()); }
+    void EquipAnimation_Hat() { PlayOnce("equip"); }
+    // Shows the factory power or, after an odd number of taps on it, its explanation in its place.
+    void OnRenewalHelp();
 
 private:
     void Bind(Binder& bind) override;
     void OnFactoryLineLevelUpClick(int count);
+    void OnHelpFactoryPowerClick();
+    void PlayOnce(std::string_view clip);
     void RenewHero();
     void RenewLevel();
     void RenewStats();
@@ -47,4 +52,6 @@ private:
     Ref<UIAbility> UIFactoryPower, UIAbilityPower, UIAbilityAtk, UIAbilityHp, UIAbilityProductSecond, UIAbilityLifeTime;
     Ref<UIFactoryLineUpgradeButton> UpgradeButton;
     Ref<Slider> SliderLevel;
+    Ref<Node> GoFactoryPowerHelp;
+    bool isFactoryPowerView = true;
 };

@@ -2,23 +2,19 @@
 
 #include "battle/world/StageStateWorld.h"
 #include "core/bus/EventMessage.h"
-#include "data/DataManager.h"
 #include "data/state/factory/FactoryLineData.h"
 #include "data/state/item/ItemData.h"
 #include "engine/scene/Binder.h"
-#include "engine/ui/Text.h"
 #include "factory/StageWorldFactory.h"
 #include "factory/management/ItemPromotion.h"
 #include "factory/management/UIFactoryLinePopup.h"
 #include "factory/management/UIFactoryLinePopupCharacter.h"
-#include "flow/LocalizeManager.h"
 #include "flow/notice/UINoticeIcon.h"
 #include "flow/states/GameStateManager.h"
-#include "progression/items/UIItemAbility.h"
 #include "progression/items/UIItemCard.h"
-#include "progression/items/UIItemGrade.h"
 #include "progression/items/UIItemInfoPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
+#include "factory/management/UIFactoryLinePopupItemInfo.h"
 
 REGISTER_COMPONENT(UIFactoryLinePopupItemBaseItemState);
 
@@ -47,9 +43,7 @@ void UIFactoryLinePopupItemBaseItemState::Bind(Binder& bind) {
     bind.Choice("itemType", itemType, {{"Helmet", eItemType::Helmet}, {"Weapon", eItemType::Weapon}});
     bind.Field("ItemCardList", ItemCardList);
     bind.Field("ItemCardList", SelectorGroup);
-    bind.Field("TextName", TextName);
-    bind.Field("TextGrade", TextGrade);
-    bind.Field("ItemAbility", ItemAbility);
+    bind.Field("FrameInfo", FrameInfo);
 }
 
 void UIFactoryLinePopupItemBaseItemState::Awake() {
@@ -78,11 +72,7 @@ void UIFactoryLinePopupItemBaseItemState::OnRenewal() {
 }
 
 void UIFactoryLinePopupItemBaseItemState::OnCallbackSelect(IUISelector* card) {
-    const ItemData& item = *static_cast<UIItemCard*>(card)->ItemData;
-    if (const auto* row = DataManager::GetTableItemData(item.Key))
-        TextName->SetText(LocalizeManager::Localize(row->nameKey));
-    TextGrade->SetText(UIItemGrade::ColoredName(static_cast<eGradeType>(item.gradeLevel)));
-    ItemAbility->SetItem(item);
+    FrameInfo->OnEnter(*static_cast<UIItemCard*>(card)->ItemData);
 }
 
 void UIFactoryLinePopupItemBaseItemState::OnEquipItem(const std::shared_ptr<ItemData>& item) {
@@ -95,5 +85,6 @@ void UIFactoryLinePopupItemBaseItemState::OnEquipItem(const std::shared_ptr<Item
 }
 
 void UIFactoryLinePopupItemBaseItemState::PlayEquipAnimation() const {
-    GetNode()->GetComponentInParent<UIFactoryLinePopup>()->CharacterFrame->EquipAnimation(itemType);
+    UIFactoryLinePopupCharacter* hero = GetNode()->GetComponentInParent<UIFactoryLinePopup>()->CharacterFrame;
+    itemType == eItemType::Helmet ? hero->EquipAnimation_Hat() : hero->EquipAnimation_Weapon();
 }

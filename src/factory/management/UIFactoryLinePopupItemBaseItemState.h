@@ -6,8 +6,7 @@
 #include "factory/management/UIFactoryLinePopupItem.h"
 
 class IUISelector;
-class Text;
-class UIItemAbility;
+class UIFactoryLinePopupItemBaseItemInfo;
 class UIItemCard;
 class UISelectorGroup;
 struct ItemData;
@@ -30,6 +29,5 @@ private:
     eItemType itemType = eItemType::Helmet;
     std::vector<Ref<UIItemCard>> ItemCardList;
     Ref<UISelectorGroup> SelectorGroup;
-    Ref<Text> TextName, TextGrade;
-    Ref<UIItemAbility> ItemAbility;
+    Ref<UIFactoryLinePopupItemBaseItemInfo> FrameInfo;
 };

@@ -8,11 +8,10 @@
 #include "data/state/skin/SkinData.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/RecyclingList.h"
-#include "progression/skins/SkinLooks.h"
 #include "progression/skins/UISkinCard.h"
 #include "progression/skins/UISkinRewardPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/widgets/UIAbility.h"
+#include "factory/management/UIFactoryLinePopupItemInfo.h"
 
 REGISTER_COMPONENT(UIFactoryLinePopupItemSkinState);
 
@@ -38,7 +37,7 @@ void UIFactoryLinePopupItemSkinState::OnEnter(std::shared_ptr<::FactoryLineData>
         card.OnEnter(costumes[index]);
         if (FactoryDataExtensions::IsEquipSkinItemData(*line, *costumes[index])) card.SetEquipActive();
     });
-    RenewBonuses();
+    FrameInfo->OnEnter(*line);
 }
 
 // The popup renews itself after each of these.
@@ -53,21 +52,11 @@ void UIFactoryLinePopupItemSkinState::OnEvent(EventMessage& message) {
 
 void UIFactoryLinePopupItemSkinState::Bind(Binder& bind) {
     bind.Field("ScrollView", ScrollView);
-    bind.Field("Abilitys", Abilitys);
-    bind.Field("GoNoBonus", GoNoBonus);
+    bind.Field("FrameInfo", FrameInfo);
 }
 
 void UIFactoryLinePopupItemSkinState::OnEquipSkinItem(const std::shared_ptr<SkinData>& skin) {
     if (FactoryDataExtensions::IsEquipSkinItemData(*FactoryLineData, *skin)) return;
     FactoryDataExtensions::EquipSkinCostumeData(*FactoryLineData, skin);
     DataManager::GameData().OnEventQuest(eQuestTimingType::SkinChange, 0, 0, 1, 1);
-}
-
-void UIFactoryLinePopupItemSkinState::RenewBonuses() {
-    const auto bonuses = BonusesOf(FactoryDataExtensions::GetSkinCostumeAbility(*FactoryLineData));
-    GoNoBonus->SetActive(bonuses.empty());
-    for (std::size_t i = 0; i < Abilitys.size(); ++i) {
-        Abilitys[i]->SetActive(false);
-        if (i < bonuses.size()) bonuses[i].Show(*Abilitys[i], bonuses[i].bonusKey, "+{0}%");
-    }
 }

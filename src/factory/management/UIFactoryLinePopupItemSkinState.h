@@ -5,7 +5,7 @@
 #include "factory/management/UIFactoryLinePopupItem.h"
 
 class RecyclingList;
-class UIAbility;
+class UIFactoryLinePopupItemSkinInfo;
 struct SkinData;
 
 class UIFactoryLinePopupItemSkinState final : public UIFactoryLinePopupItemBaseState {
@@ -19,9 +19,8 @@ public:
 private:
     void Bind(Binder& bind) override;
     void OnEquipSkinItem(const std::shared_ptr<SkinData>& skin);
-    void RenewBonuses();
+    
 
     Ref<RecyclingList> ScrollView;
-    std::vector<Ref<UIAbility>> Abilitys;
-    Ref<Node> GoNoBonus;
+    Ref<UIFactoryLinePopupItemSkinInfo> FrameInfo;
 };

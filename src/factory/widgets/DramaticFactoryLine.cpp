@@ -25,7 +25,22 @@ constexpr float kBlowSeconds = 0.6f;
 
 }  // namespace
 
+void DramaticFactoryLine::Begin(std::function<void()> onEnd) {
+    endAction = std::move(onEnd);
+    SetActive(true);
+}
+
+void DramaticFactoryLine::Bind(Binder& bind) {
+    bind.Action("CallAnim_EndDramatic", &DramaticFactoryLine::CallAnim_EndDramatic);
+}
+
+void DramaticFactoryLine::CallAnim_EndDramatic() {
+    SetActive(false);
+    if (const auto action = std::exchange(endAction, nullptr)) action();
+}
+
 void DramaticFactoryLineUpgrad::Bind(Binder& bind) {
+    DramaticFactoryLine::Bind(bind);
     bind.Self(thisAnimator);
     bind.Field("Hammer", hammerAnimator);
     bind.Field("Blows", hitHammerPositionTransArr);
@@ -34,11 +49,11 @@ void DramaticFactoryLineUpgrad::Bind(Binder& bind) {
 
     bind.Action("CallAnim_Close", [](const Argument&) { SoundManager::OnPlay(TableKeys::Sound_SFXUI2); });
     bind.Action("HitHammer", [this](const Argument&) { thisAnimator->Play("Shake"); });
-    bind.Action("CallAnim_EndDramatic", [this](const Argument&) { SetActive(false); });
 }
 
-void DramaticFactoryLineUpgrad::Dramatic() {
-    SetActive(true);
+void DramaticFactoryLineUpgrad::Dramatic(const Node* target, std::function<void()> onEnd) {
+    if (target) GetNode()->SetPosition(target->Position());
+    Begin(std::move(onEnd));
     KillRoutines();
     Run(Play());
 }
@@ -67,16 +82,16 @@ void DramaticFactoryLineUpgrad::ActionHammer(size_t blow) {
 }
 
 void DramaticFactoryLineExpansion::Bind(Binder& bind) {
+    DramaticFactoryLine::Bind(bind);
     bind.Field("Show", Animator);
     bind.Field("Hero", SkeletonRenderer);
     bind.Field("Hero", ItemAttacher);
     bind.Field("TextDesc", TextDesc);
     bind.Field("TextTitle", TextName);
     bind.Action("CallAnim_Sound", [](const Argument&) { SoundManager::OnPlay(TableKeys::Sound_SFXUI8); });
-    bind.Action("CallAnim_EndDramatic", [this](const Argument&) { SetActive(false); });
 }
 
-void DramaticFactoryLineExpansion::OnEnter(const FactoryLineData& lineData) {
+void DramaticFactoryLineExpansion::OnEnter(const FactoryLineData& lineData, std::function<void()> onEnd) {
     const TableFactoryLineData* row = DataManager::GetTableFactoryLineData(lineData.Key);
     const auto* character = row ? DataManager::GetTableCharacterData(row->unitKey) : nullptr;
     if (!character) return;
@@ -85,7 +100,7 @@ void DramaticFactoryLineExpansion::OnEnter(const FactoryLineData& lineData) {
     TextDesc->SetLabel(row->factoryPurchaseDescKey);
     TextName->SetText(Format(LocalizeManager::Localize(TableKeys::Localize_FactoryPurchase1),
                              LocalizeManager::Localize(character->nameKey)));
-    SetActive(true);
+    Begin(std::move(onEnd));
     Animator->Play("Play");
 }
 

@@ -1,6 +1,7 @@
 // A line's two presentations. Both are inactive until they play, and end on their clip's event CallAnim_EndDramatic.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -12,13 +13,24 @@ class Skeleton;
 class Text;
 struct FactoryLineData;
 
+class DramaticFactoryLine : public Component {
+protected:
+    void Bind(Binder& bind) override;
+    void Begin(std::function<void()> onEnd);
+
+private:
+    void CallAnim_EndDramatic();
+
+    std::function<void()> endAction;
+};
+
 // A new grade: the shutters close, a hammer works on them, and they open on the new look.
 // XML: an Animator on the same node with Close, Shake and Open; Hammer, whose clip Play calls HitHammer; and the lists
 // Blows and Sparks, a pose of the hammer and a burst for each blow.
-class DramaticFactoryLineUpgrad final : public Component {
+class DramaticFactoryLineUpgrad final : public DramaticFactoryLine {
 public:
-    // Starts over when it is already playing.
-    void Dramatic();
+    // Plays at the target, or where it is. Starts over when it is already playing.
+    void Dramatic(const Node* target = nullptr, std::function<void()> onEnd = {});
 
 private:
     void Bind(Binder& bind) override;
@@ -32,9 +44,9 @@ private:
 };
 
 // A new line: its hero is presented, with the machines' items.
-class DramaticFactoryLineExpansion final : public Component {
+class DramaticFactoryLineExpansion final : public DramaticFactoryLine {
 public:
-    void OnEnter(const FactoryLineData& lineData);
+    void OnEnter(const FactoryLineData& lineData, std::function<void()> onEnd = {});
 
 private:
     void Bind(Binder& bind) override;

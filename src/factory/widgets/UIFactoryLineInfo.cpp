@@ -19,7 +19,9 @@ namespace {
 
 constexpr float kFlashSeconds = 0.2f;
 
-float GradeProgress(int level) {
+}  // namespace
+
+float UIFactoryLineInfo::GradeProgress(int level) {
     const auto* next = DataManager::GetTableFactoryLineLevelData(level);
     const auto* previous = DataManager::GetTablePrevFactoryLineLevelData(level);
     if (!next) return 0;
@@ -27,7 +29,6 @@ float GradeProgress(int level) {
     return static_cast<float>(level - first) / static_cast<float>(next->lineLevel - first);
 }
 
-}  // namespace
 
 void UIFactoryLineInfo::Bind(Binder& bind) {
     bind.Field("TextName", TextName);

@@ -13,6 +13,9 @@ struct FactoryLineData;
 // XML: baseColor and levelupColor, with which the bar's white fill is tinted.
 class UIFactoryLineInfo final : public Component {
 public:
+    // How far a line of that level is on the way from its grade to the next, from 0 to 1.
+    static float GradeProgress(int level);
+
     void OnEnter(const FactoryLineData& data);
     // Flashes the level bar.
     void SliderColorEffect();

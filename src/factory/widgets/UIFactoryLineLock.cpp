@@ -18,35 +18,13 @@
 #include "flow/services/analytics/EnumNames.h"
 #include "flow/services/analytics/LogManager.h"
 #include "flow/services/analytics/LogParameterName.h"
-#include "flow/states/GameStateManager.h"
 #include "flow/unlock/ContentUnlockManager.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/framework/popups/UIAlertPopup.h"
-#include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/toasts/UIToastManager.h"
+#include "shop/Shortage.h"
 
 REGISTER_COMPONENT(UIFactoryLineLock);
 
 namespace {
-
-void SayGoldIsShort() {
-    if (!ContentUnlockManager::Instance()->IsContentUnlockable(eContentUnlock::Shop)) {
-        return UIToastManager::Instance()
-            ->SetToastText(LocalizeManager::Localize(TableKeys::Localize_Popup91))
-            ->OnBuild();
-    }
-    UIPopupManager::Instance()
-        ->AddPopup<UIAlertPopup>()
-        ->SetTitle(LocalizeManager::Localize(TableKeys::Localize_Popup64))
-        ->SetDescription(LocalizeManager::Localize(TableKeys::Localize_Popup79))
-        ->SetButtonType(ePopupButtonType::OkOrClose)
-        ->SetYesText(LocalizeManager::Localize(TableKeys::Localize_Popup66))
-        ->OnOkCallback([] {
-            EventManager::Instance()->OnEvent(eMessage::OnShopState);
-            GameStateManager::Instance()->OnEvent(eGameState::Shop, eMessage::OnRenewalTimeTicket);
-        })
-        ->OnBuild();
-}
 
 void LogFirstPurchase(eClassType classType) {
     LogManager::SetEvent(LogData::Create(TableKeys::LogEvent_Game_Action_FactoryLinePurchase)
@@ -112,7 +90,7 @@ void UIFactoryLineLock::OnEnter(std::shared_ptr<::FactoryLineData> data) {
 void UIFactoryLineLock::OnFactoryLineBuyClick() {
     if (!ContentUnlockManager::IsTutorialReached(eTutorialState::FactoryPurchase)) return;
     Infinite& gold = DataManager::UserData().gold_inf;
-    if (gold < Price) return SayGoldIsShort();
+    if (gold < Price) return Shortage::SayGoldIsShort();
 
     if (!FactoryLineData->isFirstBuy) LogFirstPurchase(FactoryLineData->classType);
     gold -= Price;

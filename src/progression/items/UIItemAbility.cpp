@@ -12,7 +12,7 @@ REGISTER_COMPONENT(UIItemAbility);
 namespace {
 using namespace TableKeys;
 
-constexpr std::size_t kRowsWithLevel = 5;
+constexpr int kRowsWithLevel = 5;
 
 struct Stat {
     eAbilityType type;
@@ -51,7 +51,7 @@ Stat LevelOf(const ItemData& item) {
 void UIItemAbility::SetItem(const ItemData& item) {
     std::vector<Stat> stats = StatsOf(item);
     std::erase_if(stats, [](const Stat& stat) { return stat.value <= 0; });
-    if (Abilitys.size() >= kRowsWithLevel) stats.insert(stats.begin(), LevelOf(item));
+    if (GetLength() >= kRowsWithLevel) stats.insert(stats.begin(), LevelOf(item));
 
     for (std::size_t i = 0; i < Abilitys.size(); ++i) {
         Abilitys[i]->SetActive(i < stats.size());

@@ -9,6 +9,7 @@ struct ItemData;
 class UIItemAbility final : public Component {
 public:
     void SetItem(const ItemData& item);
+    int GetLength() const { return static_cast<int>(Abilitys.size()); }
 
 private:
     void Bind(Binder& bind) override;

@@ -21,6 +21,8 @@ constexpr float kUnlockPunch = 0.1f;
 }  // namespace
 
 void UIItemOption::SetData(eGradeType currentGrade, std::string_view optionKey) {
+    // An effect left running would take the lock off whatever option is shown next.
+    unlocking.Kill();
     tableOptionData = DataManager::GetTableItemOptionData(optionKey);
     SetActive(tableOptionData != nullptr);
     if (!tableOptionData) return;
@@ -40,7 +42,8 @@ void UIItemOption::SetData(eGradeType currentGrade, std::string_view optionKey) 
 }
 
 void UIItemOption::PlayUnlockEffect() {
-    Rerun(Unlock(), "Unlock");
+    unlocking.Kill();
+    unlocking = Run(Unlock());
 }
 
 void UIItemOption::Bind(Binder& bind) {

@@ -14,6 +14,7 @@ public:
     // Shows the option as an item of that grade has it; a key without a row hides the row.
     void SetData(eGradeType currentGrade, std::string_view optionKey);
     void PlayUnlockEffect();
+    bool IsPlaying() const { return unlocking.IsRunning(); }
 
 private:
     void Bind(Binder& bind) override;
@@ -25,4 +26,5 @@ private:
     Ref<Text> optionNameText, unlockConditionText;
     Ref<Node> Lock;
     Ref<UIItemGrade> unlockGrade;
+    RoutineHandle unlocking;
 };

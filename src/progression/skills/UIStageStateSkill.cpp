@@ -25,6 +25,7 @@
 
 #include "TableKeys/Localize.h"
 #include "TableKeys/LogEvent.h"
+#include "shop/Shortage.h"
 
 REGISTER_COMPONENT(UIStageStateSkill);
 
@@ -61,20 +62,6 @@ UIAlertPopup* Ask(UIAlertPopup* alert, std::string_view titleKey, std::string_vi
         ->SetDescription(LocalizeManager::Localize(textKey))
         ->SetYesText(LocalizeManager::Localize(okKey))
         ->SetButtonType(ePopupButtonType::OkOrClose);
-}
-
-void OfferJewels() {
-    if (!ContentUnlockManager::Instance()->IsContentUnlockable(eContentUnlock::Shop)) {
-        UIToastManager::Instance()->SetToastText(LocalizeManager::Localize(TableKeys::Localize_Popup90))->OnBuild();
-        return;
-    }
-    Ask(UIPopupManager::Instance()->AddPopup<UIAlertPopup>(), TableKeys::Localize_Popup64, TableKeys::Localize_Popup65,
-        TableKeys::Localize_Popup66)
-        ->OnOkCallback([] {
-            EventManager::Instance()->OnEvent(eMessage::OnShopState);
-            EventManager::Instance()->OnEvent(eGameState::Shop, eMessage::OnRenewalJewel);
-        })
-        ->OnBuild();
 }
 
 void ShowSkill(const std::shared_ptr<SkillData>& skill, PopupAction onButton) {
@@ -196,7 +183,7 @@ void UIStageStateSkill::CancelEquip() {
 void UIStageStateSkill::OnSkillDrawClick() {
     const GameData& game = DataManager::GameData();
     if (game.CurrentSkillData) CancelEquip();
-    if (!HasBook() && game.userData.jewel < game.GetSkillDrawPrice()) return OfferJewels();
+    if (!HasBook() && game.userData.jewel < game.GetSkillDrawPrice()) return Shortage::SayJewelsAreShort();
 
     Ask(UIPopupManager::Instance()->SetPopup<UIAlertPopup>(), TableKeys::Localize_Popup67, TableKeys::Localize_Popup68,
         TableKeys::Localize_Popup69)

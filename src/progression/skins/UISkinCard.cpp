@@ -17,15 +17,13 @@
 #include "flow/notice/NoticeIconManager.h"
 #include "flow/notice/UINoticeIcon.h"
 #include "flow/services/analytics/LogManager.h"
-#include "flow/unlock/ContentUnlockManager.h"
 #include "progression/skins/SkinLooks.h"
 #include "progression/skins/UISkinInfoPopup.h"
-#include "ui/framework/popups/UIAlertPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/toasts/UIToastManager.h"
 #include "ui/framework/widgets/UIAbility.h"
 #include "ui/screens/main/UIManager.h"
 #include "ui/screens/main/UIMenu.h"
+#include "shop/Shortage.h"
 
 REGISTER_COMPONENT(UISkinCard);
 
@@ -35,29 +33,13 @@ const Sprite* IconOf(std::string_view resourceKey) {
     return resource ? ResourceManager::GetSprite(resource->iconSpriteName) : nullptr;
 }
 
-void SayJewelsAreShort() {
-    if (!ContentUnlockManager::Instance()->IsContentUnlockable(eContentUnlock::Shop)) {
-        return UIToastManager::Instance()
-            ->SetToastText(LocalizeManager::Localize(TableKeys::Localize_Popup90))
-            ->OnBuild();
-    }
-    UIPopupManager::Instance()
-        ->AddPopup<UIAlertPopup>()
-        ->SetDescription(LocalizeManager::Localize(TableKeys::Localize_Popup65))
-        ->SetButtonType(ePopupButtonType::OkOrClose)
-        ->SetYesText(LocalizeManager::Localize(TableKeys::Localize_Popup66))
-        ->OnOkCallback([] {
-            EventManager::Instance()->OnEvent(eMessage::OnShopState);
-            EventManager::Instance()->OnEvent(eGameState::Shop, eMessage::OnRenewalJewel);
-        })
-        ->OnBuild();
-}
 }  // namespace
 
 void UISkinCard::OnEnter(std::shared_ptr<::SkinData> skin) {
     SkinData = std::move(skin);
     TableSkinItemData = DataManager::GetTableSkinItemData(SkinData->Key);
     EventEquip = eMessage::OnSkinItemEquipClick;
+    EventGoShop = eMessage::OnSkinItemGoShopClick;
     OnRenewal();
 }
 
@@ -91,6 +73,10 @@ void UISkinCard::OnRenewal() {
 
 void UISkinCard::OnSelectChange(bool isSelect) {
     GoSelect->SetActive(isSelect);
+}
+
+void UISkinCard::OnCardSelect() {
+    if (SkinData && SelectorGroup) SelectorGroup->OnSelect(this);
 }
 
 void UISkinCard::SetEquipActive() {
@@ -141,11 +127,19 @@ void UISkinCard::Bind(Binder& bind) {
     bind.Field("TextDisable", TextDisable);
     bind.Field("GoBuyButton", GoBuyButton);
     bind.Field("TextBuyPrice", TextBuyPrice);
+    bind.Field("GoGoShopButton", GoGoShopButton);
     bind.Field("NoticeIcon", NoticeIcon);
+    bind.Optional("SelectorGroup", SelectorGroup);
+    bind.Action("OnCardClick", &UISkinCard::OnCardSelect);
+    bind.Action("OnGoShopClick", &UISkinCard::OnGoShopClick);
     bind.Action("OnCardEquipClick", &UISkinCard::OnCardEquipClick);
     bind.Action("OnCardBuyClick", &UISkinCard::OnCardBuyClick);
     bind.Action("OnCardGainClick", &UISkinCard::OnCardGainClick);
     bind.Action("OnInfoClick", &UISkinCard::OnInfoClick);
+}
+
+void UISkinCard::Awake() {
+    if (SelectorGroup) SelectorGroup->AddSelector(this);
 }
 
 void UISkinCard::OnRenewalCostume() {
@@ -186,7 +180,7 @@ void UISkinCard::OnRenewalLocked() {
 }
 
 void UISkinCard::HideButtons() {
-    for (Node* button : {GoGainButton, GoDisableButton, GoBuyButton}) button->SetActive(false);
+    for (Node* button : {GoGainButton, GoDisableButton, GoBuyButton, GoGoShopButton}) button->SetActive(false);
     ButtonEquip->SetActive(false);
 }
 
@@ -213,7 +207,7 @@ void UISkinCard::OnCardBuyClick() {
     const int price = TableSkinItemData->gainPrice;
     const int classType = TableSkinItemData->classType;
     int& jewels = DataManager::UserData().jewel;
-    if (jewels < price) return SayJewelsAreShort();
+    if (jewels < price) return Shortage::SayJewelsAreShort();
     jewels -= price;
     Gain();
     TellPopups(eMessage::OnSkinItemBuyClick);
@@ -231,4 +225,8 @@ void UISkinCard::OnCardGainClick() {
 
 void UISkinCard::OnInfoClick() {
     UIPopupManager::Instance()->AddSinglePopup<UISkinInfoPopup>()->SetSkinData(SkinData)->OnBuild();
+}
+
+void UISkinCard::OnGoShopClick() {
+    EventManager::Instance()->OnEvent(EventGoShop);
 }

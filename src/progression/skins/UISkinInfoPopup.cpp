@@ -15,6 +15,8 @@
 #include "progression/skins/UISkinInfoFrame.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/screens/main/UIManager.h"
+#include "TableKeys/Define.h"
+#include "modes/raid/UIRaidShopPopup.h"
 
 REGISTER_COMPONENT(UISkinInfoPopup);
 
@@ -64,8 +66,12 @@ void UISkinInfoPopup::OnRenewal() {
     GoArrowButton->SetActive(isChoosing);
     GoEquipButton->SetActive(isChoosing && SkinData->isGain && !isWorn);
     GoEquipedButton->SetActive(isChoosing && SkinData->isGain && isWorn);
-    // TODO(raid): past RAID_BUTTON_UNLOCK_STAGE, a button to the raid shop takes this mark's place.
-    GoRaidDisable->SetActive(!SkinData->isGain);
+
+    const bool isRaidOpen = UIRaidShopPopup::IsAvailable() && DataManager::StageData().bestStage > DataManager::GetDefineInt(TableKeys::Define_RAID_BUTTON_UNLOCK_STAGE);
+    const bool isForSale = isRaidOpen && !SkinData->isGain;
+    GoRaidDisable->SetActive(!isRaidOpen && !SkinData->isGain);
+    GoStoreButton->SetActive(isForSale && isChoosing);
+    SkinCard->GoGoShopButton->SetActive(isForSale);
 }
 
 void UISkinInfoPopup::OnEvent(EventMessage& message) {
@@ -83,9 +89,11 @@ void UISkinInfoPopup::Bind(Binder& bind) {
     bind.Field("GoArrowButton", GoArrowButton);
     bind.Field("GoEquipButton", GoEquipButton);
     bind.Field("GoEquipedButton", GoEquipedButton);
+    bind.Field("GoStoreButton", GoStoreButton);
     bind.Field("NoticeSkinIcon", NoticeSkinIcon);
     bind.Action("OnLeftClick", &UISkinInfoPopup::OnLeftClick);
     bind.Action("OnRightClick", &UISkinInfoPopup::OnRightClick);
+    bind.Action("OnRaidStoreClick", &UISkinInfoPopup::OnRaidStoreClick);
     bind.Action("OnEquipClick", &UISkinInfoPopup::OnEquipClick);
 }
 
@@ -109,12 +117,26 @@ void UISkinInfoPopup::Step(int direction) {
     OnRenewal();
 }
 
-// Only item skins are offered here; a costume is put on from its card.
 void UISkinInfoPopup::OnEquipClick() {
-    SkinData->noticeMark = eNoticeIconMarkType::None;
-    DataManager::GameData().EquipSkinItemData(SkinData);
-    NoticeIconManager::Instance()->OnRenewalNotice(eNoticeIconType::WorldTab);
-    if (auto* world = GameStateManager::Instance()->GetStage<StageStateWorld>()) world->Factory->ChangeMachineItem();
-    UIPopupManager::Instance()->OnEvent(EventMessage::Create(eMessage::OnItemEquipClick).SetData(this));
+    OnEquipSkinItem();
     EventManager::Instance()->OnEvent(eMessage::OnSkinInfoPopupEquipClick);
+}
+
+void UISkinInfoPopup::OnEquipSkinItem() {
+    GameData& game = DataManager::GameData();
+    SkinData->noticeMark = eNoticeIconMarkType::None;
+    if (IsCostume()) {
+        game.EquipSkinCostumeData(SkinData);
+        game.OnEventQuest(eQuestTimingType::SkinChange, 0, 0, 1, 1);
+    } else {
+        game.EquipSkinItemData(SkinData);
+        if (auto* world = GameStateManager::Instance()->GetStage<StageStateWorld>()) world->Factory->ChangeMachineItem();
+    }
+    NoticeIconManager::Instance()->OnRenewalNotice(eNoticeIconType::WorldTab);
+    const eMessage news = IsCostume() ? eMessage::OnSkinItemEquipClick : eMessage::OnItemEquipClick;
+    UIPopupManager::Instance()->OnEvent(EventMessage::Create(news).SetData(this));
+}
+
+void UISkinInfoPopup::OnRaidStoreClick() {
+    UIRaidShopPopup::Open(SkinDataExtensions::GetClassType(*SkinData));
 }

@@ -33,6 +33,8 @@ private:
     void OnLeftClick() { Step(1); }
     void OnRightClick() { Step(-1); }
     void OnEquipClick();
+    void OnEquipSkinItem();
+    void OnRaidStoreClick();
 
     std::shared_ptr<::SkinData> SkinData;
     RecordList<::SkinData> SkinDataList;
@@ -41,6 +43,6 @@ private:
 
     Ref<UISkinCard> SkinCard;
     Ref<UIBaseSkinInfoFrame> SkinCostumeInfoFrame, SkinItemInfoFrame;
-    Ref<Node> GoSkinDefaultItemInfoFrame, GoRaidDisable, GoArrowButton, GoEquipButton, GoEquipedButton;
+    Ref<Node> GoSkinDefaultItemInfoFrame, GoRaidDisable, GoArrowButton, GoEquipButton, GoEquipedButton, GoStoreButton;
     Ref<UINoticeIcon> NoticeSkinIcon;
 };

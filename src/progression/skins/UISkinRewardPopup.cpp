@@ -51,12 +51,14 @@ void UISkinRewardPopup::Bind(Binder& bind) {
     UIBasePopup::Bind(bind);
     bind.Field("SkeletonCharacter", SkeletonCharacter);
     bind.Field("ImageCard", ImageCard);
+    bind.Field("touchHint", touchHint);
     bind.Field("ITName", ITName);
     bind.Field("ITAbility", ITAbility);
 }
 
 Routine UISkinRewardPopup::Reveal() {
     SetCloseLock(true);
+    touchHint->SetActive(false);
     co_await Seconds(kLineSeconds);
     ITName->Dramatic();
     co_await Seconds(kLineSeconds);
@@ -66,4 +68,5 @@ Routine UISkinRewardPopup::Reveal() {
     Tweens::Scale(SkeletonCharacter->GetNode(), kRestScale, kLandSeconds).From(kLandFromScale);
     co_await Seconds(kLandSeconds);
     SetCloseLock(false);
+    touchHint->SetActive(true);
 }

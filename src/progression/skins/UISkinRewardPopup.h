@@ -22,5 +22,6 @@ private:
     std::shared_ptr<SkinData> SkinItemData;
     Ref<Skeleton> SkeletonCharacter;
     Ref<Image> ImageCard;
+    Ref<Node> touchHint;
     Ref<UIItemIconNText> ITName, ITAbility;
 };

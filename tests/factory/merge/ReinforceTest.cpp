@@ -73,6 +73,28 @@ TEST_F(ReinforceTest, EachSpinDropsTheLastChoiceAndCostsMore) {
     EXPECT_EQ(State().CurrentMergeUpgradePower, Power());
 }
 
+TEST_F(ReinforceTest, JewelsOwedForOneSpinCannotPayForAnother) {
+    User().jewel = 12;
+    Offer();
+    Play("tap ButtonNormal");
+    for (int spin = 0; spin < 3; ++spin) {
+        AwaitReel();
+        Play("tap ButtonRetry");
+    }
+    Play("expect-text Jewels/Amount 7\n expect-text TextPrice 10\n tap ButtonTake");
+    EXPECT_EQ(User().jewel, 7);
+}
+
+TEST_F(ReinforceTest, TheFactoryGainsItsPowerEvenIfTheRevealIsSweptAway) {
+    const float before = State().FactoryPower();
+    Offer();
+    Play("tap ButtonNormal");
+    AwaitReel();
+    Play("tap ButtonTake");
+    UIPopupManager::Instance()->ClearPopup();
+    EXPECT_GT(State().FactoryPower(), before);
+}
+
 TEST_F(ReinforceTest, ABonusIsPaidOnlyWhenTheSectionHasAnItemToImprove) {
     Furnace().ItemType = eItemType::Helmet;
     const auto lockHelmets = [](bool isLock) {
@@ -111,7 +133,12 @@ TEST_F(ReinforceTest, OnlyAVideoWatchedToItsEndMultipliesThePowerAndQuittingTheR
 TEST_F(ReinforceTest, ADrawCutShortByQuittingOrByAnotherPopupCostsNothing) {
     Lay({{{0, 0}, 2}});
     OfferUntil("ButtonJewelBonus");
-    Play("tap ButtonJewelBonus\n wait 6\n relaunch\n start");
+    Play("tap ButtonJewelBonus");
+    AwaitReel();
+    Play("tap ButtonRetry");
+    AwaitReel();
+    // This is what a killed game would find in its save.
+    Play(fmt::format("tap ButtonRetry\n expect /jewel == {}\n relaunch\n start", kJewels));
     EXPECT_EQ(User().jewel, kJewels);
     EXPECT_EQ(Saved(), (Stones{{{0, 0}, 2}}));
 

@@ -13,11 +13,10 @@
 #include "flow/ResourceManager.h"
 #include "flow/services/analytics/LogData.h"
 #include "flow/services/analytics/LogManager.h"
-#include "flow/unlock/ContentUnlockManager.h"
-#include "shop/UISimpleShopPopup.h"
 #include "ui/framework/popups/UIAlertPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/screens/main/UIManager.h"
+#include "shop/Shortage.h"
 
 REGISTER_COMPONENT(UIAutoMergePopup);
 
@@ -51,8 +50,14 @@ void UIAutoMergePopup::OnUpgradeAutoMergeClick() {
     AskUpgrade(Automaton::Merge, AutoMergeFrame);
 }
 
+bool UIAutoMergePopup::IsPrice(const Automaton& automaton) {
+    if (DataManager::UserData().jewel >= GetUpgradePrice(automaton.Data())) return true;
+    Shortage::SayJewelsAreShort([this] { ClosePopup(); });
+    return false;
+}
+
 void UIAutoMergePopup::AskUpgrade(const Automaton& automaton, UIAutoMergePopupFrame* frame) {
-    if (DataManager::UserData().jewel < GetUpgradePrice(automaton.Data())) return ShowShortage();
+    if (!IsPrice(automaton)) return;
 
     const std::string name = LocalizeManager::Localize(automaton.nameKey);
     UIPopupManager::Instance()
@@ -74,21 +79,4 @@ void UIAutoMergePopup::Upgrade(const Automaton& automaton, UIAutoMergePopupFrame
     frame.OnUpgradeEffect([this] { OnRenewal(); });
     LogManager::SetEventPurchaseJewel(automaton.EventWithLevel(automaton.purchaseEvent), price);
     automaton.LogLevel();
-}
-
-void UIAutoMergePopup::ShowShortage() {
-    if (!ContentUnlockManager::IsOffered(eContentUnlock::Shop)) return UISimpleShopPopup::Open();
-
-    UIPopupManager::Instance()
-        ->AddPopup<UIAlertPopup>()
-        ->SetTitle(LocalizeManager::Localize(Localize_Popup64))
-        ->SetDescription(LocalizeManager::Localize(Localize_Popup65))
-        ->SetButtonType(ePopupButtonType::OkOrClose)
-        ->SetYesText(LocalizeManager::Localize(Localize_Popup66))
-        ->OnOkCallback([this] {
-            EventManager::Instance()->OnEvent(eMessage::OnShopState);
-            EventManager::Instance()->OnEvent(eGameState::Shop, eMessage::OnRenewalJewel);
-            ClosePopup();
-        })
-        ->OnBuild();
 }

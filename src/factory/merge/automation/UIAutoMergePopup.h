@@ -18,7 +18,8 @@ private:
     void OnUpgradeAutoMergeClick();
     void AskUpgrade(const Automaton& automaton, UIAutoMergePopupFrame* frame);
     void Upgrade(const Automaton& automaton, UIAutoMergePopupFrame& frame);
-    void ShowShortage();
+    // Whether the jewels cover the next level; says so when they do not.
+    bool IsPrice(const Automaton& automaton);
 
     Ref<UIAutoMergePopupFrame> AutoCreateFrame, AutoMergeFrame;
 };

@@ -26,6 +26,7 @@
 #include "ui/framework/popups/UIPopupManager.h"
 
 REGISTER_COMPONENT(UIMergeAutoMergeFrame);
+REGISTER_COMPONENT(UISuperMergeSuccess);
 
 namespace {
 using namespace TableKeys;

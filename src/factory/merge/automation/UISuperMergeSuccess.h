@@ -1,13 +1,6 @@
-// The banner that announces a super merge, and leaves by itself.
+// The banner that announces a super merge.
 #pragma once
 
-#include "ui/framework/popups/UIBasePopup.h"
+#include "ui/framework/popups/UISuccessBanner.h"
 
-class UISuperMergeSuccess final : public UIBasePopup {
-public:
-    void OnEnter() override;
-    void OnLeave() override;
-
-private:
-    Routine CloseLater();
-};
+class UISuperMergeSuccess final : public UISuccessBanner {};

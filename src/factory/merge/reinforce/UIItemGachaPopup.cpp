@@ -40,8 +40,8 @@ UIItemGachaPopup* UIItemGachaPopup::SetTitle(std::string_view experience) {
     return this;
 }
 
-UIItemGachaPopup* UIItemGachaPopup::SetJewelsPaid(int jewels) {
-    jewelsPaid = jewels;
+UIItemGachaPopup* UIItemGachaPopup::SetJewelsOwed(int jewels) {
+    jewelsOwed = jewels;
     return this;
 }
 
@@ -49,6 +49,7 @@ void UIItemGachaPopup::Initialize() {
     UIBasePopup::Initialize();
     ItemDataList.clear();
     retryCount = 0;
+    jewelsOwed = 0;
 }
 
 void UIItemGachaPopup::OnEnter() {
@@ -60,7 +61,12 @@ void UIItemGachaPopup::OnEnter() {
     SlotScroller->Reload(ItemDataList);
 }
 
+void UIItemGachaPopup::OnActivation() {
+    TextJewels->SetText(ToText(JewelsLeft()));
+}
+
 void UIItemGachaPopup::OnRenewal() {
+    OnActivation();
     ButtonConsum->SetActive(ItemDataList.size() > 1);
     TextConsumPrice->SetText(Price() == 0 ? "FREE" : ToText(Price()));
     Tweens::Kill(RetryPanel);
@@ -69,15 +75,11 @@ void UIItemGachaPopup::OnRenewal() {
     Run(CorSpin());
 }
 
-void UIItemGachaPopup::OnLeave() {
-    Refund();
-    UIBasePopup::OnLeave();
-}
-
 void UIItemGachaPopup::Bind(Binder& bind) {
     UIBasePopup::Bind(bind);
     bind.Field("TextExperience", upgradeEXPLabelUI);
     bind.Field("TextPrice", TextConsumPrice);
+    bind.Field("Jewels/Amount", TextJewels);
     bind.Field("RetryPanel", RetryPanel);
     bind.Field("ButtonRetry", ButtonConsum);
     bind.Field("ButtonSkip", ButtonSkip);
@@ -92,10 +94,8 @@ void UIItemGachaPopup::Awake() {
     SlotScroller->scroller->onSnapped.Add({this, &UIItemGachaPopup::ScrollerSnapped});
 }
 
-void UIItemGachaPopup::OnApplicationQuit() {
-    if (jewelsPaid == 0) return;
-    Refund();
-    DataManager::SaveData();
+int UIItemGachaPopup::JewelsLeft() const {
+    return DataManager::UserData().jewel - jewelsOwed;
 }
 
 int UIItemGachaPopup::Price() const {
@@ -121,13 +121,6 @@ void UIItemGachaPopup::ShowRetryPopup() {
     Tweens::Fade(RetryPanel.Get(), 1, kPanelFadeSeconds).OnComplete([this] { RetryPanel->SetInputEnabled(true); });
 }
 
-void UIItemGachaPopup::Refund() {
-    if (jewelsPaid == 0) return;
-    int& jewels = DataManager::UserData().jewel;
-    jewels = SaturateAdd(jewels, std::exchange(jewelsPaid, 0));
-    UIManager::Instance()->Menu->OnRenewalJewel();
-}
-
 void UIItemGachaPopup::OnSkip() {
     ButtonSkip->SetActive(false);
     SlotScroller->scroller->SetVelocity(SlotScroller->scroller->Velocity() * kSkipBrake);
@@ -135,12 +128,8 @@ void UIItemGachaPopup::OnSkip() {
 
 void UIItemGachaPopup::OnRetryClick() {
     const int price = Price();
-    int& jewels = DataManager::UserData().jewel;
-    if (jewels < price) return UISimpleShopPopup::Open();
-
-    jewels -= price;
-    jewelsPaid += price;
-    UIManager::Instance()->Menu->OnRenewalJewel();
+    if (JewelsLeft() < price) return UISimpleShopPopup::Open();
+    jewelsOwed += price;
     LogManager::SetEventPurchaseJewel(Automaton::Merge.EventWithLevel(kDrawEvent), price);
 
     ++retryCount;
@@ -151,7 +140,8 @@ void UIItemGachaPopup::OnRetryClick() {
 void UIItemGachaPopup::OnNoRetryClick() {
     const LogData event =
         LogData::Create(kDrawEvent).SetParametor({{LogParameterName::MERGE_ITEM_GACHA_RETRYCOUNT, retryCount}});
-    jewelsPaid = 0;
+    DataManager::UserData().jewel = JewelsLeft();
+    UIManager::Instance()->Menu->OnRenewalJewel();
     SetCloseLock(false);
     RunOnce(onOkCallback);
     LogManager::SetEvent(event);

@@ -15,14 +15,16 @@ class UIItemGachaPopup final : public UIBasePopup {
 public:
     UIItemGachaPopup* SetListData(RecordList<ItemData> items);
     UIItemGachaPopup* SetTitle(std::string_view experience);
-    // What the player has paid for this draw. A draw that is cut short spends no stone, and gives its jewels back.
-    UIItemGachaPopup* SetJewelsPaid(int jewels);
+    // The price of the draw's bonus. Like those of the retries it leaves the save together with the stone, when the
+    // choice is taken, so a draw that is cut short in any way costs nothing.
+    UIItemGachaPopup* SetJewelsOwed(int jewels);
     int RetryCount() const { return retryCount; }
 
     void Initialize() override;
     void OnEnter() override;
+    void OnActivation() override;
     void OnRenewal() override;
-    void OnLeave() override;
+    
 
     // Where the reel last stopped.
     std::shared_ptr<ItemData> SelectItemData;
@@ -30,13 +32,13 @@ public:
 private:
     void Bind(Binder& bind) override;
     void Awake() override;
-    void OnApplicationQuit() override;
+    int JewelsLeft() const;
 
     int Price() const;
     Routine CorSpin();
     void ScrollerSnapped(int index);
     void ShowRetryPopup();
-    void Refund();
+    
 
     void OnSkip();
     void OnRetryClick();
@@ -44,9 +46,9 @@ private:
 
     RecordList<ItemData> ItemDataList;
     int retryCount = 0;
-    int jewelsPaid = 0;
+    int jewelsOwed = 0;
 
-    Ref<Text> upgradeEXPLabelUI, TextConsumPrice;
+    Ref<Text> upgradeEXPLabelUI, TextConsumPrice, TextJewels;
     Ref<Node> RetryPanel, ButtonConsum, ButtonSkip;
     Ref<UIItemCardSlotController> SlotScroller;
     Ref<Animator> AnimatorFocusEffect;

@@ -25,8 +25,6 @@
 #include "shop/UISimpleShopPopup.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/screens/main/UIManager.h"
-#include "ui/screens/main/UIMenu.h"
 
 REGISTER_COMPONENT(UIStageStateMergeHelmetSection);
 REGISTER_COMPONENT(UIStageStateMergeWeaponSection);
@@ -41,13 +39,16 @@ void TellTutorial(eMessage message) {
     if (DataManager::GameData().IsTutorial()) TutorialManager::Instance()->OnEvent(message);
 }
 
-void OnItemUpgraded(const ItemData& item, int retryCount) {
+void CountUpgrade(const ItemData& item) {
     GameData& game = DataManager::GameData();
     game.UpdateItemFactoryPower();
     game.OnEventQuest(eQuestTimingType::ItemUpgrade, static_cast<int>(item.classType), static_cast<int>(item.itemType),
                       1, 1);
     game.OnEventQuest(eQuestTimingType::ItemLv, 0, 0, 0, game.GetTotalItemLevel());
+}
 
+void OnUpgradeShown(const ItemData& item, int retryCount) {
+    const GameData& game = DataManager::GameData();
     using namespace LogParameterName;
     LogManager::SetEvent(LogData::Create(LogEvent_Game_Action_ItemUpgrade)
                              .SetParametor({{ITEM_CLASS, NameOf(item.classType)},
@@ -91,11 +92,7 @@ void UIStageStateBaseMergeSection::OnVideoPath() {
 void UIStageStateBaseMergeSection::OnJewelPath() {
     if (GetCandidates().empty()) return;
     const int cost = DataManager::GetDefineInt(Define_MERGE_UPGRADE_POWER_COST_JEWEL);
-    int& jewels = DataManager::UserData().jewel;
-    if (cost > jewels) return UISimpleShopPopup::Open();
-
-    jewels -= cost;
-    UIManager::Instance()->Menu->OnRenewalJewel();
+    if (cost > DataManager::UserData().jewel) return UISimpleShopPopup::Open();
     LogManager::SetEventPurchaseJewel(LogData::Create(LogEvent_Purchase_Gem_ItemGemUpgrade), cost);
     CallBackEnchant(DataManager::GetDefineInt(Define_MERGE_UPGRADE_POWER_BONUS_RATE_JEWEL), cost);
 }
@@ -129,7 +126,7 @@ RecordList<ItemData> UIStageStateBaseMergeSection::GetCandidates() const {
     return candidates;
 }
 
-void UIStageStateBaseMergeSection::CallBackEnchant(int powerFactor, int jewelsPaid) {
+void UIStageStateBaseMergeSection::CallBackEnchant(int powerFactor, int jewelsOwed) {
     RecordList<ItemData> candidates = GetCandidates();
     if (candidates.empty()) return;
 
@@ -141,7 +138,7 @@ void UIStageStateBaseMergeSection::CallBackEnchant(int powerFactor, int jewelsPa
     auto* draw = UIPopupManager::Instance()->SetPopup<UIItemGachaPopup>();
     draw->SetListData(std::move(candidates))
         ->SetTitle(ToText(game.CurrentMergeUpgradePower))
-        ->SetJewelsPaid(jewelsPaid)
+        ->SetJewelsOwed(jewelsOwed)
         ->OnOkCallback([this, draw] {
             DataManager::GameData().CurrentUpgradeItemData = draw->SelectItemData;
             CallbackItemGachaComplete(draw->RetryCount());
@@ -158,9 +155,11 @@ void UIStageStateBaseMergeSection::CallbackItemGachaComplete(int retryCount) {
     UIPopupManager::Instance()
         ->SetPopup<UIItemUpgradeEffectPopup>()
         ->SetData(game.CurrentUpgradeItemData)
-        ->OnCloseCallback([item = game.CurrentUpgradeItemData, retryCount] { OnItemUpgraded(*item, retryCount); })
+        ->OnCloseCallback([item = game.CurrentUpgradeItemData, retryCount] { OnUpgradeShown(*item, retryCount); })
         ->OnBuild();
+    // The item has its experience now, and the show may never reach its end.
+    CountUpgrade(*game.CurrentUpgradeItemData);
     GameStateManager::Instance()->OnRenewal();
-    // The draw's jewels may be saved as spent already, so what they bought must be saved too.
+    // Or else a killed game would offer the draw again.
     DataManager::SaveData();
 }

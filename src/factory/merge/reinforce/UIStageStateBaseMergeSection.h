@@ -33,7 +33,7 @@ private:
 
     // Of the hero whom the reinforce popup shows; none when it is not open.
     RecordList<ItemData> GetCandidates() const;
-    void CallBackEnchant(int powerFactor, int jewelsPaid = 0);
+    void CallBackEnchant(int powerFactor, int jewelsOwed = 0);
     void CallbackItemGachaComplete(int retryCount);
 
     Ref<MergeItem> selectItem;

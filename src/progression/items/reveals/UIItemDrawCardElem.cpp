@@ -51,11 +51,19 @@ void UIItemDrawCardElem::SetShown(bool shown) {
     offset->SetActive(shown);
 }
 
+void UIItemDrawCardElem::SetWorldPosition(Vec2 position) {
+    offset->SetPosition(position);
+}
+
+void UIItemDrawCardElem::MoveLocalPosition() {
+    Tweens::LocalMove(offset, {}, kDealSeconds).SetEase(Ease::OutQuint);
+}
+
 void UIItemDrawCardElem::ShowEffect() {
     if (!newItemData) return;
     SetShown(true);
-    offset->SetPosition(GetNode()->Parent()->Position() + kDealtFrom);
-    Tweens::LocalMove(offset, {}, kDealSeconds).SetEase(Ease::OutQuint);
+    SetWorldPosition(GetNode()->Parent()->Position() + kDealtFrom);
+    MoveLocalPosition();
     AnimatorOpen->Play("Show");
     melt.ItemCard->PlayGradeEffect();
     SoundManager::OnPlay(DrawSound(isNew, newItemData->gradeLevel));

@@ -18,6 +18,9 @@ public:
     void OnEnter(const ItemData& owned, std::shared_ptr<ItemData> drawn,
                  std::span<const std::shared_ptr<ItemData>> earlier = {});
     void SetShown(bool shown);
+    // Takes the card from its place, and lets it glide back.
+    void SetWorldPosition(Vec2 position);
+    void MoveLocalPosition();
     void ShowEffect();
     bool IsOverlap() const { return !isNew; }
     void ShowCoinEffect(UICoin* counter);

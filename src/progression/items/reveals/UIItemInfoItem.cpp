@@ -23,15 +23,27 @@ void UIItemInfoItem::SetActivate(bool active) {
 }
 
 UIItemInfoItem* UIItemInfoItem::SetInfo(eAbilityType type, bool isPer, std::string_view format) {
-    textName->SetText(LocalizeManager::LocalizeAbility(type));
-    imageIcon->SetSprite(ResourceManager::GetSprite(type));
+    SetName(LocalizeManager::LocalizeAbility(type));
+    SetIcon(ResourceManager::GetSprite(type));
+    SetFormat(format);
     isPercent = isPer;
-    textFormat = format;
     return this;
+}
+
+void UIItemInfoItem::SetName(std::string_view name) {
+    textName->SetText(name);
+}
+
+void UIItemInfoItem::SetIcon(const Sprite* icon) {
+    imageIcon->SetSprite(icon);
 }
 
 void UIItemInfoItem::SetText(double value, bool isFirst) {
     Display(ValueText(value), isFirst);
+}
+
+void UIItemInfoItem::SetText(double value, double addValue, bool isFirst) {
+    Display(ValueText(value) + " <color=green><size=50>+" + ValueText(addValue) + "</size></color>", isFirst);
 }
 
 void UIItemInfoItem::Dramatic(float startValue, float addValue) {
@@ -56,13 +68,12 @@ void UIItemInfoItem::Display(const std::string& text, bool isFirst) {
 }
 
 Routine UIItemInfoItem::Count(float startValue, float addValue) {
-    const std::string gain = " <color=green><size=50>+" + ValueText(addValue) + "</size></color>";
-    Display(ValueText(startValue) + gain, true);
+    SetText(startValue, addValue, true);
     co_await Seconds(kFirstDisplaySeconds);
 
     const float steps = std::ceil(std::min(addValue, kMaxSteps));
     for (float step = 1; step <= steps; ++step) {
-        Display(ValueText(startValue + addValue * (step / steps)) + gain, false);
+        SetText(startValue + addValue * (step / steps), addValue, false);
         co_await Seconds(std::min(kMaxCountSeconds / steps, kMaxStepSeconds));
     }
 }

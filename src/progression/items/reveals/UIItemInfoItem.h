@@ -7,14 +7,19 @@ class Animator;
 class Image;
 class Text;
 enum class eAbilityType;
+struct Sprite;
 
 class UIItemInfoItem final : public Component {
 public:
     // Also stops any counting.
     void SetActivate(bool active);
     UIItemInfoItem* SetInfo(eAbilityType type, bool isPer, std::string_view format);
+    void SetName(std::string_view name);
+    void SetIcon(const Sprite* icon);
+    void SetFormat(std::string_view format) { textFormat = format; }
     // The row pops in for its first value, and bumps for later ones.
     void SetText(double value, bool isFirst);
+    void SetText(double value, double addValue, bool isFirst);
     // Shows the row with the gain beside its value, then counts the gain in.
     void Dramatic(float startValue, float addValue);
     bool IsPlaying() const { return counting.IsRunning(); }

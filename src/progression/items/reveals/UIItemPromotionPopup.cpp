@@ -91,6 +91,16 @@ UIItemPromotionPopup* UIItemPromotionPopup::SetData(std::shared_ptr<::ItemData> 
     return this;
 }
 
+UIItemPromotionPopup* UIItemPromotionPopup::OnComplete(PopupAction action) {
+    onComplete = std::move(action);
+    return this;
+}
+
+void UIItemPromotionPopup::Initialize() {
+    UIItemRevealPopup::Initialize();
+    onComplete = {};
+}
+
 void UIItemPromotionPopup::OnEnter() {
     UIItemRevealPopup::OnEnter();
     Present(ItemData);
@@ -123,6 +133,7 @@ Routine UIItemPromotionPopup::Play() {
 
     GoSucText->SetActive(false);
     co_await DropIntoWallet();
+    RunOnce(onComplete);
     UnlockAndClose();
 }
 

@@ -33,6 +33,10 @@ class UIItemPromotionPopup final : public UIItemRevealPopup {
 public:
     // A copy of the item from before the promotion, and the item itself.
     UIItemPromotionPopup* SetData(std::shared_ptr<::ItemData> before, std::shared_ptr<::ItemData> promoted);
+    // Runs when the card is in the wallet, just before the popup closes.
+    UIItemPromotionPopup* OnComplete(PopupAction action);
+
+    void Initialize() override;
     void OnEnter() override;
 
 private:
@@ -43,4 +47,5 @@ private:
     std::shared_ptr<::ItemData> ItemData, NewItemData;
     Ref<Text> TextGrade;
     Ref<Node> GoSucText;
+    PopupAction onComplete;
 };

@@ -1,29 +1,28 @@
-#include "factory/merge/automation/UISuperMergeSuccess.h"
+#include "ui/framework/popups/UISuccessBanner.h"
 
 #include "TableKeys/Sound.h"
 #include "core/RoutineUtil.h"
-#include "engine/scene/Binder.h"
+#include "engine/routines/Routine.h"
 #include "flow/SoundManager.h"
 
-REGISTER_COMPONENT(UISuperMergeSuccess);
 
 namespace {
 constexpr int kFanfareFrames = 3;
 constexpr float kShownSeconds = 3;
 }  // namespace
 
-void UISuperMergeSuccess::OnEnter() {
+void UISuccessBanner::OnEnter() {
     RoutineUtil::WaitFrame([] { SoundManager::OnPlay(TableKeys::Sound_SFXBoosterComplete1); }, kFanfareFrames);
     Rerun(CloseLater(), "Close");
     UIBasePopup::OnEnter();
 }
 
-void UISuperMergeSuccess::OnLeave() {
+void UISuccessBanner::OnLeave() {
     KillRoutines();
     UIBasePopup::OnLeave();
 }
 
-Routine UISuperMergeSuccess::CloseLater() {
+Routine UISuccessBanner::CloseLater() {
     co_await Seconds(kShownSeconds);
     ClosePopup();
 }
