@@ -2,12 +2,12 @@
 #pragma once
 
 #include "app/GameTest.h"
+#include "battle/units/UnitCharacter.h"
 #include "data/state/factory/FactoryLineData.h"
 #include "engine/base/Format.h"
+#include "engine/skeleton/Skeleton.h"
 #include "factory/StageWorldFactory.h"
 #include "factory/line/FactoryLine.h"
-#include "battle/units/UnitCharacter.h"
-#include "engine/skeleton/Skeleton.h"
 
 class FactoryTest : public GameTest {
 protected:

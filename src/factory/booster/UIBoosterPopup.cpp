@@ -33,7 +33,6 @@ constexpr std::string_view kTagHighlight = "Highlight";
 constexpr std::array kBoosterTypes{eBoosterType::Gold, eBoosterType::Product};
 constexpr int kLoggedVideosPerDay = 20;
 
-
 // The two boosters run together; this one speaks for both.
 const BoosterData& GoldBooster() {
     return DataManager::GameData().GetBoosterData(eBoosterType::Gold);

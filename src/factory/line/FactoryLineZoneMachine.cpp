@@ -169,7 +169,8 @@ void FactoryLineZoneMachine::ChangeMachineItemEffect() {
     if (!MachineData || !std::exchange(MachineData->isChangeItem, false)) return;
     const auto onArrival = [this] {
         ReplaceItems();
-        TweenObjectPool::Play(GetNode(), [this] { return Tweens::PunchScale(GetNode(), Vec2(kCatchPunch), kCatchSeconds); });
+        TweenObjectPool::Play(GetNode(),
+                              [this] { return Tweens::PunchScale(GetNode(), Vec2(kCatchPunch), kCatchSeconds); });
     };
     for (const auto& [holder, spriteName] : HeldItems()) {
         if (!holder) continue;

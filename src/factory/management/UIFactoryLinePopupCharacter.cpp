@@ -13,13 +13,13 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "factory/widgets/UIFactoryLineInfo.h"
 #include "factory/widgets/UIFactoryLineUpgradeButton.h"
 #include "flow/LocalizeManager.h"
 #include "progression/items/UIItemCoins.h"
 #include "progression/skins/SkinLooks.h"
 #include "ui/framework/widgets/UIAbility.h"
 #include "ui/framework/widgets/UICoin.h"
-#include "factory/widgets/UIFactoryLineInfo.h"
 
 REGISTER_COMPONENT(UIFactoryLinePopupCharacter);
 

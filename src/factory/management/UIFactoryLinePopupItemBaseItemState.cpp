@@ -9,12 +9,12 @@
 #include "factory/management/ItemPromotion.h"
 #include "factory/management/UIFactoryLinePopup.h"
 #include "factory/management/UIFactoryLinePopupCharacter.h"
+#include "factory/management/UIFactoryLinePopupItemInfo.h"
 #include "flow/notice/UINoticeIcon.h"
 #include "flow/states/GameStateManager.h"
 #include "progression/items/UIItemCard.h"
 #include "progression/items/UIItemInfoPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "factory/management/UIFactoryLinePopupItemInfo.h"
 
 REGISTER_COMPONENT(UIFactoryLinePopupItemBaseItemState);
 

@@ -8,10 +8,10 @@
 #include "data/state/skin/SkinData.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/RecyclingList.h"
+#include "factory/management/UIFactoryLinePopupItemInfo.h"
 #include "progression/skins/UISkinCard.h"
 #include "progression/skins/UISkinRewardPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "factory/management/UIFactoryLinePopupItemInfo.h"
 
 REGISTER_COMPONENT(UIFactoryLinePopupItemSkinState);
 

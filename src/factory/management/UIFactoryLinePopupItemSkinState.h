@@ -19,7 +19,6 @@ public:
 private:
     void Bind(Binder& bind) override;
     void OnEquipSkinItem(const std::shared_ptr<SkinData>& skin);
-    
 
     Ref<RecyclingList> ScrollView;
     Ref<UIFactoryLinePopupItemSkinInfo> FrameInfo;

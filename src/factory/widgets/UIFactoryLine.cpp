@@ -53,10 +53,7 @@ void UIFactoryLine::OnRenewal() {
         UpgradeButton->OnRenewal();
     }
     Lock->OnEnter(FactoryLineData);
-    OnRenewalNotice();
-}
 
-void UIFactoryLine::OnRenewalNotice() {
     NoticeIconManagement->OnRenewal(FactoryDataExtensions::GetNoticeMarkType(*FactoryLineData));
 }
 
@@ -69,12 +66,13 @@ void UIFactoryLine::OnFactoryLineLevelUpClick(int count) {
 }
 
 void UIFactoryLine::OnFactoryManagementClick() {
-    const auto onClose = [self = Ref(this)] {
+    const auto onClose = [] {
         auto* world = GameStateManager::Instance()->GetStage<StageStateWorld>();
         if (!world) return;
         world->CheckLevelUpEffect();
         world->Factory->ChangeMachineItemEffect();
-        if (self) self->OnRenewalNotice();
+        // The popup steps through all the lines, and may have changed the power and the mark of any.
+        world->Factory->OnRenewalFactoryLineUI();
     };
     UIPopupManager::Instance()
         ->SetPopup<UIFactoryLinePopup>()

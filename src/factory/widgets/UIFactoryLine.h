@@ -21,7 +21,7 @@ public:
 
 private:
     void Bind(Binder& bind) override;
-    void OnRenewalNotice();
+
     // Takes the repeats of the held button.
     void OnFactoryLineLevelUpClick(int count);
     void OnFactoryManagementClick();

@@ -29,7 +29,6 @@ float UIFactoryLineInfo::GradeProgress(int level) {
     return static_cast<float>(level - first) / static_cast<float>(next->lineLevel - first);
 }
 
-
 void UIFactoryLineInfo::Bind(Binder& bind) {
     bind.Field("TextName", TextName);
     bind.Field("TextLevel", TextLevel);

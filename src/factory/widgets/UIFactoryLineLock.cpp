@@ -19,8 +19,8 @@
 #include "flow/services/analytics/LogManager.h"
 #include "flow/services/analytics/LogParameterName.h"
 #include "flow/unlock/ContentUnlockManager.h"
-#include "tutorial/TutorialManager.h"
 #include "shop/Shortage.h"
+#include "tutorial/TutorialManager.h"
 
 REGISTER_COMPONENT(UIFactoryLineLock);
 

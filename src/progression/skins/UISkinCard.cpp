@@ -19,11 +19,11 @@
 #include "flow/services/analytics/LogManager.h"
 #include "progression/skins/SkinLooks.h"
 #include "progression/skins/UISkinInfoPopup.h"
+#include "shop/Shortage.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/widgets/UIAbility.h"
 #include "ui/screens/main/UIManager.h"
 #include "ui/screens/main/UIMenu.h"
-#include "shop/Shortage.h"
 
 REGISTER_COMPONENT(UISkinCard);
 

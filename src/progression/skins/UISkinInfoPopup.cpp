@@ -1,5 +1,6 @@
 #include "progression/skins/UISkinInfoPopup.h"
 
+#include "TableKeys/Define.h"
 #include "battle/world/StageStateWorld.h"
 #include "core/bus/EventManager.h"
 #include "data/DataManager.h"
@@ -11,12 +12,11 @@
 #include "flow/notice/NoticeIconManager.h"
 #include "flow/notice/UINoticeIcon.h"
 #include "flow/states/GameStateManager.h"
+#include "modes/raid/UIRaidShopPopup.h"
 #include "progression/skins/UISkinCard.h"
 #include "progression/skins/UISkinInfoFrame.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/screens/main/UIManager.h"
-#include "TableKeys/Define.h"
-#include "modes/raid/UIRaidShopPopup.h"
 
 REGISTER_COMPONENT(UISkinInfoPopup);
 
@@ -67,7 +67,9 @@ void UISkinInfoPopup::OnRenewal() {
     GoEquipButton->SetActive(isChoosing && SkinData->isGain && !isWorn);
     GoEquipedButton->SetActive(isChoosing && SkinData->isGain && isWorn);
 
-    const bool isRaidOpen = UIRaidShopPopup::IsAvailable() && DataManager::StageData().bestStage > DataManager::GetDefineInt(TableKeys::Define_RAID_BUTTON_UNLOCK_STAGE);
+    const bool isRaidOpen =
+        UIRaidShopPopup::IsAvailable() &&
+        DataManager::StageData().bestStage > DataManager::GetDefineInt(TableKeys::Define_RAID_BUTTON_UNLOCK_STAGE);
     const bool isForSale = isRaidOpen && !SkinData->isGain;
     GoRaidDisable->SetActive(!isRaidOpen && !SkinData->isGain);
     GoStoreButton->SetActive(isForSale && isChoosing);
@@ -130,7 +132,8 @@ void UISkinInfoPopup::OnEquipSkinItem() {
         game.OnEventQuest(eQuestTimingType::SkinChange, 0, 0, 1, 1);
     } else {
         game.EquipSkinItemData(SkinData);
-        if (auto* world = GameStateManager::Instance()->GetStage<StageStateWorld>()) world->Factory->ChangeMachineItem();
+        if (auto* world = GameStateManager::Instance()->GetStage<StageStateWorld>())
+            world->Factory->ChangeMachineItem();
     }
     NoticeIconManager::Instance()->OnRenewalNotice(eNoticeIconType::WorldTab);
     const eMessage news = IsCostume() ? eMessage::OnSkinItemEquipClick : eMessage::OnItemEquipClick;

@@ -51,6 +51,7 @@ void UISkinRewardPopup::Bind(Binder& bind) {
     UIBasePopup::Bind(bind);
     bind.Field("SkeletonCharacter", SkeletonCharacter);
     bind.Field("ImageCard", ImageCard);
+    bind.Field("GoFanfare", GoFanfare);
     bind.Field("touchHint", touchHint);
     bind.Field("ITName", ITName);
     bind.Field("ITAbility", ITAbility);
@@ -59,12 +60,14 @@ void UISkinRewardPopup::Bind(Binder& bind) {
 Routine UISkinRewardPopup::Reveal() {
     SetCloseLock(true);
     touchHint->SetActive(false);
+    GoFanfare->SetActive(false);
     co_await Seconds(kLineSeconds);
     ITName->Dramatic();
     co_await Seconds(kLineSeconds);
     ITAbility->Dramatic();
     co_await Seconds(kLineSeconds);
     SkeletonCharacter->SetActive(true);
+    GoFanfare->SetActive(true);
     Tweens::Scale(SkeletonCharacter->GetNode(), kRestScale, kLandSeconds).From(kLandFromScale);
     co_await Seconds(kLandSeconds);
     SetCloseLock(false);

@@ -22,6 +22,6 @@ private:
     std::shared_ptr<SkinData> SkinItemData;
     Ref<Skeleton> SkeletonCharacter;
     Ref<Image> ImageCard;
-    Ref<Node> touchHint;
+    Ref<Node> touchHint, GoFanfare;
     Ref<UIItemIconNText> ITName, ITAbility;
 };

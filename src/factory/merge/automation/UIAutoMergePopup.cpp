@@ -13,10 +13,10 @@
 #include "flow/ResourceManager.h"
 #include "flow/services/analytics/LogData.h"
 #include "flow/services/analytics/LogManager.h"
+#include "shop/Shortage.h"
 #include "ui/framework/popups/UIAlertPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/screens/main/UIManager.h"
-#include "shop/Shortage.h"
 
 REGISTER_COMPONENT(UIAutoMergePopup);
 

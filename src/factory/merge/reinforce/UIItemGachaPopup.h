@@ -24,7 +24,6 @@ public:
     void OnEnter() override;
     void OnActivation() override;
     void OnRenewal() override;
-    
 
     // Where the reel last stopped.
     std::shared_ptr<ItemData> SelectItemData;
@@ -38,7 +37,6 @@ private:
     Routine CorSpin();
     void ScrollerSnapped(int index);
     void ShowRetryPopup();
-    
 
     void OnSkip();
     void OnRetryClick();

@@ -108,6 +108,7 @@ void UIItemDrawPopup::OnRenewal() {
     TextState->SetText(isBetter ? "NEW" : LocalizeManager::Localize(TableKeys::Localize_Popup62));
     TextState->SetColor(isBetter ? kNewColor : Color::White());
     TextGrade->SetText(LocalizeManager::Localize(static_cast<eGradeType>(grade)));
+    GoFanfare->SetActive(isBetter);
     if (isBetter) ShowStats();
     SoundManager::OnPlay(DrawSound(isBetter, grade));
     GoButtonFrame->SetActive(true);

@@ -128,6 +128,7 @@ Routine UIItemPromotionPopup::Play() {
     ItemCard->PlayGradeEffect();
     SoundManager::OnPlay(TableKeys::Sound_SFXAdvancement2);
     GoSucText->SetActive(true);
+    GoFanfare->SetActive(true);
     co_await CountStats(ItemData, NewItemData, true);
     co_await AwaitTouch();
 

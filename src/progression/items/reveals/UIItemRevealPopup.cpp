@@ -57,6 +57,7 @@ void UIItemRevealPopup::Bind(Binder& bind) {
     bind.Field("ItemCard", luminescence);
     bind.Field("itemInfos", itemInfos);
     bind.Field("wallet", wallet);
+    bind.Field("GoFanfare", GoFanfare);
     bind.Optional("skipButton", skipButton);
     bind.Optional("touchHint", touchHint);
     bind.Value("cardStartY", cardStartY);
@@ -76,6 +77,7 @@ void UIItemRevealPopup::Present(std::shared_ptr<ItemData> item) {
     ItemCard->SetAuraActive(true);
     luminescence->SetMaterialProgress(0);
     HideRows();
+    GoFanfare->SetActive(false);
     isSkip = false;
     if (skipButton) skipButton->SetActive(true);
     if (touchHint) touchHint->SetActive(false);

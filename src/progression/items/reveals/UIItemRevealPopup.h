@@ -35,6 +35,8 @@ protected:
     Ref<UIItemCard> ItemCard;
     Ref<Luminescence> luminescence;
     std::vector<Ref<UIItemInfoItem>> itemInfos;
+    // Bursts when it is switched on.
+    Ref<Node> GoFanfare;
 
 private:
     void OnSkip();

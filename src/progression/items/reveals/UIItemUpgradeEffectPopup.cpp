@@ -37,6 +37,7 @@ void UIItemUpgradeEffectPopup::OnEnter() {
     Present(std::make_shared<::ItemData>(*before));
     itemInfoItem_Exp->SetActivate(true);
     itemInfoItem_ItemLevel->SetActivate(false);
+    GoLevelUp->SetActive(false);
     Run(Play(before, power));
 }
 
@@ -44,6 +45,7 @@ void UIItemUpgradeEffectPopup::Bind(Binder& bind) {
     UIItemRevealPopup::Bind(bind);
     bind.Field("itemInfoItem_Exp", itemInfoItem_Exp);
     bind.Field("itemInfoItem_ItemLevel", itemInfoItem_ItemLevel);
+    bind.Field("GoLevelUp", GoLevelUp);
     bind.Field("trarnsStart", trarnsStart);
 }
 
@@ -51,11 +53,13 @@ Routine UIItemUpgradeEffectPopup::Play(std::shared_ptr<const ::ItemData> before,
     co_await FlyPieces(power);
     co_await Seconds(kPauseAfterPieces);
 
+    for (Node* cheer : {GoLevelUp, GoFanfare}) cheer->SetActive(ItemData->level > before->level);
     const auto levelBefore = static_cast<float>(before->level);
     itemInfoItem_ItemLevel->Dramatic(levelBefore + 1, static_cast<float>(ItemData->level) - levelBefore);
     co_await AwaitRow(itemInfoItem_ItemLevel, false);
     co_await CountStats(before, ItemData, false);
     co_await AwaitTouch();
+    GoLevelUp->SetActive(false);
 
     itemInfoItem_Exp->SetActivate(false);
     itemInfoItem_ItemLevel->SetActivate(false);

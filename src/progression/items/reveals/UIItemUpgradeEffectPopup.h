@@ -16,5 +16,5 @@ private:
 
     std::shared_ptr<::ItemData> ItemData;
     Ref<UIItemInfoItem> itemInfoItem_Exp, itemInfoItem_ItemLevel;
-    Ref<Node> trarnsStart;
+    Ref<Node> trarnsStart, GoLevelUp;
 };

@@ -15,11 +15,14 @@ constexpr float kSlideSeconds = 1;
 
 void UIItemWallet::SetWallet(eItemType itemType) {
     Tweens::Kill(RectTransformWallet);
+    // A popup opens small, which brings what lies below the screen into view.
+    RectTransformWallet->SetActive(false);
     RectTransformWallet->SetAnchoredPosition(kHiddenPosition);
     walletIconImage->SetSprite(itemType == eItemType::Helmet ? "ui_65" : "ui_66");
 }
 
 Routine UIItemWallet::ShowWallet() {
+    RectTransformWallet->SetActive(true);
     Tweens::AnchorMove(RectTransformWallet, kShownPosition, kSlideSeconds).SetEase(Ease::OutBack);
     co_await Seconds(kSlideSeconds);
 }

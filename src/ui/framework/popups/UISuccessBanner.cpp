@@ -5,7 +5,6 @@
 #include "engine/routines/Routine.h"
 #include "flow/SoundManager.h"
 
-
 namespace {
 constexpr int kFanfareFrames = 3;
 constexpr float kShownSeconds = 3;

@@ -27,6 +27,13 @@ constexpr int kCriticalFactor = 2;
 // In world units, so that the finger does not hide the number.
 constexpr Vec2 kLabelOffset{0, 1};
 constexpr float kLabelRise = 30;
+struct LabelLook {
+    float scale, punch;
+};
+constexpr LabelLook kPlainLook{.scale = 1.5f, .punch = 0.1f};
+constexpr LabelLook kCriticalLook{.scale = 2.5f, .punch = 0.5f};
+constexpr float kPunchSeconds = 0.5f;
+constexpr int kPunchVibrato = 8;
 constexpr Color kCriticalTop = Color::Bytes(229, 30, 0);
 constexpr Color kCriticalBottom = Color::Bytes(255, 192, 0);
 
@@ -79,7 +86,8 @@ void UIStageStateWorldClicker::OnDamageTextEffect(const Infinite& damage, Vec2 p
 
     Node* node = label->GetNode();
     node->SetPosition(point);
-    node->SetLocalScale(isCritical ? 2.5f : 1.5f);
-    Tweens::PunchScale(node, Vec2(isCritical ? 0.5f : 0.1f), 0.5f, 8).SetEase(Ease::OutExpo);
+    const LabelLook& look = isCritical ? kCriticalLook : kPlainLook;
+    node->SetLocalScale(look.scale);
+    Tweens::PunchScale(node, Vec2(look.punch), kPunchSeconds, kPunchVibrato).SetEase(Ease::OutExpo);
     DamageLabel::Float(label, kLabelRise, 1);
 }
