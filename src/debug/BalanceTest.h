@@ -1,4 +1,4 @@
-// Two heroes fighting without the game around them. TODO(debug): it has no scene yet; the battle only asks for it.
+// Two heroes fighting without the game around them. TODO(balance test): it has no scene yet.
 #pragma once
 
 #include "core/MonoSingleton.h"

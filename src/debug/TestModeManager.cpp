@@ -1,6 +1,7 @@
 #include "debug/TestModeManager.h"
 
 #include "data/GlobalData.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
@@ -59,6 +60,8 @@ void CheatCard::Bind(Binder& bind) {
 void TestModeManager::Bind(Binder& bind) {
     bind.Field("inner", inner);
     bind.Field("CheatCard", cardPattern);
+    bind.Field("tokenID", tokenID);
+    bind.Action("CopyToClipboard", &TestModeManager::CopyToClipboard);
     bind.Action("StartGame", &TestModeManager::StartGame);
 }
 
@@ -72,6 +75,7 @@ void TestModeManager::Start() {
     AddCheatCard()->SetCard("IsShowPrologue", data.IsShowPrologue);
     AddCheatCard()->SetCard("IsGuidCheck", data.IsGuidCheck);
     AddCheatCard()->SetCard("ForceLanguage", data.ForceLanguage);
+    tokenID->SetText(GlobalData::Guid());
 }
 
 CheatCard* TestModeManager::AddCheatCard() const {
@@ -83,4 +87,8 @@ CheatCard* TestModeManager::AddCheatCard() const {
 void TestModeManager::StartGame() {
     TitleManager::Instance()->StartGame();
     SetActive(false);
+}
+
+void TestModeManager::CopyToClipboard() {
+    Device::Current().SetClipboard(tokenID->GetText());
 }

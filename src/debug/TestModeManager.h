@@ -32,7 +32,10 @@ protected:
 private:
     CheatCard* AddCheatCard() const;
     void StartGame();
+    void CopyToClipboard();
 
     Ref<Node> inner;
     Ref<Node> cardPattern;
+    // The install's id, for a tester to quote in a report.
+    Ref<Text> tokenID;
 };

@@ -1,7 +1,6 @@
 #include "flow/SoundManager.h"
 
 #include "TableKeys/Sound.h"
-#include "core/RoutineUtil.h"
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
 #include "data/state/UserData.h"
@@ -14,18 +13,25 @@
 namespace {
 enum class PlayType { Music = 1, Effect = 2 };
 
-void After(float delay, const std::function<void()>& action) {
-    if (delay > 0) return RoutineUtil::WaitSecond(action, delay);
+constexpr std::string_view kRotationTag = "Rotation";
+constexpr std::string_view kMusicStartTag = "MusicStart";
+
+Routine After(float delay, std::function<void()> action) {
+    if (delay > 0) co_await Seconds(delay);
     action();
 }
 
-// Loaded and started whatever the mute, so that switching the music on is heard at once.
-void PlayMusic(const TableSoundData& row, float delay, bool loop) {
-    Audio& audio = Audio::Current();
-    const AudioClip* clip = audio.FindClip(row.clip);
-    if (clip == audio.Music()) return;
-    audio.StopMusic();
-    if (clip) After(delay, [&audio, clip, volume = row.volum, loop] { audio.PlayMusic(*clip, volume, loop); });
+const std::string& AnyOf(std::span<const std::string> names) {
+    return names[Random::Range(0, static_cast<int>(names.size()))];
+}
+
+Routine Rotate(std::vector<std::string> names) {
+    while (!names.empty()) {
+        SoundManager::OnPlay(AnyOf(names), 0, false);
+        const AudioClip* clip = Audio::Current().Music();
+        if (!clip) co_return;
+        co_await Seconds(clip->seconds);
+    }
 }
 }  // namespace
 
@@ -36,7 +42,7 @@ void SoundManager::OnPlay(std::string_view name, float delay, bool loop) {
     const TableSoundData* row = DataManager::GetTableSoundData(name);
     if (!row) return Diagnostics::ReportMissing("sound", name);
     switch (static_cast<PlayType>(row->play_type)) {
-        case PlayType::Music: PlayMusic(*row, delay, loop); break;
+        case PlayType::Music: Instance()->PlayMusic(*row, delay, loop); break;
         case PlayType::Effect: Instance()->PlayOneShot(*row, delay); break;
     }
 }
@@ -55,10 +61,16 @@ void SoundManager::OnPlay(eGameState state, std::string_view name) {
 }
 
 void SoundManager::OnPlay(std::span<const std::string> names) {
-    if (!names.empty()) OnPlay(names[Random::Range(0, static_cast<int>(names.size()))]);
+    if (!names.empty()) OnPlay(AnyOf(names));
+}
+
+void SoundManager::OnBGMRandomPlay(std::vector<std::string> bgmNames) {
+    Instance()->Rerun(Rotate(std::move(bgmNames)), kRotationTag);
 }
 
 void SoundManager::OnStopBGM() {
+    Instance()->KillRoutines(kRotationTag);
+    Instance()->KillRoutines(kMusicStartTag);
     Audio::Current().StopMusic();
 }
 
@@ -81,12 +93,25 @@ void SoundManager::SetSoundMute(bool mute) {
     SetSFXMute(mute);
 }
 
+bool SoundManager::OnToggleSound() {
+    SetSoundMute(!IsBGMMute());
+    return IsBGMMute();
+}
+
 bool SoundManager::IsBGMMute() {
     return Audio::Current().IsMusicMuted();
 }
 
 bool SoundManager::IsSoundEffectMute() {
     return Audio::Current().AreEffectsMuted();
+}
+
+void SoundManager::SetBGMVolume(float volume) {
+    Audio::Current().SetMusicVolume(volume);
+}
+
+void SoundManager::SetSoundVolume(float volume) {
+    Audio::Current().SetEffectsVolume(volume);
 }
 
 void SoundManager::SetBGMPitch(float pitch) {
@@ -98,6 +123,18 @@ std::string SoundManager::GetBGMName() {
     return clip ? clip->name : "";
 }
 
+// Loaded and started whatever the mute, so that switching the music on is heard at once.
+void SoundManager::PlayMusic(const TableSoundData& row, float delay, bool loop) {
+    Audio& audio = Audio::Current();
+    const AudioClip* clip = audio.FindClip(row.clip);
+    if (clip && clip == audio.Music()) return;
+    KillRoutines(kMusicStartTag);
+    audio.StopMusic();
+    if (!clip) return;
+    Run(After(delay, [&audio, clip, volume = row.volum, loop] { audio.PlayMusic(*clip, volume, loop); }),
+        kMusicStartTag);
+}
+
 void SoundManager::PlayOneShot(const TableSoundData& row, float delay) {
     const AudioClip* clip = Audio::Current().FindClip(row.clip);
     if (!clip || IsSoundEffectMute()) return;
@@ -107,5 +144,5 @@ void SoundManager::PlayOneShot(const TableSoundData& row, float delay) {
         if (std::ssize(endTimes) >= row.limit) return;
         endTimes.push_back(Time::Now() + clip->seconds);
     }
-    After(delay, [clip, volume = row.volum] { Audio::Current().PlayEffect(*clip, volume); });
+    Run(After(delay, [clip, volume = row.volum] { Audio::Current().PlayEffect(*clip, volume); }));
 }

@@ -25,6 +25,9 @@ public:
     static void OnPlay(eGameState state, std::string_view name);
     // One of them, at random.
     static void OnPlay(std::span<const std::string> names);
+    // Plays one at random, and another whenever that has ended.
+    static void OnBGMRandomPlay(std::vector<std::string> bgmNames);
+    // Also ends a rotation, and music that has yet to start.
     static void OnStopBGM();
 
     // Sets both mutes from the saved switches.
@@ -33,13 +36,19 @@ public:
     static void SetBGMMute(bool mute);
     static void SetSFXMute(bool mute);
     static void SetSoundMute(bool mute);
+    // Flips the music's mute and gives the effects the same. Answers the new mute.
+    static bool OnToggleSound();
     static bool IsBGMMute();
     static bool IsSoundEffectMute();
 
+    // Until the next piece, which brings its own.
+    static void SetBGMVolume(float volume);
+    static void SetSoundVolume(float volume);
     static void SetBGMPitch(float pitch);
     static std::string GetBGMName();
 
 private:
+    void PlayMusic(const TableSoundData& row, float delay, bool loop);
     void PlayOneShot(const TableSoundData& row, float delay);
 
     // When each sounding copy of a limited effect ends.

@@ -1,6 +1,7 @@
 #include "app/GameTest.h"
 #include "data/GlobalData.h"
 #include "engine/platform/Files.h"
+#include "flow/SoundManager.h"
 #include "flow/services/account/GameServiceManager.h"
 
 using testing::ElementsAre;
@@ -56,6 +57,15 @@ TEST_F(GameServicesTest, ALeaderboardKeepsTheBestScoreReportedWhileSignedIn) {
     Play("wait 0.4\n expect-text TextScore 40");
 }
 
+TEST_F(GameServicesTest, OnlyAchievementsReportedWhileSignedInAreListed) {
+    Services().ReportAchievement("Early", 100);
+    Services().LogIn({});
+    Play("wait 0.1");
+    Services().ReportAchievement("Miner", 40);
+    Services().OpenAchievement();
+    Play("wait 0.4\n expect-text TextDescription Miner: 40%\\n");
+}
+
 class CloudTest : public GameTest {
 protected:
     // A new install, in a data folder of its own, that shares the cloud.
@@ -82,6 +92,13 @@ TEST_F(CloudTest, CarriesAGameIntoASecondDataFolder) {
         "ButtonYes");
     Play("wait 2.2\n expect /level == 9\n expect-hidden TabMerge/LockIcon");
     Play("relaunch\n start\n expect /level == 9");
+}
+
+TEST_F(CloudTest, TheSoundFollowsTheSwitchesOfTheLoadedGame) {
+    Install();
+    Play("tap SwitchMusic\n tap ButtonCloudSave\n wait 0.5\n tap ButtonYes\n wait 0.5\n key escape\n tap SwitchMusic");
+    Play("tap ButtonCloudLoad\n wait 0.5\n tap GoButtonLoad\n wait 0.5\n tap ButtonYes\n wait 2.2");
+    EXPECT_TRUE(SoundManager::IsBGMMute());
 }
 
 TEST_F(CloudTest, ABrokenCopyChangesNothing) {

@@ -9,7 +9,10 @@ using testing::ElementsAre;
 
 namespace {
 struct Recorder final : AudioOutput {
-    void PlayEffect(const AudioClip& clip, float) override { played.push_back(clip.name); }
+    void PlayEffect(const AudioClip& clip, float volume) override {
+        played.push_back(clip.name);
+        effectVolume = volume;
+    }
     void StopEffects() override {}
     void PlayMusic(const AudioClip* clip, bool) override {
         if (clip) played.push_back(clip->name);
@@ -20,6 +23,7 @@ struct Recorder final : AudioOutput {
 
     std::vector<std::string> played;
     float musicVolume = -1;
+    float effectVolume = -1;
     bool hasMoved = false;
 };
 
@@ -57,4 +61,34 @@ TEST_F(SoundManagerTest, ALimitedEffectWaitsForItsCopiesToEndAndMutedRequestsDoN
     engine.RunFor(1);
     SoundManager::OnPlay(row.Key);
     EXPECT_EQ(std::ssize(output.played), row.limit + 1);
+}
+
+TEST_F(SoundManagerTest, TheLatestRequestForMusicWinsOverADelayedOrStoppedOne) {
+    SoundManager::OnPlay("BGMMain1");
+    SoundManager::OnPlay("BGMMain2", 1);
+    SoundManager::OnPlay("BGMMain1");
+    engine.RunFor(2);
+    EXPECT_THAT(output.played, ElementsAre("BGMMain1", "BGMMain1"));
+}
+
+TEST_F(SoundManagerTest, ARotationPicksAgainAfterEachPieceUntilItIsStopped) {
+    SoundManager::OnBGMRandomPlay({"BGMMain1", "BGMMain2"});
+    for (int i = 0; i < 20 && output.played.size() < 2; ++i) engine.RunFor(Audio::Current().Music()->seconds);
+    EXPECT_THAT(output.played, testing::UnorderedElementsAre("BGMMain1", "BGMMain2"));
+
+    const float seconds = Audio::Current().Music()->seconds;
+    SoundManager::OnStopBGM();
+    engine.RunFor(seconds + 1);
+    EXPECT_EQ(SoundManager::GetBGMName(), "");
+}
+
+TEST_F(SoundManagerTest, TheToggleFollowsTheMusicAndVolumesReachTheOutput) {
+    SoundManager::SetBGMMute(true);
+    EXPECT_FALSE(SoundManager::OnToggleSound());
+    SoundManager::SetBGMVolume(0.25f);
+    SoundManager::SetSoundVolume(0.5f);
+    SoundManager::OnPlay("SFXUI1");
+    EXPECT_EQ(output.musicVolume, 0.25f);
+    EXPECT_EQ(output.effectVolume, DataManager::GetTableSoundData("SFXUI1")->volum / 2);
+    EXPECT_TRUE(SoundManager::OnToggleSound() && SoundManager::IsSoundEffectMute());
 }

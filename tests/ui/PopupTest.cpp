@@ -50,6 +50,52 @@ TEST_F(PopupTest, ALockedPopupYieldsOnlyToASilentClear) {
     EXPECT_EQ(log, Log{});
 }
 
+TEST_F(PopupTest, ASweptPopupLeavesNeitherItsLockNorItsCloseActionBehind) {
+    UIAlertPopup* swept = Ask("swept");
+    Popups().ClearPopup();
+    swept->ClosePopup();
+    Ask("locked")->SetCloseLock(true);
+    Popups().ClearPopup();
+    Ask("next");
+    Play("key escape");
+    EXPECT_EQ(log, Log{"next closed"});
+}
+
+TEST_F(PopupTest, AReplacementTakesTheTopPopupsPlaceSilently) {
+    Ask("lower");
+    Ask("upper");
+    UIBasePopup* replacement = Popups().CloseAddPopup<UIAlertIconPopup>();
+    EXPECT_EQ(Popups().CurrentPopup(), replacement);
+    EXPECT_EQ(Popups().GetPopupCount(), 2);
+    EXPECT_FALSE(replacement->ActiveSelf());
+    EXPECT_EQ(log, Log{});
+}
+
+TEST_F(PopupTest, OnePopupOfAKindWaitsUnseenUntilItIsOpened) {
+    Ask("first");
+    UIBasePopup* waiting = Popups().AddCachedSinglePopup<UIAlertIconPopup>();
+    EXPECT_EQ(Popups().AddCachedSinglePopup<UIAlertIconPopup>(), waiting);
+    Play("wait 0.4\n tap ButtonYes");
+    EXPECT_EQ(Popups().GetPopupCount(), 1);
+    EXPECT_EQ(Popups().CurrentPopup(), nullptr);
+
+    Ask("second");
+    Popups().OpenCachedPopup<UIAlertIconPopup>()->OnBuild();
+    EXPECT_EQ(Popups().OpenCachedPopup<UIAlertIconPopup>(), nullptr);
+    Play("wait 0.4\n tap UIAlertIconPopup/ButtonClose");
+    EXPECT_EQ(Popups().GetPopupCount(), 1);
+}
+
+TEST_F(PopupTest, TheLoadingPanelCoversThePopupsAndTurnsInSteps) {
+    Ask("covered");
+    Popups().ShowLoading();
+    Play("wait 0.16");
+    EXPECT_FLOAT_EQ(At("ImageLoadingIcon")->LocalRotation(), -45);
+    EXPECT_THROW(Play("tap ButtonYes"), PlayFailure);
+    Popups().HideLoading();
+    Play("wait 0.4\n tap ButtonYes");
+}
+
 TEST_F(PopupTest, APopupReopenedWhileItClosesKeepsBothItsActions) {
     UIAlertPopup* first = Ask("first");
     UIAlertPopup* second = nullptr;

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/platform/Files.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "playtest/Commands.h"
@@ -33,6 +34,25 @@ void RunRelaunch(Line line) {
     line.session.Relaunch(line.arguments.IsEmpty() ? 0 : line.arguments.Seconds());
 }
 
+// A script reaches nothing outside its data folder.
+std::filesystem::path PathInside(const std::string& word) {
+    const std::filesystem::path path = std::filesystem::path(word).lexically_normal();
+    if (path.is_absolute() || *path.begin() == "..") throw PlayFailure("the path must lie in the data folder");
+    return path;
+}
+
+void RunReinstall(Line line) {
+    line.session.Reinstall(PathInside(line.arguments.Word()).string());
+}
+
+void RunWrite(Line line) {
+    const std::filesystem::path path = line.session.GetDevice().dataFolder / PathInside(line.arguments.Word());
+    std::string text = line.arguments.Text();
+    for (std::size_t at = 0; (at = text.find("\\n", at)) != text.npos;) text.replace(at, 2, "\n");
+    std::filesystem::create_directories(path.parent_path());
+    if (!Files::Current().Write(path, text)) throw PlayFailure("the file could not be written");
+}
+
 void RunScene(Line line) {
     Scene::Current().Load(line.arguments.Word());
     line.session.Step();
@@ -45,8 +65,9 @@ void RunShow(Line line) {
     for (const Text* text : shown->GetComponentsInChildren<Text>()) text->GetText();
 }
 
-constexpr Command kCommands[] = {{"wait", RunWait},         {"until", RunUntil}, {"away", RunAway},
-                                 {"relaunch", RunRelaunch}, {"scene", RunScene}, {"show", RunShow}};
+constexpr Command kCommands[] = {
+    {"wait", RunWait},           {"until", RunUntil}, {"away", RunAway},   {"relaunch", RunRelaunch},
+    {"reinstall", RunReinstall}, {"write", RunWrite}, {"scene", RunScene}, {"show", RunShow}};
 
 }  // namespace
 

@@ -66,6 +66,14 @@ void Session::Relaunch(double secondsAway) {
     Launch();
 }
 
+void Session::Reinstall(std::string_view folderName) {
+    Quit();
+    device.dataFolder /= folderName;
+    std::filesystem::create_directory(device.dataFolder);
+    lock.emplace(device.dataFolder);
+    Launch();
+}
+
 void Session::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (engine->IsQuitting()) throw PlayFailure("the game has quit");

@@ -29,6 +29,8 @@ public:
 
     // Quits, lets time pass and launches again on the same data folder.
     void Relaunch(double secondsAway);
+    // Quits and launches another install, whose data folder is a new one inside the present one.
+    void Reinstall(std::string_view folderName);
     // Puts a template in front of everything, in place of the last one shown.
     Node* Show(std::string_view templateName);
     Renderer& Draw();

@@ -1,20 +1,21 @@
-#include "battle/units/UnitManager.h"
-#include "battle/units/UnitMonster.h"
+#include "battle/units/FellMonster.h"
 #include "core/bus/EventManager.h"
 #include "data/DataManager.h"
 #include "data/state/UserData.h"
 #include "debug/cheats/CheatSystem.h"
+#include "engine/Engine.h"
 #include "flow/notice/NoticeIconManager.h"
 
 namespace {
-void MonsterKill() {
-    auto* monster = dynamic_cast<UnitMonster*>(UnitManager::Instance()->GetMonster());
-    // One that is dying already would pay its rewards twice.
-    if (!monster || monster->IsDead()) return;
-    AbilityData ability = monster->Ability();
-    ability.hp = {};
-    monster->SetAbility(ability);
-    monster->SetState(UnitStateID::Die);
+// The battle picks its own monsters, so the commands that name one only note it and make room for the next.
+struct CheatData {
+    static CheatData& Current() { return Engine::Current().Service<CheatData>(); }
+    std::string MonsterKey;
+};
+
+void ChooseMonster(std::string_view key) {
+    CheatData::Current().MonsterKey = key;
+    FellMonster();
 }
 
 void JumpToStage(int stage) {
@@ -24,19 +25,20 @@ void JumpToStage(int stage) {
         record.bestStage = stage;
         NoticeIconManager::Instance()->OnRenewalNotice({eNoticeIconType::WorldAdventure, eNoticeIconType::WorldTab});
     }
-    MonsterKill();
+    FellMonster();
 }
 }  // namespace
 
 void Cheats::AddBattle() {
     Add("Stage", JumpToStage);
     Add("StageNext", [] { JumpToStage(SaturateAdd(DataManager::StageData().currentStage, 1)); });
-    // The battle picks its own monsters, so the two that name one can only make room for the next.
     Add("Monster", [](const CheatArguments& arguments) {
-        if (arguments.Count() > 0) MonsterKill();
+        if (arguments.Count() > 0) ChooseMonster(arguments.ConvertName());
     });
-    Add("MonsterKill", MonsterKill);
-    Add("MonsterNext", MonsterKill);
+    Add("MonsterKill", FellMonster);
+    Add("MonsterNext", [] {
+        ChooseMonster(std::to_string(SaturateAdd(CheatArguments(CheatData::Current().MonsterKey).ConvertNumber(), 1)));
+    });
     Add("BoosterApear", [] {
         for (eBoosterType type : {eBoosterType::Gold, eBoosterType::Product}) {
             EventManager::Instance()->OnEvent(EventMessage::Create(eMessage::OnAppearBooster).SetInt(type));

@@ -31,8 +31,8 @@ void CheatSystem::Start() {
 }
 
 void Cheats::Add(std::string name, std::function<void(const CheatArguments&)> action) {
-    DevConsole::Console::Instance()->AddCommand(std::move(name),
-                                                [action](std::string_view text) { action(CheatArguments(text)); });
+    DevConsole::Console::Instance()->AddCommand(
+        {std::move(name), [action](std::string_view text) { action(CheatArguments(text)); }});
 }
 
 void Cheats::Add(std::string name, const std::function<void(int)>& action) {

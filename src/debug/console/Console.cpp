@@ -18,9 +18,28 @@ std::string Upper(std::string_view text) {
 }
 }  // namespace
 
-void Console::AddCommand(std::string name, std::function<void(std::string_view)> action) {
-    if (FindCommand(name)) return log.Log(fmt::format("The command {} already exists", name), ConsoleLog::kError);
-    consoleCommands.push_back({std::move(name), std::move(action)});
+void Command::ShowHelp(ConsoleLog& log) const {
+    if (HelpFunction) return HelpFunction();
+    log.Log("Command Info: " + (HelpText.empty() ? "There's no help for this command" : HelpText), ConsoleLog::kInfo);
+}
+
+void Console::AddCommand(Command command) {
+    if (!CommandExists(command.CommandName)) consoleCommands.push_back(std::move(command));
+}
+
+bool Console::CommandExists(std::string_view name) {
+    if (!FindCommand(name)) return false;
+    log.Log(fmt::format("The command {} already exists", name), ConsoleLog::kError);
+    return true;
+}
+
+void Console::RemoveCommand(std::string_view name) {
+    const auto found = std::ranges::find(consoleCommands, name, &Command::CommandName);
+    if (found == consoleCommands.end()) {
+        return log.Log(fmt::format("The command {} could not be found", name), ConsoleLog::kWarning);
+    }
+    log.Log(fmt::format("Command {} removed successfully", name), ConsoleLog::kSuccess);
+    consoleCommands.erase(found);
 }
 
 bool Console::RunCommand(std::string_view line) {
@@ -116,8 +135,10 @@ bool Console::PrintInput(std::string_view input) {
     const std::size_t blank = input.find(' ');
     const std::size_t nameLength = blank != input.npos ? blank : input.size() - input.ends_with('?');
     const Command* command = FindCommand(input.substr(0, nameLength));
-    if (command) command->Execute(input.substr(nameLength + (blank != input.npos)));
-    return command != nullptr;
+    if (!command) return false;
+    // From a copy, since a command may add or remove commands.
+    std::function(command->Execute)(input.substr(nameLength + (blank != input.npos)));
+    return true;
 }
 
 const Command* Console::FindCommand(std::string_view name) const {
@@ -127,12 +148,15 @@ const Command* Console::FindCommand(std::string_view name) const {
 }
 
 void Console::AddBuiltIns() {
-    AddCommand("HELP", [this](std::string_view) { GeneralHelp(); });
-    AddCommand("DC_INFO", [this](std::string_view) { log.Log("Developer console, version 1.0", ConsoleLog::kInfo); });
-    AddCommand("DC_CLEAR", [this](std::string_view) { log.Clear(); });
-    AddCommand("DC_CHANGE_KEY", [this](std::string_view key) { ChangeKey(key); });
-    AddCommand("DC_SHOW_DEBUGLOG", [this](std::string_view value) { SetSwitch(showsProblems, value); });
-    AddCommand("DC_SHOW_TIMESTAMP", [this](std::string_view value) { SetSwitch(log.showTimeStamp, value); });
+    AddCommand({"HELP", [this](auto) { GeneralHelp(); }, "Shows a list of all Commands available"});
+    AddCommand({"DC_INFO", [this](auto) { log.Log("Developer console, version 1.0", ConsoleLog::kInfo); },
+                "Shows info about the DevConsole"});
+    AddCommand({"DC_CLEAR", [this](auto) { log.Clear(); }, "Clears the console"});
+    AddCommand({"DC_CHANGE_KEY", [this](auto key) { ChangeKey(key); }, "", [this] { ChangeKeyHelp(); }});
+    AddCommand({"DC_SHOW_DEBUGLOG", [this](auto value) { SetSwitch(showsProblems, value); },
+                "Establishes whether or not to show Engine Debug Log"});
+    AddCommand({"DC_SHOW_TIMESTAMP", [this](auto value) { SetSwitch(log.showTimeStamp, value); },
+                "Establishes whether or not to show the time stamp for each command"});
 }
 
 void Console::GeneralHelp() {
@@ -147,6 +171,17 @@ void Console::ChangeKey(std::string_view key) {
     if (!named) return log.Log("The entered value is not a valid KeyCode value", ConsoleLog::kError);
     consoleKey = *named;
     log.Log("Change successful", ConsoleLog::kSuccess);
+}
+
+void Console::ChangeKeyHelp() {
+    constexpr std::size_t kLineLength = 64;
+    std::string text = "Command Info: \nSPECIAL KEYS 1: ";
+    std::size_t lineStart = text.size();
+    for (std::size_t i = 0; i < KeyNames().size(); ++i) {
+        text += fmt::format("{}[{}]{}", KeyNames()[i], i, i + 1 < KeyNames().size() ? "," : "");
+        if (text.size() - lineStart > kLineLength) lineStart = (text += '\n').size();
+    }
+    log.Log(text, ConsoleLog::kInfo);
 }
 
 void Console::SetSwitch(bool& setting, std::string_view value) {

@@ -12,16 +12,26 @@ class UIDevConsole;
 namespace DevConsole {
 
 struct Command {
+    void ShowHelp(ConsoleLog& log) const;
+
     std::string CommandName;
     // Takes what follows the name and one blank.
     std::function<void(std::string_view)> Execute;
+    std::string HelpText{};
+    // Prints the help in place of the text.
+    std::function<void()> HelpFunction{};
 };
 
 // Sits on the node of its panel.
 class Console final : public MonoSingleton<Console> {
 public:
     // A name that is taken already is refused. Names are matched in any case.
-    void AddCommand(std::string name, std::function<void(std::string_view)> action);
+    void AddCommand(Command command);
+    // Logs an error when it does.
+    bool CommandExists(std::string_view name);
+    // By its exact spelling.
+    void RemoveCommand(std::string_view name);
+    const Command* FindCommand(std::string_view name) const;
     // As if the line had been typed. False when it names no command.
     static bool RunCommand(std::string_view line);
 
@@ -43,11 +53,11 @@ private:
     void SetCandidate(std::string_view input);
     void ClearCandidates();
     bool PrintInput(std::string_view input);
-    const Command* FindCommand(std::string_view name) const;
 
     void AddBuiltIns();
     void GeneralHelp();
     void ChangeKey(std::string_view key);
+    void ChangeKeyHelp();
     void SetSwitch(bool& setting, std::string_view value);
     void MirrorProblems();
 

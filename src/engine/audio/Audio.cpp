@@ -26,7 +26,7 @@ const AudioClip* Audio::FindClip(std::string_view name) {
 }
 
 void Audio::PlayEffect(const AudioClip& clip, float volume) {
-    if (output && !areEffectsMuted) output->PlayEffect(clip, volume);
+    if (output && !areEffectsMuted) output->PlayEffect(clip, volume * effectsVolume);
 }
 
 void Audio::SetEffectsMuted(bool muted) {
@@ -43,8 +43,14 @@ void Audio::PlayMusic(const AudioClip& clip, float volume, bool loop) {
 }
 
 void Audio::StopMusic() {
+    music = nullptr;
     isMusicLooping = false;
     if (output) output->PlayMusic(nullptr, false);
+}
+
+void Audio::SetMusicVolume(float volume) {
+    musicVolume = volume;
+    AdjustMusic();
 }
 
 void Audio::SetMusicPitch(float pitch) {

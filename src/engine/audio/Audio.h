@@ -36,13 +36,16 @@ public:
     const AudioClip* FindClip(std::string_view name);
 
     void PlayEffect(const AudioClip& clip, float volume);
+    // Scales every effect played from now on.
+    void SetEffectsVolume(float volume) { effectsVolume = volume; }
     bool AreEffectsMuted() const { return areEffectsMuted; }
     void SetEffectsMuted(bool muted);
 
-    // The clip stays the current one after it has ended or was stopped.
+    // The clip stays the current one after it has ended, until it is stopped.
     const AudioClip* Music() const { return music; }
     void PlayMusic(const AudioClip& clip, float volume, bool loop);
     void StopMusic();
+    void SetMusicVolume(float volume);
     void SetMusicPitch(float pitch);
     // Muted music plays on unheard.
     bool IsMusicMuted() const { return isMusicMuted; }
@@ -57,6 +60,7 @@ private:
     std::unique_ptr<AudioOutput> output;
     StringMap<AudioClip> clips;
     const AudioClip* music = nullptr;
+    float effectsVolume = 1;
     float musicVolume = 1;
     float musicPitch = 1;
     bool isMusicLooping = false;

@@ -1,15 +1,12 @@
 #include "flow/offline/OfflineManager.h"
 
 #include "TableKeys/Define.h"
-#include "battle/units/UnitManager.h"
-#include "battle/units/UnitMonster.h"
+#include "battle/units/FellMonster.h"
 #include "core/bus/EventManager.h"
-#include "core/fsm/AIController.h"
 #include "core/time/UtilTime.h"
 #include "data/DataManager.h"
 #include "data/state/Counters.h"
 #include "data/state/UserData.h"
-#include "data/state/ability/AbilityData.h"
 #include "data/state/user/UserExtensions.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
@@ -43,17 +40,6 @@ void MergeSilently(int count) {
 bool IsMaxStage(int stage, int bestStage) {
     const float rate = DataManager::GetDefineValue(TableKeys::Define_OFFLINE_MAX_STAGE_RATE);
     return stage >= CeilToInt(rate * static_cast<float>(bestStage));
-}
-
-// The monster on the field belongs to the stage that the player left.
-void FellCurrentMonster() {
-    auto* monster =
-        UnitManager::IsValid() ? dynamic_cast<UnitMonster*>(UnitManager::Instance()->GetMonster()) : nullptr;
-    if (!monster || monster->IsDead()) return;
-    AbilityData ability = monster->Ability();
-    ability.hp = 0;
-    monster->SetAbility(ability);
-    monster->SetState(UnitStateID::Die);
 }
 
 }  // namespace
@@ -96,7 +82,8 @@ void OfflineManager::OnOfflinePopup() {
     GameManager::Instance()->CheckRemainDay();
     User::AddNormalPiece(user, pieces);
     user.stageData.currentStage = stage;
-    FellCurrentMonster();
+    // It belongs to the stage that the player left.
+    FellMonster();
     GameStateManager::Instance()->OnRenewal();
 }
 

@@ -156,7 +156,7 @@ void UIOfflineRewardPopup::OnRenewal() {
 }
 
 void UIOfflineRewardPopup::OnEnterComplete() {
-    if (ActiveSelf()) Rerun(CorReveal(), kRevealTag);
+    Rerun(CorReveal(), kRevealTag);
 }
 
 void UIOfflineRewardPopup::OnLeave() {

@@ -1,4 +1,4 @@
-// The time that a popup's resting button still has to wait.
+// The time left until midnight, or until a resting button works again.
 #pragma once
 
 #include <string>

@@ -4,6 +4,25 @@
 #include <string>
 
 #include "core/Singleton.h"
+#include "engine/base/Math.h"
+#include "engine/platform/Device.h"
+
+enum class ePushType { None = 0, Notice = 1 };
+
+// A notification that falls due in so many seconds of real time.
+class GameNotificationData final {
+public:
+    GameNotificationData(ePushType type, float remainSec) : NotiType(type), SavedRemainSec(remainSec) {}
+    int RemainSec() const {
+        return SaturateCast<int>(std::max(0.0, SavedRemainSec - (Device::Current().MonotonicSeconds() - SavedTime)));
+    }
+
+    ePushType NotiType;
+
+private:
+    double SavedTime = Device::Current().MonotonicSeconds();
+    float SavedRemainSec;
+};
 
 class NotificationManager final : public Singleton<NotificationManager> {
 public:

@@ -42,8 +42,11 @@ public:
 
     virtual void ReportScore(std::string_view board, std::int64_t score) = 0;
     virtual void ShowLeaderboard(std::string_view board) = 0;
+    virtual void ReportProgress(std::string_view achievement, double percent) = 0;
+    virtual void ShowAchievements() = 0;
 
     // The cloud store. What is set reaches other devices with the next synchronisation.
+    virtual bool IsCloudAvailable() const = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual std::string GetString(std::string_view key) const = 0;
     virtual void Synchronise(std::function<void(bool success)> onDone) = 0;
@@ -76,6 +79,8 @@ public:
 
     virtual void Start(std::string_view developerKey, std::string_view storeId) = 0;
     virtual void SendEvent(std::string_view name) = 0;
+
+    std::function<void(std::string_view link)> onStoreLinkGenerated;
 };
 
 struct OutsideServices final {

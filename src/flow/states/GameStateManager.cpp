@@ -17,6 +17,12 @@ BaseGameState* GameStateManager::Layer::Find(eGameState state) const {
     return nullptr;
 }
 
+void GameStateManager::Layer::SetStateProcess(BaseGameState* next) {
+    if (current) current->OnLeave();
+    if (next) next->OnEnter();
+    current = next;
+}
+
 void GameStateManager::Awake() {
     MonoSingletonDontDestory::Awake();
     for (BaseGameState* state : Scene::Current().Root()->GetComponentsInChildren<BaseGameState>()) {
@@ -49,12 +55,7 @@ void GameStateManager::OnClear() {
 void GameStateManager::OnChangeState(eGameState state) {
     GameData& gameData = DataManager::GameData();
     gameData.PrevGameState = std::exchange(gameData.CurrentGameState, state);
-    for (Layer* layer : Layers()) {
-        BaseGameState* next = layer->Find(state);
-        if (layer->current) layer->current->OnLeave();
-        if (next) next->OnEnter();
-        layer->current = next;
-    }
+    for (Layer* layer : Layers()) layer->SetStateProcess(layer->Find(state));
     UIManager::Instance()->State->OnRenewalState(state);
 }
 

@@ -31,6 +31,10 @@ public:
     BaseGameState* CurrentStageState() const { return stages.current; }
     BaseGameState* CurrentUIStageState() const { return stageScreens.current; }
     BaseGameState* CurrentUIState() const { return tabScreens.current; }
+    // Each changes one layer alone; null only leaves.
+    void SetCurrentStageState(BaseGameState* state) { stages.SetStateProcess(state); }
+    void SetCurrentUIStageState(BaseGameState* state) { stageScreens.SetStateProcess(state); }
+    void SetCurrentUIState(BaseGameState* state) { tabScreens.SetStateProcess(state); }
 
     BaseGameState* GetStageState(eGameState state) const { return stages.Find(state); }
     BaseGameState* GetUIStageState(eGameState state) const { return stageScreens.Find(state); }
@@ -59,6 +63,7 @@ protected:
 private:
     struct Layer {
         BaseGameState* Find(eGameState state) const;
+        void SetStateProcess(BaseGameState* next);
 
         template <class T>
         T* First() const {

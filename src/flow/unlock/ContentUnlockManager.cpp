@@ -48,7 +48,7 @@ void ContentUnlockManager::RefalshContentAll() {
 }
 
 bool ContentUnlockManager::IsOffered(eContentUnlock content) {
-    // TODO(modes), TODO(training), TODO(shop), TODO(gear): strike a content off when its screen is in the scene.
+    // TODO(worldmap), TODO(training), TODO(shop), TODO(gear): strike a content off when its screen is in the scene.
     using enum eContentUnlock;
     return content != WorldMap && content != Tab && content != Training && content != Shop && content != GoldGear;
 }

@@ -8,6 +8,7 @@
 #include "flow/GameManager.h"
 #include "flow/LocalizeManager.h"
 #include "flow/ResourceManager.h"
+#include "flow/SoundManager.h"
 #include "flow/services/account/GameServiceManager.h"
 #include "flow/services/account/UICloudLoadPopup.h"
 #include "flow/unlock/ContentUnlockManager.h"
@@ -74,6 +75,8 @@ void Upload() {
 
 void AdoptCloudCopy() {
     DataManager::GameData().InitializeCloudLoad();
+    // The copy brings its own sound switches.
+    SoundManager::UpdateSoundMute();
     GameManager::Instance()->CheckRemainDay();
     UIState& tabBar = *UIManager::Instance()->State;
     tabBar.SetTogglesActive(true);

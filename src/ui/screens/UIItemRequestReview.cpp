@@ -35,6 +35,11 @@ struct Answer {
     // 0 leaves the date as it is.
     int daysUntilNextAsk = 0;
     void (*openLink)() = nullptr;
+
+    void CarryOut() const {
+        if (openLink) openLink();
+        if (daysUntilNextAsk > 0) UIItemRequestReview::SetDelayRequestReviewDay(daysUntilNextAsk);
+    }
 };
 
 constexpr Answer kAnswers[] = {
@@ -47,6 +52,9 @@ constexpr Answer kAnswers[] = {
     {LastGreeting, TableKeys::LogEvent_Review_NoJam_NoFeedback, 14},
 };
 constexpr int kFinishAnswer = std::ssize(kAnswers);
+// Actions that carry an answer out but stay on the page.
+constexpr std::pair<const char*, int> kSingleActions[] = {
+    {"GoReview", 2}, {"LaterReview", 3}, {"NoReview", 4}, {"SendFeedback", 5}, {"NoFeedback", 6}};
 
 DateTime DeviceNow() {
     const Device& device = Device::Current();
@@ -85,6 +93,15 @@ void UIItemRequestReview::Bind(Binder& bind) {
     bind.Field("Tears", Tears);
     bind.Field("SelectBoxes", SelectBoxes);
     bind.Action("Btn_Select", &UIItemRequestReview::Btn_Select);
+    bind.Action("Hide", &UIItemRequestReview::Hide);
+    for (const auto& [name, index] : kSingleActions) {
+        bind.Action(name, [&answer = kAnswers[index]](const Argument&) { answer.CarryOut(); });
+    }
+}
+
+void UIItemRequestReview::Hide() {
+    SetCloseLock(false);
+    ClosePopup();
 }
 
 void UIItemRequestReview::SetDisplay(DisplayType page) {
@@ -99,14 +116,12 @@ void UIItemRequestReview::SetDisplay(DisplayType page) {
 
 void UIItemRequestReview::Btn_Select(int index) {
     if (index == kFinishAnswer) {
-        SetCloseLock(false);
-        ClosePopup();
+        Hide();
         return LogManager::SetEvent(LogData::Create(TableKeys::LogEvent_Review_Finish));
     }
     if (Util::OutOfRange(index, kAnswers)) return;
     const Answer& answer = kAnswers[index];
-    if (answer.openLink) answer.openLink();
-    if (answer.daysUntilNextAsk > 0) SetDelayRequestReviewDay(answer.daysUntilNextAsk);
+    answer.CarryOut();
     SetDisplay(answer.nextPage);
     LogManager::SetEvent(LogData::Create(answer.logEvent));
 }

@@ -21,6 +21,7 @@ private:
     void Bind(Binder& bind) override;
     void SetDisplay(DisplayType page);
     void Btn_Select(int index);
+    void Hide();
 
     Ref<Text> TextScript;
     Ref<Skeleton> Mascot;

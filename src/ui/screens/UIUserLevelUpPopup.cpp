@@ -9,11 +9,11 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Text.h"
 #include "flow/LocalizeManager.h"
-#include "flow/SoundManager.h"
 #include "flow/services/ads/AdsManager.h"
 #include "flow/services/analytics/LogManager.h"
 #include "ui/framework/particles/UIParticleManager.h"
 #include "ui/framework/widgets/UIItemIconNText.h"
+#include "ui/screens/main/RewardFlight.h"
 #include "ui/screens/main/UIManager.h"
 #include "ui/screens/main/UIMenu.h"
 #include "ui/screens/main/UIState.h"
@@ -35,22 +35,6 @@ void FlyLevel(const Sprite* icon, Vec2 start) {
         ->SetStartImageSize(kLevelIconSize)
         ->SetLastScale(0.35f)
         ->OnBuild();
-}
-
-void FlyJewels(int count, Vec2 start) {
-    Node* counter = UIManager::Instance()->Menu->OffsetJewel;
-    for (int i = 0; i < std::min(count, kMaxJewelIcons); ++i) {
-        UIParticleManager::SpawnAndDramaticSprite(UIParticleManager::SpritePool(), eCoinType::Jewel,
-                                                  counter->Position(), start, false)
-            ->SetFollow(counter)
-            ->SetBezier(true, eBezierDirection::InverseTarget)
-            ->SetSpeed(Random::Range(1.0f, 1.5f))
-            ->SetStartSpriteSize(kRewardIconSize)
-            ->SetStartScale(Random::Range(0.5f, 1.5f))
-            ->SetEndEvent([] { UIManager::Instance()->OnRenewalGoods(); }, i == 0)
-            ->SetComplete([] { SoundManager::OnPlay(eCoinType::Jewel); })
-            ->OnBuild();
-    }
 }
 
 void FlyPieces(int count, Vec2 start) {
@@ -193,6 +177,6 @@ void UIUserLevelUpPopup::Finish(PopupAction& action, const Node& button) {
     CloseThen(action);
 
     FlyLevel(SpriteLevelupIcon, levelStart);
-    FlyJewels(jewels, start);
+    RewardFlight().FlyJewels(std::min(jewels, kMaxJewelIcons), start);
     FlyPieces(pieces, start);
 }

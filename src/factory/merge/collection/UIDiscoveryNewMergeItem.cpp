@@ -8,7 +8,6 @@
 #include "data/state/user/eCoinType.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
-#include "engine/base/Random.h"
 #include "engine/scene/Binder.h"
 #include "engine/skeleton/Skeleton.h"
 #include "flow/LocalizeManager.h"
@@ -18,10 +17,9 @@
 #include "flow/services/analytics/LogManager.h"
 #include "flow/services/analytics/LogParameterName.h"
 #include "ui/framework/particles/UIParticleKinds.h"
-#include "ui/framework/particles/UIParticleManager.h"
 #include "ui/framework/widgets/UIItemIconNText.h"
+#include "ui/screens/main/RewardFlight.h"
 #include "ui/screens/main/UIManager.h"
-#include "ui/screens/main/UIMenu.h"
 
 REGISTER_COMPONENT(UIDiscoveryNewMergeItem);
 
@@ -31,25 +29,6 @@ using namespace TableKeys;
 constexpr float kEntranceSeconds = 1.25f;
 constexpr float kFrameSeconds = 0.35f;
 constexpr float kLineSeconds = 0.25f;
-constexpr Vec2 kJewelSize{85};
-
-// Only a picture: the jewels are the player's already.
-void FlyJewels(int count, Vec2 start) {
-    Node* counter = UIManager::Instance()->Menu->OffsetJewel;
-    for (int i = 0; i < count; ++i) {
-        UIParticleManager::SpawnAndDramaticSprite(UIParticleManager::SpritePool(), eCoinType::Jewel,
-                                                  counter->Position(), start, false)
-            ->SetFollow(counter)
-            ->SetBezier(true, eBezierDirection::InverseTarget)
-            ->SetSpeed(Random::Range(1.0f, 1.5f))
-            ->SetStartSpriteSize(kJewelSize)
-            ->SetStartScale(Random::Range(0.5f, 1.5f))
-            ->SetLastScale(0.5f)
-            ->SetEndEvent([] { UIManager::Instance()->OnRenewalGoods(); }, i == 0)
-            ->SetComplete([] { SoundManager::OnPlay(eCoinType::Jewel); })
-            ->OnBuild();
-    }
-}
 }  // namespace
 
 UIDiscoveryNewMergeItem* UIDiscoveryNewMergeItem::SetItemSprite(const Sprite* sprite) {
@@ -141,5 +120,5 @@ void UIDiscoveryNewMergeItem::Finish(PopupAction& action, const Node* button) {
     const Vec2 start = button->Position();
     SetCloseLock(false);
     CloseThen(action);
-    FlyJewels(jewels, start);
+    RewardFlight().FlyJewels(jewels, start);
 }

@@ -21,6 +21,11 @@ GameServiceManager::GameServiceManager() {
     Platform().onAuthStatusChange.Add({this, &GameServiceManager::OnAuthStatusChange});
 }
 
+void GameServiceManager::Clear() {
+    Singleton::Clear();
+    Platform().onAuthStatusChange.Remove({this, &GameServiceManager::OnAuthStatusChange});
+}
+
 void GameServiceManager::LogIn(Answer callback) {
     onLogin = [callback = std::move(callback)](bool success) {
         GlobalData::SetIsServiceLogin(success);
@@ -55,6 +60,18 @@ void GameServiceManager::ReportLeaderboard(std::string_view id, std::int64_t sco
 
 void GameServiceManager::OpenLeaderboard(std::string_view id) {
     Platform().ShowLeaderboard(id);
+}
+
+void GameServiceManager::ReportAchievement(std::string_view id, double percentageCompleted) {
+    if (Platform().IsAvailable() && IsAuthenticated()) Platform().ReportProgress(id, percentageCompleted);
+}
+
+void GameServiceManager::OpenAchievement() {
+    Platform().ShowAchievements();
+}
+
+bool GameServiceManager::IsInitializeCloud() const {
+    return Platform().IsCloudAvailable();
 }
 
 void GameServiceManager::Synchronise(Answer callback) {

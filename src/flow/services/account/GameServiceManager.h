@@ -24,6 +24,8 @@ public:
     using Answer = std::function<void(bool success)>;
 
     GameServiceManager();
+    // Also stops listening to the platform.
+    void Clear() override;
 
     // These also remember whether the player wants to be signed in at the next start.
     void LogIn(Answer callback);
@@ -34,7 +36,10 @@ public:
     // Reports are dropped while signed out.
     void ReportLeaderboard(std::string_view id, std::int64_t score);
     void OpenLeaderboard(std::string_view id);
+    void ReportAchievement(std::string_view id, double percentageCompleted);
+    void OpenAchievement();
 
+    bool IsInitializeCloud() const;
     void InitializeCloud() { Synchronise({}); }
     void Synchronise(Answer callback);
     void SaveToCloud(std::string_view key, std::string_view json, Answer callback = {});

@@ -6,18 +6,15 @@
 #include "core/time/UtilTime.h"
 #include "data/DataManager.h"
 #include "data/state/user/UserExtensions.h"
-#include "engine/base/Random.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "flow/LocalizeManager.h"
-#include "flow/SoundManager.h"
 #include "flow/notice/NoticeIconManager.h"
 #include "flow/services/CountdownText.h"
-#include "ui/framework/particles/UIParticleManager.h"
-#include "ui/screens/main/UIManager.h"
-#include "ui/screens/main/UIMenu.h"
+#include "ui/screens/main/RewardFlight.h"
 
 REGISTER_COMPONENT(UIAdsRewardPopup);
 
@@ -28,24 +25,6 @@ namespace {
 constexpr std::string_view kTimerKey = "RVReward";
 constexpr Color kReachedColor = Color::Hex(0xff17c0);
 constexpr int kJewelIcons = 30;
-constexpr Vec2 kIconSize{85};
-
-void FlyJewels(Vec2 start) {
-    Node* counter = UIManager::Instance()->Menu->OffsetJewel;
-    for (int i = 0; i < kJewelIcons; ++i) {
-        UIParticleManager::SpawnAndDramaticSprite(UIParticleManager::SpritePool(), eCoinType::Jewel,
-                                                  counter->Position(), start, false)
-            ->SetFollow(counter)
-            ->SetBezier(true, eBezierDirection::InverseTarget)
-            ->SetSpeed(Random::Range(1.0f, 1.5f))
-            ->SetStartSpriteSize(kIconSize)
-            ->SetStartScale(Random::Range(0.5f, 1.5f))
-            ->SetLastScale(0.5f)
-            ->SetEndEvent([] { UIManager::Instance()->OnRenewalGoods(); }, i == 0)
-            ->SetComplete([] { SoundManager::OnPlay(eCoinType::Jewel); })
-            ->OnBuild();
-    }
-}
 
 }  // namespace
 
@@ -115,7 +94,7 @@ void UIAdsRewardPopup::CountDownToMidnight() {
 void UIAdsRewardPopup::OnRewardClick() {
     const Vec2 start = ButtonReward->GetNode()->Position();
     CloseThen(onOkCallback);
-    FlyJewels(start);
+    RewardFlight().FlyJewels(kJewelIcons, start);
 }
 
 void UIAdsRewardPopup::OnLeave() {

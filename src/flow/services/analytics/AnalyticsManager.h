@@ -16,6 +16,7 @@ public:
     bool IsRemoteConfig() const { return isReady; }
     // No experiment is configured, so every value is its default.
     std::int64_t GetRemoteConfigDataLong(eRemoteConfigType) const { return 0; }
+    std::string GetRemoteConfigDataString(eRemoteConfigType) const { return "0"; }
 
 private:
     bool isReady = false;

@@ -5,6 +5,7 @@
 #include "data/GlobalData.h"
 #include "data/state/GameData.h"
 #include "data/state/user/UserExtensions.h"
+#include "engine/platform/Device.h"
 #include "flow/services/OutsideServices.h"
 #include "flow/services/Settings.h"
 #include "flow/services/analytics/AnalyticsManager.h"
@@ -36,7 +37,9 @@ std::vector<LogParameter> DefaultParameters() {
 void Initialize() {
     if (!AnalyticsManager::IsValid()) AnalyticsManager::Instance()->Initialize();
     SocialManager::Instance()->Initialize();
-    OutsideServices::Current().attribution->Start(Settings::Get("AttributionKey"), Settings::Get("StoreId"));
+    IAttribution& attribution = *OutsideServices::Current().attribution;
+    attribution.onStoreLinkGenerated = [](std::string_view link) { Device::Current().OpenUrl(link); };
+    attribution.Start(Settings::Get("AttributionKey"), Settings::Get("StoreId"));
 }
 
 void SetEvent(const LogData& logData) {

@@ -3,12 +3,15 @@
 #include <charconv>
 
 #include "core/RoutineUtil.h"
+#include "engine/base/Format.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
+#include "flow/LocalizeManager.h"
 #include "flow/services/Settings.h"
 #include "flow/services/local/ServiceFaults.h"
+#include "ui/framework/popups/UIAlertPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
 namespace {
@@ -77,6 +80,22 @@ std::optional<std::int64_t> LocalGameServices::BestScore(std::string_view board)
     std::int64_t score = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), score).ec != std::errc()) return std::nullopt;
     return score;
+}
+
+void LocalGameServices::ReportProgress(std::string_view achievement, double percent) {
+    double& best = achievements[std::string(achievement)];
+    best = std::max(best, percent);
+}
+
+void LocalGameServices::ShowAchievements() {
+    std::string lines;
+    for (const auto& [id, percent] : achievements) lines += Format("{0}: {1:0}%\n", id, percent);
+    UIPopupManager::Instance()
+        ->AddPopup<UIAlertPopup>()
+        ->SetTitle(LocalizeManager::Localize("QuestsAchievements"))
+        ->SetDescription(lines)
+        ->SetButtonType(ePopupButtonType::OK)
+        ->OnBuild();
 }
 
 void LocalGameServices::SetString(std::string_view key, std::string_view value) {

@@ -19,6 +19,11 @@ public:
     void ShowLeaderboard(std::string_view board) override;
     static std::optional<std::int64_t> BestScore(std::string_view board);
 
+    // The game defines no achievements of its own, so those reported are listed by their ids, for this run.
+    void ReportProgress(std::string_view achievement, double percent) override;
+    void ShowAchievements() override;
+
+    bool IsCloudAvailable() const override { return isSignedIn; }
     void SetString(std::string_view key, std::string_view value) override;
     std::string GetString(std::string_view key) const override;
     void Synchronise(std::function<void(bool)> onDone) override;
@@ -27,5 +32,6 @@ private:
     bool Upload();
 
     bool isSignedIn = false;
+    std::map<std::string, double> achievements;
     std::map<std::string, std::string, std::less<>> unsent;
 };

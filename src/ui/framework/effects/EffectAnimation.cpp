@@ -2,6 +2,7 @@
 
 #include "battle/stage/BaseStageBattle.h"
 #include "core/scene/UtilScene.h"
+#include "debug/BalanceTest.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Binder.h"
@@ -15,9 +16,8 @@ REGISTER_COMPONENT(EffectTurboSpanner);
 namespace {
 
 Node* FindBattlefield() {
-    // TODO(debug): the balance test, which has no game states, offers its own battlefield.
     const GameStateManager* states = GameStateManager::Instance();
-    if (!states) return nullptr;
+    if (!states) return BalanceTest::IsValid() ? BalanceTest::Instance()->BattleField.Get() : nullptr;
     if (auto* stage = states->GetBattleStage<BaseStageStateBattleField>()) return stage->BaseBattle()->OffsetField;
     auto* colosseum = dynamic_cast<StageStateColosseum*>(states->CurrentStageState());
     return colosseum ? colosseum->BattleField.Get() : nullptr;

@@ -1,11 +1,11 @@
 #include "ui/framework/popovers/UIBasePopover.h"
 
 #include "core/bus/EventManager.h"
-#include "core/scene/ResolutionManager.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Binder.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/BubbleText.h"
 #include "ui/framework/popovers/UIPopoverManager.h"
 
 REGISTER_COMPONENT(UIPopoverText);
@@ -13,7 +13,6 @@ REGISTER_COMPONENT(UIPopoverText);
 namespace {
 constexpr float kOpenSeconds = 0.25f;
 constexpr float kCloseSeconds = 0.1f;
-constexpr float kMaxWidthShare = 0.8f;
 }  // namespace
 
 void UIBasePopover::Init() {
@@ -74,9 +73,7 @@ Routine UIBasePopover::Show() {
 
 UIPopoverText* UIPopoverText::SetText(std::string_view richText) {
     text->SetText(richText);
-    const float width =
-        std::min(std::ceil(text->PreferredWidth()), kMaxWidthShare * ResolutionManager::Instance()->width);
-    text->GetNode()->SetSize({width, std::ceil(text->PreferredHeight(width))});
+    FitBubbleText(*text);
     return this;
 }
 

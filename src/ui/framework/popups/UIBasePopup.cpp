@@ -1,6 +1,7 @@
 #include "ui/framework/popups/UIBasePopup.h"
 
 #include "core/bus/EventManager.h"
+#include "core/pools/SpawnManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Binder.h"
 #include "flow/SoundManager.h"
@@ -33,7 +34,8 @@ UIBasePopup* UIBasePopup::OnBuild() {
 }
 
 void UIBasePopup::ClosePopup() {
-    if (IsCloseLock()) return;
+    const Pool* pool = SpawnManager::UIPopupPool();
+    if (IsCloseLock() || !pool || !pool->IsSpawned(GetNode())) return;
     const PopupAction onClose = std::exchange(onCloseCallback, {});
     UIPopupManager::Instance()->ClosePopup(this);
     EventManager::Instance()->OnEvent(eMessage::PopoverCloseForce);
@@ -42,6 +44,8 @@ void UIBasePopup::ClosePopup() {
 
 void UIBasePopup::Initialize() {
     onOkCallback = onCloseCallback = onConsumCallback = {};
+    // A locked popup that was swept away must not hand its lock to its next use.
+    isCloseLock = false;
 }
 
 void UIBasePopup::OnEnter() {
@@ -57,6 +61,7 @@ void UIBasePopup::OnOpenSound() {
 }
 
 void UIBasePopup::OnLeave() {
+    KillRoutines(kEntryTag);
     if (AnimatorMainFrame) AnimatorMainFrame->SetActive(false);
 }
 

@@ -6,6 +6,7 @@
 #include "data/state/GameData.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Templates.h"
 #include "flow/LocalizeManager.h"
 #include "ui/framework/popups/UIAlertPopup.h"
 #include "ui/screens/main/UIManager.h"
@@ -13,18 +14,25 @@
 
 REGISTER_COMPONENT(UIPopupManager);
 
+namespace {
+constexpr std::string_view kSpinTag = "Spin";
+constexpr float kSpinStepSeconds = 0.1f;
+constexpr float kSpinStepDegrees = -45;
+}  // namespace
+
 void UIPopupManager::ClosePopup(UIBasePopup* popup) {
-    if (std::erase_if(PopupList, [popup](const UIBasePopup* open) { return open == popup; }) == 0) return;
+    if (!Remove(PopupList, popup)) return;
     Release(*popup);
     if (OnClosePopup) OnClosePopup(popup);
     if (UIBasePopup* current = CurrentPopup()) current->OnActivation();
 }
 
 void UIPopupManager::ClearPopup() {
-    while (UIBasePopup* popup = CurrentPopup()) {
-        PopupList.pop_back();
-        Release(*popup);
-    }
+    while (!PopupList.empty()) ReleaseCurrent();
+}
+
+bool UIPopupManager::IsAnyLocked() const {
+    return std::ranges::any_of(PopupList, [](const UIBasePopup* popup) { return popup->IsCloseLock(); });
 }
 
 void UIPopupManager::OnEvent(EventMessage& message) {
@@ -34,6 +42,36 @@ void UIPopupManager::OnEvent(EventMessage& message) {
 
 void UIPopupManager::SetLockBackKey(bool locked, eBackKeyLock holder) {
     backKeyLocks[static_cast<std::size_t>(holder)] = locked;
+}
+
+void UIPopupManager::ShowLoading() {
+    if (!ImageLoadingPanel) ImageLoadingPanel = Templates::Current().Instantiate("PopupLoadingPanel", GetNode());
+    ImageLoadingPanel->SetActive(true);
+    ImageLoadingPanel->SetAsLastSibling();
+    Rerun(Spin(), kSpinTag);
+}
+
+void UIPopupManager::HideLoading() {
+    if (ImageLoadingPanel) ImageLoadingPanel->SetActive(false);
+    KillRoutines(kSpinTag);
+}
+
+Routine UIPopupManager::Spin() {
+    Node* icon = ImageLoadingPanel->Find("ImageLoadingIcon");
+    for (float degrees = 0;; degrees += kSpinStepDegrees) {
+        icon->SetLocalRotation(degrees);
+        co_await Seconds(kSpinStepSeconds);
+    }
+}
+
+bool UIPopupManager::Remove(Popups& popups, const UIBasePopup* popup) {
+    return std::erase_if(popups, [popup](const UIBasePopup* listed) { return listed == popup; }) > 0;
+}
+
+void UIPopupManager::ReleaseCurrent() {
+    UIBasePopup* popup = CurrentPopup();
+    PopupList.pop_back();
+    if (popup) Release(*popup);
 }
 
 UIBasePopup& UIPopupManager::SpawnItem(const std::string& item) {

@@ -1,17 +1,16 @@
 #include "ui/framework/toasts/UIToastManager.h"
 
 #include "core/pools/SpawnManager.h"
-#include "core/scene/ResolutionManager.h"
 #include "engine/scene/Binder.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/BubbleText.h"
 
 REGISTER_COMPONENT(UIToastText);
 REGISTER_COMPONENT(UIToastManager);
 
 namespace {
 constexpr int kDefaultFontSize = 55;
-constexpr float kMaxWidthShare = 0.8f;
 constexpr float kFramePadding = 70;
 constexpr float kRiseSeconds = 1;
 constexpr float kFadeSeconds = 1;
@@ -20,7 +19,7 @@ constexpr float kLifeSeconds = 2.1f;
 
 void UIToastText::Initialize() {
     GetNode()->SetAlpha(1);
-    SetPivot(0.5f, 0.5f)->SetFontSize(kDefaultFontSize);
+    SetAnchorMin(0.5f, 0.5f)->SetAnchorMax(0.5f, 0.5f)->SetPivot(0.5f, 0.5f)->SetFontSize(kDefaultFontSize);
 }
 
 UIToastText* UIToastText::SetText(std::string_view text) {
@@ -30,6 +29,16 @@ UIToastText* UIToastText::SetText(std::string_view text) {
 
 UIToastText* UIToastText::SetPosition(Vec2 newPosition) {
     position = newPosition;
+    return this;
+}
+
+UIToastText* UIToastText::SetAnchorMin(float x, float y) {
+    GetNode()->SetAnchors({x, y}, GetNode()->AnchorMax());
+    return this;
+}
+
+UIToastText* UIToastText::SetAnchorMax(float x, float y) {
+    GetNode()->SetAnchors(GetNode()->AnchorMin(), {x, y});
     return this;
 }
 
@@ -44,25 +53,28 @@ UIToastText* UIToastText::SetFontSize(int fontSize) {
 }
 
 void UIToastText::OnBuild() {
-    const float width =
-        std::min(std::ceil(TextDescription->PreferredWidth()), kMaxWidthShare * ResolutionManager::Instance()->width);
-    const Vec2 size{width, std::ceil(TextDescription->PreferredHeight(width))};
-    TextDescription->GetNode()->SetSize(size);
-    GetNode()->SetSize(size + kFramePadding);
+    GetNode()->SetSize(FitBubbleText(*TextDescription) + kFramePadding);
     GetNode()->SetLocalPosition(position);
-    Run(Show());
+    Rerun(RiseAndFade(), "Show");
+}
+
+void UIToastText::OnLeave() {
+    // Nothing of this use may move or end the next one.
+    KillRoutines();
+    Tweens::Kill(GetNode());
+    SpawnManager::UIPopupPool()->Despawn(GetNode());
 }
 
 void UIToastText::Bind(Binder& bind) {
     bind.Field("TextDescription", TextDescription);
 }
 
-Routine UIToastText::Show() {
+Routine UIToastText::RiseAndFade() {
     // The rise is local, so that a moving camera does not leave the toast behind.
     Tweens::LocalMoveY(GetNode(), kPixelsPerUnit, kRiseSeconds).SetRelative().SetEase(Ease::OutCubic);
     Tweens::Fade(GetNode(), 0, kFadeSeconds).SetDelay(kRiseSeconds);
     co_await Seconds(kLifeSeconds);
-    SpawnManager::UIPopupPool()->Despawn(GetNode());
+    OnLeave();
 }
 
 UIToastText* UIToastManager::SetToastText(std::string_view text, Vec2 position) {

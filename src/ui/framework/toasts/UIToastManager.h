@@ -13,15 +13,18 @@ public:
     UIToastText* SetText(std::string_view text);
     // From the middle of the screen.
     UIToastText* SetPosition(Vec2 newPosition);
+    UIToastText* SetAnchorMin(float x, float y);
+    UIToastText* SetAnchorMax(float x, float y);
     UIToastText* SetPivot(float x, float y);
     UIToastText* SetFontSize(int fontSize);
     void OnBuild();
+    void OnLeave();
 
 protected:
     void Bind(Binder& bind) override;
 
 private:
-    Routine Show();
+    Routine RiseAndFade();
 
     Ref<Text> TextDescription;
     Vec2 position{};

@@ -26,6 +26,8 @@ void UIHeroSelect::OnEnter() {
     for (int i = 0; i < std::ssize(lines); ++i) {
         if (lines[i]->bestLevel > 0) lastPurchaseFactoryIndex = i;
     }
+    // A game loaded from the cloud may have fewer lines.
+    indexFactory = std::min(indexFactory, lastPurchaseFactoryIndex);
 }
 
 void UIHeroSelect::OnRenewal() {

@@ -54,6 +54,14 @@ void UIManager::SetMenuMainState() {
     Menu->SetMenuMainState();
 }
 
+void UIManager::SetSortingOrder(int order) {
+    State->SetSortingOrder(order);
+}
+
+void UIManager::SetToggleActive(bool isActive) {
+    State->SetTogglesActive(isActive);
+}
+
 void UIManager::Bind(Binder& bind) {
     bind.Field("UIMenu", Menu);
     bind.Field("UIState", State);

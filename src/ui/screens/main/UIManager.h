@@ -21,6 +21,9 @@ public:
     void SetMenuSubState();
     void SetMenuMainState();
     int GetSortingOrder() const { return GetNode()->SortingOrder(); }
+    // Both act on the tab bar.
+    void SetSortingOrder(int order);
+    void SetToggleActive(bool isActive);
 
     Ref<UIMenu> Menu;
     Ref<UIState> State;

@@ -36,7 +36,7 @@ void UIState::OnChangeState(eGameState state) {
 
 void UIState::OnLeaveSkill() {
     const BaseGameState* worldMap = GameStateManager::Instance()->GetStageState(eGameState::WorldMap);
-    // TODO(modes): the world map is always the way out once it is in the scene.
+    // TODO(worldmap): the world map is always the way out once it is in the scene.
     if (!worldMap) return OnChangeState(eGameState::World);
     CameraManager::Instance()->SetPosition(worldMap->GetNode()->Position());
     OnChangeState(eGameState::WorldMap);
@@ -67,6 +67,10 @@ void UIState::OnHideTab() {
 
 void UIState::SetTogglesActive(bool isActive) {
     for (UIStateTab* tab : UIStateTabList) tab->SetActive(isActive);
+}
+
+void UIState::SetSortingOrder(int order) {
+    GetNode()->SetSortingOrder(order);
 }
 
 void UIState::SortLayout(eGameState state, bool isInit) {

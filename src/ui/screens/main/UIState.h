@@ -25,6 +25,7 @@ public:
     void OnShowTab();
     void OnHideTab();
     void SetTogglesActive(bool isActive);
+    void SetSortingOrder(int order);
     void SortLayout(eGameState state, bool isInit);
     void OnBoosterUI();
 

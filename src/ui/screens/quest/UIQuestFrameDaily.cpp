@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "flow/LocalizeManager.h"
 #include "flow/notice/UINoticeIcon.h"
+#include "flow/services/CountdownText.h"
 #include "ui/screens/quest/UIQuestTaskFrames.h"
 #include "ui/screens/quest/UIQuestWeekTrack.h"
 
@@ -94,10 +95,8 @@ void UIQuestFrameDaily::RenewBonus(const QuestDailyData& book) {
 void UIQuestFrameDaily::StartCountdown(const QuestDailyData& book) {
     const TimeSpan untilMidnight = GetCoolTime(book);
     const auto showTimeLeft = [this, untilMidnight](double elapsed) {
-        const TimeSpan left = std::max(untilMidnight - TimeSpan::FromSeconds(elapsed), TimeSpan());
-        TextRmainTime->SetText(Format("{0} {1:00}:{2:00}:{3:00}",
-                                      LocalizeManager::Localize(TableKeys::Localize_Popup101), left.Hours(),
-                                      left.Minutes(), left.Seconds()));
+        TextRmainTime->SetText(LocalizeManager::Localize(TableKeys::Localize_Popup101) + " " +
+                               CountdownText(untilMidnight.TotalSeconds() - elapsed));
     };
     TimerManager::Instance()
         ->SetTimerRealtime(kCountdownKey, UtilTime::Now(), untilMidnight)

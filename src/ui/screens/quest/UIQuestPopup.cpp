@@ -6,19 +6,16 @@
 #include "data/state/GameData.h"
 #include "data/state/quest/QuestExtensions.h"
 #include "data/state/user/UserExtensions.h"
-#include "engine/base/Random.h"
 #include "engine/scene/Binder.h"
 #include "flow/LocalizeManager.h"
-#include "flow/SoundManager.h"
 #include "flow/notice/NoticeIconManager.h"
 #include "flow/notice/UINoticeIcon.h"
 #include "ui/framework/SortingOrder.h"
-#include "ui/framework/particles/UIParticleManager.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/popups/UIRewardEffectPopup.h"
 #include "ui/framework/widgets/ToggledObjects.h"
+#include "ui/screens/main/RewardFlight.h"
 #include "ui/screens/main/UIManager.h"
-#include "ui/screens/main/UIMenu.h"
 #include "ui/screens/main/UIState.h"
 #include "ui/screens/main/UIStateTab.h"
 #include "ui/screens/quest/UIBaseQuestFrame.h"
@@ -27,30 +24,14 @@ REGISTER_COMPONENT(UIQuestPopup);
 
 namespace {
 
-constexpr Vec2 kIconSize{125};
+constexpr RewardFlight kFlight{.iconSize = 125, .sortingOrder = SortingOrder::kTopIcons};
 constexpr int kMinJewelIcons = 10;
 constexpr int kMaxJewelIcons = 30;
 constexpr int kMaxCoinIcons = 10;
 
-void FlyIcons(eCoinType coin, int count, Vec2 start, Node* target) {
-    for (int i = 0; i < count; ++i) {
-        UIParticleManager::SpawnAndDramaticSprite(UIParticleManager::SpritePool(), coin, target->Position(), start,
-                                                  false)
-            ->SetFollow(target)
-            ->SetBezier(true, eBezierDirection::InverseTarget)
-            ->SetSpeed(Random::Range(1.0f, 1.5f))
-            ->SetStartSpriteSize(kIconSize)
-            ->SetStartScale(Random::Range(0.5f, 1.5f))
-            ->SetSortingOrder(SortingOrder::kTopIcons)
-            ->SetEndEvent([] { UIManager::Instance()->OnRenewalGoods(); }, i == 0)
-            ->SetComplete([coin] { SoundManager::OnPlay(coin); })
-            ->OnBuild();
-    }
-}
-
 void FlyCoins(eCoinType coin, int amount, Vec2 start) {
     Node* tab = UIManager::Instance()->State->GetToggledObject(eGameState::World)->GetNode();
-    FlyIcons(coin, std::clamp(amount, 1, kMaxCoinIcons), start, tab);
+    kFlight.Fly(coin, std::clamp(amount, 1, kMaxCoinIcons), start, tab);
 }
 
 void GrantBox(const RewardData& box, std::string_view descriptionKey) {
@@ -119,8 +100,7 @@ void UIQuestPopup::OnRewardEffect(eRewardType rewardType, int amount, Vec2 start
         case eRewardType::HighEquipment: GrantBox({rewardType, amount, ""}, TableKeys::Localize_Shop34); break;
         case eRewardType::Jewel:
             GameData_User_Extensions::AddJewel(user, amount);
-            FlyIcons(eCoinType::Jewel, std::clamp(amount, kMinJewelIcons, kMaxJewelIcons), start,
-                     UIManager::Instance()->Menu->OffsetJewel);
+            kFlight.FlyJewels(std::clamp(amount, kMinJewelIcons, kMaxJewelIcons), start);
             break;
         case eRewardType::WeaponCoin:
             GameData_User_Extensions::AddWeaponCoin(user, amount);
