@@ -1,11 +1,11 @@
 #include "battle/affects/MonsterAreas.h"
 
-#include "battle/affects/BaseAffect.h"
 #include "battle/units/UnitMonster.h"
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
 #include "engine/scene/Binder.h"
 
+REGISTER_COMPONENT(AffectCollider2DEvent);
 REGISTER_COMPONENT(AffectMonsterCollider2DEvent);
 
 void AffectMonsterCollider2DEvent::Bind(Binder& bind) {
@@ -20,10 +20,6 @@ bool AffectMonsterCollider2DEvent::IsAimedAtBy(const UnitMonster& monster) const
 
 void AffectMonsterCollider2DEvent::SetColliderEnable(bool isEnable) const {
     if (Collider) Collider->SetEnabled(isEnable);
-}
-
-void AffectMonsterCollider2DEvent::OnTriggerEnter(::Collider& other) {
-    if (auto* affect = GetNode()->GetComponentInParent<BaseAffect>()) affect->OnTriggerEnter(other);
 }
 
 void MonsterAreas::Bind(Binder& bind) {

@@ -3,15 +3,19 @@
 
 #include <vector>
 
+#include "battle/affects/BaseAffect.h"
+#include "battle/affects/Collider2DEvent.h"
 #include "data/enums/BattleEnums.h"
 #include "engine/physics/Collider.h"
 
 class BaseUnit;
 class UnitMonster;
 
+class AffectCollider2DEvent : public Collider2DEvent<BaseAffect> {};
+
 // One place. A collider on its node, if there is one, reports to the affect above it.
 // XML: mask, the bits of eMonsterAttackType that lead here.
-class AffectMonsterCollider2DEvent final : public Component, public ITriggerHandler {
+class AffectMonsterCollider2DEvent final : public AffectCollider2DEvent {
 public:
     bool Matches(auto attackType) const {
         return HasAnyFlag(monsterAttackMask, static_cast<eMonsterAttackType>(attackType));
@@ -20,7 +24,6 @@ public:
     bool IsAimedAtBy(const UnitMonster& monster) const;
 
     void SetColliderEnable(bool isEnable) const;
-    void OnTriggerEnter(::Collider& other) override;
 
     eMonsterAttackType monsterAttackMask = eMonsterAttackType::None;
     Ref<::Collider> Collider;

@@ -2,6 +2,7 @@
 
 #include "battle/affects/AffectManager.h"
 #include "battle/affects/BaseAffect.h"
+#include "battle/affects/Collider2DEvent.h"
 #include "battle/units/BaseUnit.h"
 #include "core/pools/SpawnManager.h"
 #include "core/scene/UtilScene.h"
@@ -11,8 +12,11 @@
 #include "engine/ui/Image.h"
 #include "flow/ResourceManager.h"
 
-namespace {
+// Named only by templates.
+class BulletCollider2DEvent final : public Collider2DEvent<BaseBullet> {};
+REGISTER_COMPONENT(BulletCollider2DEvent);
 
+namespace {
 constexpr int kFirstSortingOrder = 100;
 constexpr int kSortingOrderCount = 101;
 // A target straight above or below leaves no room for an arc.

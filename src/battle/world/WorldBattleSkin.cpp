@@ -26,10 +26,14 @@ void WorldBattleSkin::Bind(Binder& bind) {
 
 void WorldBattleSkin::OnEnterEldorado() {
     if (curIndex == kEldorado) return;
-    ShowScenery(kEldorado);
-    OnRenewalSkin("Eldorado");
+    OnRenewalEldoradoSkin();
     OnSkyEffect(kEldorado);
     curIndex = kEldorado;
+}
+
+void WorldBattleSkin::OnRenewalEldoradoSkin() {
+    ShowScenery(kEldorado);
+    OnRenewalSkin("Eldorado");
 }
 
 void WorldBattleSkin::OnRenewalSkin(std::string_view resourceKey) {

@@ -15,6 +15,7 @@ public:
 private:
     void Bind(Binder& bind) override;
     void OnRenewalSkin(std::string_view resourceKey) override;
+    void OnRenewalEldoradoSkin();
     void OnSkyEffect(int index) override;
     Node* SkyOf(int index) const;
 
