@@ -6,7 +6,6 @@
 #include "battle/skills/SkillManager.h"
 #include "battle/units/UnitManager.h"
 #include "core/bus/EventManager.h"
-#include "core/pools/SpawnManager.h"
 #include "core/time/TimerManager.h"
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
@@ -20,6 +19,7 @@
 #include "flow/services/analytics/LogManager.h"
 #include "flow/states/GameStateManager.h"
 #include "flow/states/StageManager.h"
+#include "ui/framework/particles/UIParticleManager.h"
 #include "ui/screens/main/UIManager.h"
 
 REGISTER_COMPONENT(GameManager);
@@ -85,8 +85,8 @@ void GameManager::OnRestartGame(eGameState startState, const Method::FunctionVoi
     DataManager::GameData().isAutoBossEnter = true;
     GameStateManager::Instance()->OnClear();
     if (onDataReflash) {
-        // Icons pay when they are taken back, so gold still in the air goes to the game that earned it.
-        SpawnManager::EffectPool()->DespawnAll();
+        // Gold in flight was won by the game that ends here, and must not land in the one that replaces it.
+        UIParticleManager::DropAll();
         onDataReflash();
     }
 

@@ -22,8 +22,12 @@ struct Command {
 // Time, launches and scenes.
 std::span<const Command> FlowCommands();
 std::span<const Command> InputCommands();
-// Those that look at the screen or measure it.
+// Random play, and the checks that go with it.
+std::span<const Command> MonkeyCommands();
+// Those that look at the screen.
 std::span<const Command> InspectCommands();
+// Those that time frames and count what is alive.
+std::span<const Command> MeasureCommands();
 // Those that know this game, and not only its engine.
 std::span<const Command> GameCommands();
 

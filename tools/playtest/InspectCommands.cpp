@@ -1,14 +1,8 @@
 #include <fmt/format.h>
 
-#include <numeric>
-
-#include "engine/base/Time.h"
-#include "engine/platform/Process.h"
+#include "engine/camera/Camera.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Renderer.h"
-#include "engine/routines/Routines.h"
-#include "engine/scene/Scene.h"
-#include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
 #include "playtest/Commands.h"
 #include "playtest/Survey.h"
@@ -74,38 +68,11 @@ void RunExpectHidden(Line line) {
     if (!Survey().FindAll(line.arguments.Word()).empty()) throw PlayFailure("it is visible");
 }
 
-void RunProfile(Line line) {
-    const int frames = std::max(1, SaturateCast<int>(line.arguments.Seconds() * Time::kFramesPerSecond));
-    // Making the context and filling the atlas is the work of a launch, not of a frame.
-    line.session.Draw();
-
-    std::vector<double> milliseconds;
-    int drawCalls = 0;
-    for (int frame = 0; frame < frames; ++frame) {
-        const std::chrono::nanoseconds start = Process::ThreadTime();
-        line.session.GetEngine().Step();
-        const Renderer& renderer = line.session.Draw();
-        const std::chrono::duration<double, std::milli> spent = Process::ThreadTime() - start - renderer.DriverTime();
-        milliseconds.push_back(spent.count());
-        drawCalls = std::max(drawCalls, renderer.DrawCalls());
-        renderer.Finish();
-    }
-    std::ranges::sort(milliseconds);
-    line.out << fmt::format(
-        R"({{"frame_ms_mean":{:.3f},"frame_ms_p99":{:.3f},"draw_calls_max":{},"heroes":{},"nodes":{},"tweens":{},)"
-        R"("routines":{},"rss_mb":{:.1f}}})"
-        "\n",
-        std::reduce(milliseconds.begin(), milliseconds.end()) / frames, milliseconds[milliseconds.size() * 99 / 100],
-        drawCalls, CountHeroes() ? std::to_string(*CountHeroes()) : "null", Scene::Current().NodeCount(),
-        Tweens::PlayingCount(), Routines::Count(), Process::ResidentMegabytes());
-}
-
 constexpr Command kCommands[] = {{"shot", RunShot},
                                  {"tree", RunTree},
                                  {"expect-text", RunExpectText},
                                  {"expect-visible", RunExpectVisible},
-                                 {"expect-hidden", RunExpectHidden},
-                                 {"profile", RunProfile}};
+                                 {"expect-hidden", RunExpectHidden}};
 
 }  // namespace
 

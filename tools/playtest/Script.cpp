@@ -14,8 +14,8 @@ void RunRepeat(Line line) {
 
 const Command& CommandNamed(std::string_view name) {
     static constexpr Command kOwn[] = {{"repeat", RunRepeat}};
-    for (const auto commands :
-         {std::span<const Command>(kOwn), FlowCommands(), InputCommands(), InspectCommands(), GameCommands()}) {
+    for (const auto commands : {std::span<const Command>(kOwn), FlowCommands(), InputCommands(), MonkeyCommands(),
+                                InspectCommands(), MeasureCommands(), GameCommands()}) {
         if (const auto found = std::ranges::find(commands, name, &Command::name); found != commands.end())
             return *found;
     }

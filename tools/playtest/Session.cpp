@@ -78,7 +78,11 @@ void Session::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (engine->IsQuitting()) throw PlayFailure("the game has quit");
         engine->Step();
-        if (Time::FrameCount() % kFramesBetweenLabelChecks == 0) CheckLabels();
+        if (drawFrame) {
+            drawFrame();
+        } else if (Time::FrameCount() % kFramesBetweenLabelChecks == 0) {
+            CheckLabels();
+        }
     }
 }
 

@@ -40,6 +40,9 @@ public:
     // What the game has stepped over, in all launches.
     const std::vector<std::string>& Problems();
 
+    // While set, Step has it draw every frame, which also checks the labels.
+    std::function<void()> drawFrame;
+
 private:
     void Launch();
     void Quit();

@@ -81,6 +81,10 @@ void UIParticleItem::OnBuild() {
     OnEnter();
 }
 
+void UIParticleItem::Drop() {
+    if (isUnderWay) End(Ending::Dropped);
+}
+
 void UIParticleItem::OnMove() {
     Run(Move(flight, [this] { End(Ending::Arrived); }));
 }

@@ -31,6 +31,8 @@ public:
     void SetDirection(eUIParticleDirection direction, float range);
 
     void OnBuild();
+    // Ends the flight, if there is one, here and now.
+    void Drop();
 
 protected:
     static constexpr Vec2 kRandomPositionSize{0.07f};

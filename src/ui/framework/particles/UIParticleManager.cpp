@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/camera/Camera.h"
+#include "engine/scene/Scene.h"
 #include "flow/ResourceManager.h"
 #include "ui/framework/SortingOrder.h"
 #include "ui/screens/main/UIManager.h"
@@ -70,6 +71,10 @@ UIParticleItemAnimation* SpawnAndDramaticAnimation(const PoolInfo& item, Vec2 ta
 UIParticleItemAnimation* SpawnAndDramaticAnimation(const PoolInfo& item, Vec2 target, float range,
                                                    eUIParticleDirection direction, bool isPerformanceMode) {
     return SpawnAround<UIParticleItemAnimation>(item, target, range, direction, isPerformanceMode);
+}
+
+void DropAll() {
+    for (UIParticleItem* icon : Scene::Current().Root()->GetComponentsInChildren<UIParticleItem>()) icon->Drop();
 }
 
 Vec2 CameraBound(int side) {

@@ -46,6 +46,9 @@ UIParticleItemAnimation* SpawnAndDramaticAnimation(const PoolInfo& item, Vec2 ta
 UIParticleItemAnimation* SpawnAndDramaticAnimation(const PoolInfo& item, Vec2 target, float range,
                                                    eUIParticleDirection direction, bool isPerformanceMode);
 
+// Takes back every icon in flight, so that the rewards they carry are paid now.
+void DropAll();
+
 // A random point on the screen's left, right, bottom or top edge, by `side` modulo 4.
 Vec2 CameraBound(int side);
 

@@ -1,0 +1,23 @@
+# Shared by the scripts here. They run from anywhere; BUILD names the build folder.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+build=${BUILD:-$here/../../build}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# The clock at which playtest carries on from a late save; a fixed one, so that a seed can be played again.
+now=1800000000
+
+# make_late_game FOLDER: leaves a late save there, last played a moment before `now`.
+make_late_game() {
+    local script_seconds=30
+    "$build/playtest" --data-dir "$1" --start $((now - script_seconds)) "$here/late_game.play"
+}
+
+# play_late_game [OPTIONS] <SCRIPT: plays a copy of the save in $scratch/late.
+play_late_game() {
+    local data
+    data=$(mktemp -d -p "$scratch")
+    cp -r "$scratch/late/." "$data"
+    "$build/playtest" --data-dir "$data" --start $now "$@" -
+}

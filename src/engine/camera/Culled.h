@@ -1,0 +1,13 @@
+// Leaves a large subtree undrawn while it is out of the camera's sight, which spares drawing and touch the walk over
+// it. XML: reach="left bottom right top", how far from the node's position anything below it may show.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class Culled final : public Component {
+private:
+    void Bind(Binder& bind) override;
+    void LateUpdate() override;
+
+    Insets reach{};
+};

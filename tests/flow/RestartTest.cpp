@@ -1,0 +1,33 @@
+#include "app/GameTest.h"
+#include "flow/GameManager.h"
+#include "flow/services/account/GameServiceManager.h"
+
+namespace {
+
+class RestartTest : public GameTest {
+protected:
+    // Leaves the gold of a slain monster on its way to the counter.
+    void ThrowGold() {
+        Play("console ClearGold\n console MonsterKill\n until UIParticleSprite");
+        ASSERT_TRUE(User().gold_inf.IsEmpty());
+    }
+};
+
+TEST_F(RestartTest, GoldInFlightStaysWithTheGameThatWonIt) {
+    Play("start\n wait 2\n console ClearGold");
+    GameServiceManager::Instance()->LogIn({});
+    Play("wait 1");
+    GameServiceManager::Instance()->SaveToCloud(GameData::KEY_USER, State().SaveToCloudJson());
+    Play("wait 1");
+
+    ThrowGold();
+    GameManager::Instance()->OnRestartGame(eGameState::World, [] { ASSERT_TRUE(State().InitializeCloudLoad()); });
+    Play("wait 4\n expect /gold_inf == 0");
+
+    // A restart that keeps the save keeps the gold.
+    ThrowGold();
+    GameManager::Instance()->OnRestartGame(eGameState::World);
+    Play("wait 4\n expect /gold_inf > 0");
+}
+
+}  // namespace
