@@ -36,6 +36,8 @@ void ContentUnlockManager::UnlockTiming(eUnlockTiming timing) {
         for (const eContentUnlock content : contents) UnlockContent(content);
     };
     if (timing == eUnlockTiming::LevelUp) unlock({Skill, Merge, Training, Shop, Tab});
+    // The quests are otherwise opened by their tutorial.
+    if (timing == eUnlockTiming::LevelUp && !GlobalData::IsShowTutorial()) UnlockContent(UIStageQuest);
     if (timing == eUnlockTiming::OnWorldMapTab)
         unlock({JewelMiner, AdventureMap, Raid, Skill, WorldMapPvP, BossChallenge});
 }

@@ -12,8 +12,9 @@ private:
     void KeepScore(Player& player, const Sight& screen);
 
     Reminder retry{60};
-    int stage = 0;
-    int playerLevel = 0;
-    // When the present stage's boss was first seen, while its fight lasts.
-    std::optional<double> bossSince;
+    // Put off for as long as no boss is seen: one that falls sooner is not worth the mana.
+    Reminder casting{6};
+    Figure stage = 0;
+    Figure playerLevel = 0;
+    bool wasLost = false;
 };

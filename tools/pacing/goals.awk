@@ -1,0 +1,105 @@
+# Reads the bot's diaries and prints a Markdown table of the pacing goals, one column for each seed.
+# What misses its goal is in bold, and makes the exit status 1.
+
+BEGIN {
+    MINUTE = 60
+    HOUR = 3600
+    NEVER = 1e9
+    # The wall is where twenty minutes first bring fewer than five stages.
+    WALL_SECONDS = 20 * MINUTE
+    WALL_STAGES = 5
+
+    count = split(seeds, seed, " ")
+    for (i = 1; i <= count; i++) {
+        header = header " Seed " seed[i] " |"
+        rule = rule "---|"
+        ReadOpening(seed[i] ".opening.tsv")
+        ReadNight(seed[i] ".played.tsv", seed[i] ".away.tsv")
+        Judge()
+    }
+    print "| Goal |" header
+    print "|---|" rule
+    for (i = 1; i <= goals; i++) print "| " goal[i] " |" cells[goal[i]]
+    exit missed
+}
+
+function ReadOpening(file,    lastDeed) {
+    split("", first)
+    stages = losses = longestLull = 0
+    while ((getline < file) > 0) {
+        if (!($2 in first)) first[$2] = $1
+        if (!(($2 " " $3) in first)) first[$2 " " $3] = $1
+        if ($2 == "stage") {
+            reachedAt[++stages] = $1
+            reached[stages] = $3
+            if ($3 > 1 && !("boss" in first)) first["boss"] = $1
+        }
+        if ($2 == "boss-lost" && $3 < vacation) losses++
+        # Taps, turbos and the fairy are always to be had, so they do not end a lull.
+        if ($2 ~ /^(line|levels|merge|forge|skill-draw|claim)$/ && lastDeed < HOUR / 2) {
+            if ($1 - lastDeed > longestLull) longestLull = $1 - lastDeed
+            lastDeed = $1
+        }
+    }
+    if (lastDeed < HOUR / 2) longestLull = NEVER
+    close(file)
+}
+
+function ReadNight(played, away) {
+    awayGold = hourGold = playedGold = 0
+    while ((getline < away) > 0) if ($2 == "away-gold") awayGold = $3
+    while ((getline < played) > 0) {
+        if ($2 != "levels" && $2 != "line-price") continue
+        playedGold += $3
+        if ($1 <= HOUR) hourGold = playedGold
+    }
+    close(away)
+    close(played)
+}
+
+function FindWall(    from, to) {
+    wallAt = NEVER
+    wallStage = 0
+    for (from = to = 1; from <= stages && reachedAt[from] + WALL_SECONDS <= seconds; from++) {
+        while (to < stages && reachedAt[to + 1] <= reachedAt[from] + WALL_SECONDS) to++
+        if (reached[to] - reached[from] >= WALL_STAGES) continue
+        wallAt = reachedAt[from]
+        wallStage = reached[from]
+        return
+    }
+}
+
+function Judge() {
+    Within("First line within 0:30", "line 1", 30)
+    Within("First boss within 3:00", "boss", 3 * MINUTE)
+    Within("Second line within 6:00", "line 2", 6 * MINUTE)
+    Within("Fourth line within 60:00", "line 4", HOUR)
+    Within("Merge board within 10:00", "merge-board", 10 * MINUTE)
+    Within("Skills within 25:00", "skills", 25 * MINUTE)
+    Record("Longest lull of the first half hour, under 2:00", Clock(longestLull), longestLull < 2 * MINUTE)
+    Record("Bosses lost before stage " vacation ", at least 2", losses, losses >= 2)
+    FindWall()
+    Record("The wall, between 60:00 and 120:00", Clock(wallAt), wallAt >= HOUR && wallAt <= 2 * HOUR)
+    Record("Its stage, up to 20 past " vacation, wallStage, wallStage > vacation && wallStage <= vacation + 20)
+    Record("Gold of 8 h away over 1 h of play, above 1", Ratio(awayGold, hourGold), awayGold > hourGold)
+    Record("Gold of 8 h away over 3 h of play, below 1", Ratio(awayGold, playedGold), awayGold < playedGold)
+}
+
+function Within(name, event, limit,    at) {
+    at = (event in first) ? first[event] : NEVER
+    Record(name, Clock(at), at <= limit)
+}
+
+function Record(name, shown, holds) {
+    if (!(name in cells)) goal[++goals] = name
+    cells[name] = cells[name] " " (holds ? shown : "**" shown "**") " |"
+    if (!holds) missed = 1
+}
+
+function Clock(at) {
+    return at >= NEVER ? "never" : sprintf("%d:%02d", at / MINUTE, at % MINUTE)
+}
+
+function Ratio(part, whole) {
+    return whole > 0 ? sprintf("%.2f", part / whole) : "none"
+}
