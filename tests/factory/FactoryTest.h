@@ -11,7 +11,11 @@
 
 class FactoryTest : public GameTest {
 protected:
-    void SetUp() override { Play("start\n console UserLevel 90\n console Gold 1000000"); }
+    void SetUp() override {
+        Play("start\n console UserLevel 90\n console Gold 1000000");
+        // The tests' waits are written for a hero every five seconds, whatever the balance.
+        const_cast<TableFactoryLineData*>(DataManager::GetTableFactoryLineData(Record().Key))->productSecond = 5;
+    }
 
     void BuyFirstLine() { Play("tap ButtonBuy"); }
     void Step() { Play("wait 0.02"); }

@@ -26,7 +26,8 @@ protected:
 
     // Drops the stone and takes it back until the bonus comes up.
     void OfferUntil(std::string_view button) {
-        // However long that takes, the stone must stay as it is.
+        // However long that takes, the board must stay as it is.
+        TimerManager::Instance()->StopTimer("AutoCreateStone");
         TimerManager::Instance()->StopTimer("AutoMergeStone");
         for (int attempt = 0; attempt < 100; ++attempt) {
             User().isShowMergeBonus = true;
