@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -28,19 +29,40 @@ std::uint64_t LeadingGroups(const Infinite::IntArrangement& groups, int count) {
     return number;
 }
 
+/// The whole part and the thousandths of a positive float that fits an int.
+std::pair<int, int> ExtractPointValue(float value, bool isQuickCalculating) {
+    if (isQuickCalculating) {
+        const int whole = static_cast<int>(value);
+        return {whole, static_cast<int>((value - static_cast<float>(whole)) * kBase)};
+    }
+    constexpr int kSignificantDigits = 7;
+    const int shift = kSignificantDigits - 1 - static_cast<int>(std::floor(std::log10(double{value})));
+    const double significand = std::round(value * std::pow(10.0, shift));
+    const double exact =
+        shift > 0 ? significand * kBase / std::pow(10.0, shift) : significand * std::pow(10.0, -shift) * kBase;
+    const auto thousandths = static_cast<std::int64_t>(exact);
+    return {static_cast<int>(std::min<std::int64_t>(thousandths / kBase, std::numeric_limits<int>::max())),
+            static_cast<int>(thousandths % kBase)};
+}
+
 }  // namespace
+
+void Infinite::IntArrangement::ShiftDigit(int shift) {
+    const IntArrangement old = *this;
+    for (int i = 0; i < kGroups; ++i) (*this)[i] = i + shift >= 0 && i + shift < kGroups ? old[i + shift] : 0;
+}
 
 Infinite::Infinite(int value) {
     Addition(value, 1);
 }
 
-Infinite::Infinite(float value) {
+Infinite::Infinite(float value, bool isQuickCalculating) {
     if (value >= kFirstFloatBeyondInt) {
         *this = FromDouble(std::min(value, std::numeric_limits<float>::max()));
     } else if (value > 0) {
-        const int whole = static_cast<int>(value);
+        const auto [whole, thousandths] = ExtractPointValue(value, isQuickCalculating);
         Addition(whole, 1);
-        Addition(static_cast<int>((value - static_cast<float>(whole)) * kBase), 0);
+        Addition(thousandths, 0);
     }
 }
 
@@ -97,17 +119,14 @@ Infinite& Infinite::ToFloorFirst() {
     return *this;
 }
 
-void Infinite::RaiseTop(int digit) {
-    const int shift = digit - currentDigit;
-    for (int i = kLastGroup; i >= 0; --i) values[i] = i >= shift ? values[i - shift] : 0;
+void Infinite::MoveTop(int digit) {
+    values.ShiftDigit(currentDigit - digit);
     currentDigit = digit;
 }
 
 void Infinite::DropLeadingZeros() {
     if (values == IntArrangement{}) currentDigit = 0;
-    for (; currentDigit > 0 && values[0] == 0; --currentDigit) {
-        values = {{values[1], values[2], values[3], values[4], 0}};
-    }
+    while (currentDigit > 0 && values[0] == 0) MoveTop(currentDigit - 1);
 }
 
 void Infinite::Addition(int value, int digit) {
@@ -127,7 +146,7 @@ void Infinite::Addition(int value, int digit) {
                 values.fill(kBase - 1);
                 return;
             }
-            RaiseTop(digit);
+            MoveTop(digit);
         }
         int& group = values[currentDigit - digit];
         const int sum = group + value;
@@ -136,8 +155,15 @@ void Infinite::Addition(int value, int digit) {
     }
 }
 
-// Takes one group from a value known to be at least as large.
 void Infinite::Subtraction(int value, int digit) {
+    if (digit < 0) return;
+    Infinite part;
+    part.Addition(value, digit);
+    *this -= part;
+}
+
+// Takes one group from a value known to be at least as large.
+void Infinite::SubtractGroup(int value, int digit) {
     int index = currentDigit - digit;
     values[index] -= value;
     if (values[index] >= 0) return;
@@ -146,13 +172,23 @@ void Infinite::Subtraction(int value, int digit) {
         --values[index - 1];
     }
     // A borrow that empties the top group lowers the window at once, which lets the next group take part.
-    if (index == 0 && values[0] == 0) {
-        values = {{values[1], values[2], values[3], values[4], 0}};
-        --currentDigit;
+    if (index == 0 && values[0] == 0) MoveTop(currentDigit - 1);
+}
+
+Infinite Infinite::Multiplication(const Infinite& factor) const {
+    Infinite product;
+    const int top = currentDigit + factor.currentDigit - 1;
+    for (int i = 0; i < kGroups; ++i) {
+        // A product spans two positions; once both lie below the window, so do all that follow in this row.
+        for (int j = 0; j < kGroups && product.currentDigit - (top - i - j) <= kGroups; ++j) {
+            product.Addition(values[i] * factor.values[j], top - i - j);
+        }
     }
+    return product;
 }
 
 Infinite Infinite::Division(int divisor, int digit) const {
+    divisor = std::max(divisor, 1);
     Infinite result;
     const int top = currentDigit - digit + std::clamp(digit - 1, -1, 1);
     std::int64_t remainder = 0;
@@ -213,22 +249,10 @@ Infinite operator-(const Infinite& left, const Infinite& right) {
     for (int i = 0; i < kGroups; ++i) {
         const int position = right.currentDigit - i;
         if (position < 0 || difference.currentDigit - position > kLastGroup) break;
-        difference.Subtraction(right.values[i], position);
+        difference.SubtractGroup(right.values[i], position);
     }
     difference.DropLeadingZeros();
     return difference;
-}
-
-Infinite operator*(const Infinite& left, const Infinite& right) {
-    Infinite product;
-    const int top = left.currentDigit + right.currentDigit - 1;
-    for (int i = 0; i < kGroups; ++i) {
-        // A product spans two positions; once both lie below the window, so do all that follow in this row.
-        for (int j = 0; j < kGroups && product.currentDigit - (top - i - j) <= kGroups; ++j) {
-            product.Addition(left.values[i] * right.values[j], top - i - j);
-        }
-    }
-    return product;
 }
 
 Infinite operator/(const Infinite& left, const Infinite& right) {

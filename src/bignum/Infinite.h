@@ -22,6 +22,9 @@ public:
 
     /// The groups, most significant first.
     struct IntArrangement : std::array<int, kGroups> {
+        /// Moves the groups `shift` places towards the top, or down when it is negative; zeros move in.
+        void ShiftDigit(int shift);
+
         template <class Archive>
         void Serialize(Archive& archive) {
             archive.Field("_val1", (*this)[0]);
@@ -40,7 +43,9 @@ public:
     constexpr Infinite() = default;
     /// Anything that is not above zero gives zero. Thousandths are cut in single precision: 1.05f is 1.049.
     Infinite(int value);
-    Infinite(float value);
+    Infinite(float value) : Infinite(value, true) {}
+    /// The slow form reads the float to seven decimal digits instead: 1.05f is 1.05.
+    Infinite(float value, bool isQuickCalculating);
     /// For any magnitude; infinity counts as the largest double.
     static Infinite FromDouble(double value);
     /// Base-1000 groups, most significant first, the last being the units.
@@ -62,6 +67,11 @@ public:
     Infinite& ToFloorFirst();
     /// Adds `value` at position `digit`, in place. Position -1 rounds into the thousandths.
     void Addition(int value, int digit);
+    /// Takes `value` away at position `digit`, in place, stopping at zero.
+    void Subtraction(int value, int digit);
+    Infinite Multiplication(const Infinite& factor) const;
+    /// Long division by the up to three leading groups, `divisor`, of a value whose top position is `digit`.
+    Infinite Division(int divisor, int digit) const;
 
     /// Every value of a million or more gives 1,000,000.
     explicit operator float() const;
@@ -70,17 +80,25 @@ public:
 
     /// Unit notation with `point` decimals: "1.2A".
     std::string GetString(int point) const;
-    std::string ToString() const { return GetString(kDefault); }
     /// Every digit: "1,234,567.8".
-    std::string ToStringFull(int point = kDefault, bool isHaveComma = true) const;
+    std::string GetStringFull(int point, bool isHaveComma) const;
     /// Every digit up to top position `longDigit` and top group `longValue`, unit notation above.
+    std::string GetStringLong(int longDigit, int longValue, int point, bool isHaveComma) const;
+
+    // The same three, with the display settings as defaults.
+    std::string ToString() const { return GetString(kDefault); }
+    std::string ToStringFull(int point = kDefault, bool isHaveComma = true) const {
+        return GetStringFull(point, isHaveComma);
+    }
     std::string ToStringLong(int longDigit = kDefault, int longValue = kDefault, int point = kDefault,
-                             bool isHaveComma = true) const;
+                             bool isHaveComma = true) const {
+        return GetStringLong(longDigit, longValue, point, isHaveComma);
+    }
 
     friend Infinite operator+(const Infinite& left, const Infinite& right);
     /// Stops at zero.
     friend Infinite operator-(const Infinite& left, const Infinite& right);
-    friend Infinite operator*(const Infinite& left, const Infinite& right);
+    friend Infinite operator*(const Infinite& left, const Infinite& right) { return left.Multiplication(right); }
     /// Reads the divisor's top three groups only. Dividing by zero gives zero.
     friend Infinite operator/(const Infinite& left, const Infinite& right);
     /// Ignores the dividend's thousandths: 1.5 / 2 is 0.5.
@@ -122,9 +140,9 @@ public:
     }
 
 private:
-    void Subtraction(int value, int digit);
-    Infinite Division(int divisor, int digit) const;
-    void RaiseTop(int digit);
+    void SubtractGroup(int value, int digit);
+    /// Moves the window, which leaves the value as it is but for the groups that fall out.
+    void MoveTop(int digit);
     void DropLeadingZeros();
     /// Normalises what was just read; clears it and answers false when no operation could have produced it.
     bool AcceptStored();

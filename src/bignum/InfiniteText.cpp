@@ -24,7 +24,7 @@ std::string Infinite::GetString(int point) const {
     return text;
 }
 
-std::string Infinite::ToStringFull(int point, bool isHaveComma) const {
+std::string Infinite::GetStringFull(int point, bool isHaveComma) const {
     const auto groupAt = [this](int position) {
         const int index = currentDigit - position;
         return index < kGroups ? values[index] : 0;
@@ -32,10 +32,10 @@ std::string Infinite::ToStringFull(int point, bool isHaveComma) const {
     return GroupText::Full(currentDigit, groupAt, PointOrDefault(point), isHaveComma);
 }
 
-std::string Infinite::ToStringLong(int longDigit, int longValue, int point, bool isHaveComma) const {
+std::string Infinite::GetStringLong(int longDigit, int longValue, int point, bool isHaveComma) const {
     const InfiniteSystemManager::LongData defaults = InfiniteSystemManager::Instance()->LongDataValue();
     if (longDigit == kDefault) longDigit = defaults.longDigit;
     if (longValue == kDefault) longValue = defaults.longValue;
     const bool isAbove = currentDigit > longDigit || (currentDigit == longDigit && values[0] > longValue);
-    return isAbove ? GetString(point) : ToStringFull(point, isHaveComma);
+    return isAbove ? GetString(point) : GetStringFull(point, isHaveComma);
 }

@@ -47,8 +47,7 @@ std::optional<Vast> Vast::ToVast(std::string_view text) {
 
 Vast Vast::Math::Pow(float base, float exponent) {
     if (exponent <= 0) return 1;
-    // Unlike the conversion from a float, this reads 1.15f as 1.15.
-    const Vast factor = ToVast(std::to_string(base)).value_or(Vast());
+    const Vast factor(Infinite(base, false));
     Vast result = factor;
     for (float left = exponent; left > 1 && left != left - 1; --left) result = result * factor;
     return result;

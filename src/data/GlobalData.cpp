@@ -15,6 +15,7 @@ constexpr std::string_view kServiceLoginKey = "ServiceLogin";
 constexpr std::string_view kCloudLoadTimeKey = "CloudLoadTime";
 constexpr std::string_view kTableIndexKey = "TableIndex";
 constexpr std::string_view kAbTestKey = "ABtest";
+constexpr std::string_view kIdfaKey = "IDFA";
 
 bool Parse(std::string_view text, bool& flag) {
     const bool isOn = text == "true" || text == "1";
@@ -100,6 +101,14 @@ int AbTest() {
 
 void SetAbTest(int group) {
     Preferences::SetInt(kAbTestKey, group);
+}
+
+bool IDFA() {
+    return Preferences::GetInt(kIdfaKey) > 0;
+}
+
+void SetIDFA(bool isAllowed) {
+    Preferences::SetInt(kIdfaKey, isAllowed ? 1 : 0);
 }
 
 }  // namespace GlobalData

@@ -75,4 +75,8 @@ void SetTableIndex(int index);
 int AbTest();
 void SetAbTest(int group);
 
+// Whether the player allows the use of the advertising id.
+bool IDFA();
+void SetIDFA(bool isAllowed);
+
 }  // namespace GlobalData

@@ -41,6 +41,26 @@ TEST(Infinite, CutsFloatsInSinglePrecision) {
                {123.456f, "123.456"}});
 }
 
+TEST(Infinite, ReadsSevenDecimalDigitsOfAFloatOnRequest) {
+    ExpectAll({{Infinite(1.15f, false), "1.15"},
+               {Infinite(2.3f, false), "2.3"},
+               {Infinite(0.0009f, false), "0"},
+               {Infinite(1e-44f, false), "0"},
+               {Infinite(12345.678f, false), "12345.68"},
+               {Infinite(123456792.0f, false), "123456800"}});
+}
+
+TEST(Infinite, SubtractsAtAPositionAndStopsAtZero) {
+    const auto less = [](Infinite number, int value, int digit) {
+        number.Subtraction(value, digit);
+        return number;
+    };
+    ExpectAll({{less(1'000'000, 1500, 0), "999998.5"},
+               {less(1003, 1, 2), "3"},
+               {less(5, 1, 2), "0"},
+               {less(5, 900, -1), "5"}});
+}
+
 TEST(Infinite, TakesFloatsBeyondTheRangeOfAnInt) {
     ExpectAll({{2147483520.0f, "2147483520"},
                {2147483648.0f, "2147483648"},

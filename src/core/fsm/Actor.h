@@ -6,6 +6,7 @@
 class Actor : public Component {
 public:
     Node* Parent() const { return GetNode()->Parent(); }
+    std::string ParentName() const { return Parent() ? Parent()->Name() : std::string(); }
     /// Keeps the place in the world.
     void SetParent(Node* parent) { GetNode()->SetParent(parent, Keep::WorldPose); }
 
@@ -15,6 +16,8 @@ public:
     void SetLocalPosition(Vec2 local) { GetNode()->SetLocalPosition(local); }
     float Rotation() const { return GetNode()->Rotation(); }
     void SetRotation(float degrees) { GetNode()->SetRotation(degrees); }
+    float LocalRotation() const { return GetNode()->LocalRotation(); }
+    void SetLocalRotation(float degrees) { GetNode()->SetLocalRotation(degrees); }
     Vec2 LocalScale() const { return GetNode()->LocalScale(); }
     void SetLocalScale(Vec2 scale) { GetNode()->SetLocalScale(scale); }
 

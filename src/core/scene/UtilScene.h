@@ -34,6 +34,11 @@ T* LoadInstantiate(std::string_view fullName) {
     Node* node = LoadInstantiate(fullName);
     return node ? node->GetComponent<T>() : nullptr;
 }
+/// `existing`, or when that is null a new instance of the template.
+template <class T>
+T* CreateInstanceLoadPrefab(T* existing, std::string_view fullName) {
+    return existing ? existing : LoadInstantiate<T>(fullName);
+}
 /// A copy at the top of the scene; null for null.
 Node* Clone(const Node* original, Vec2 position = {}, float degrees = 0);
 

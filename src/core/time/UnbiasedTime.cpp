@@ -17,6 +17,6 @@ void UnbiasedTime::SetServerTime(std::int64_t unixMilliseconds) {
     lastUpdatedGameTime = EngineMilliseconds();
 }
 
-DateTime UnbiasedTime::Now() const {
-    return DateTime::FromUnixMilliseconds(lastNetworkTime - lastUpdatedGameTime + EngineMilliseconds());
+std::int64_t UnbiasedTime::timeSinceLastUpdate() const {
+    return EngineMilliseconds() - lastUpdatedGameTime;
 }

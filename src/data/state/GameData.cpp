@@ -31,6 +31,12 @@ void GameData::BringUp() {
 
 bool GameData::Initialize() {
     if (userData.isStart) return false;
+    InitializeData();
+    userData.isStart = true;
+    return true;
+}
+
+void GameData::InitializeData() {
     InitializeData_User();
     InitializeData_Booster();
     InitializeData_World();
@@ -43,8 +49,6 @@ bool GameData::Initialize() {
     InitializeData_Shop();
     InitializeData_Option();
     InitializeData_Raid();
-    userData.isStart = true;
-    return true;
 }
 
 void GameData::InitializeData_User() {
@@ -104,11 +108,11 @@ void GameData::OnStart_User() {
 }
 
 bool GameData::InitializeCloudLoad() {
-    UserData cloud;
-    if (!Archive::FromJson(DataHooks::Current().GetCloudText(KEY_USER), cloud) || !cloud.isStart) return false;
+    auto cloud = SaveFile::ParseCloudText(DataHooks::Current().GetCloudText(KEY_USER));
+    if (!cloud) return false;
 
     *this = {};
-    userData = std::move(cloud);
+    userData = std::move(*cloud);
     GlobalData::SetGuid(userData.guid);
     GlobalData::StampCloudLoadTime();
     SaveFile::Current().ExpireCopy();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -59,6 +60,17 @@ public:
     // Whether the document belongs to this install. One that belongs to none is adopted.
     bool CheckGUID();
     std::string SaveToCloudJson() const;
+
+    // Files in the save's format, for tools (save/KeyedFiles.cpp). They ignore the lock; a write tells if it worked.
+    static std::string GetFileFullPath(std::string_view key);
+    static bool SaveFileJson(std::string_view key, std::string_view json);
+    static std::optional<std::string> LoadFileJson(std::string_view key);
+    static void DeleteData(std::string_view key);
+    // Puts a cloud text in the save file's place without bringing it up. One that cannot be read is refused.
+    static bool LoadFromCloud(std::string_view json);
+    // The document as a file beside the assets, and as that file's scrambled text.
+    bool SaveExport() const;
+    std::string GetFileJsonExport() const;
 
     // Rewards.
     float mergeCollectionBonus = 0;
@@ -263,6 +275,7 @@ public:
     auto& ShopItemBoxDataList() { return userData.shopItemBoxList; }
     auto& ShopADItemDataList() { return userData.ShopADItemDataList; }
     auto& ShopRaidGoodDataList() { return userData.shopRaidList; }
+    auto& ShopRaidDataList() { return userData.shopRaidList; }
     auto& ShopStaticPackageDataList() { return userData.shopStaticPackageList; }
     auto& ShopFloatingPackageDataList() { return userData.shopFloatingPackageList; }
     auto& ShopJewelPackageDataList() { return userData.shopJewelPackageList; }
@@ -358,6 +371,7 @@ public:
     eNoticeIconMarkType GetRelicNoticeIconMark();
 
 private:
+    void InitializeData();
     void InitializeData_User();
     void InitializeData_Booster();
     void InitializeData_World();

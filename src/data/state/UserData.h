@@ -217,7 +217,7 @@ struct UserData final {
     int rvWatchCount = 0;  // Videos counted towards the next video reward.
     int accrueRVWatchCount = 0;
     int rvRewardCount = 0;
-    bool isShowMergeBonus = false;
+    bool isShowMergeBonus = true;
     bool isShowBooster = false;
 
     BoosterData boosterGold;

@@ -82,6 +82,7 @@ TEST_F(MigrationTest, ANewGameEndsUpCurrentAndIsMadeOnlyOnce) {
     EXPECT_EQ(User().bossChallengeTicket.ticket, 3);
     EXPECT_EQ(User().systemLanguage, SystemLanguage::Korean);
     EXPECT_TRUE(User().optionData.isBGM);
+    EXPECT_TRUE(User().isShowMergeBonus);
     EXPECT_FALSE(User().isTerms);
 
     User().gold_inf = 5;

@@ -173,4 +173,20 @@ TEST_F(SaveFileTest, ACloudLoadReplacesEverythingOrNothing) {
     EXPECT_EQ(JewelsAtNextStart(), 50);
 }
 
+TEST_F(SaveFileTest, AnExportedDocumentCanBePutBackInTheSavesPlace) {
+    device.assetFolder = device.dataFolder / "export";
+    Game().IsLockSaveData = true;
+    User().jewel = 50;
+    ASSERT_TRUE(Game().SaveExport());
+    EXPECT_THAT(Read("export/key_user.bin").value(), testing::HasSubstr(Game().GetFileJsonExport()));
+    const std::string json = GameData::LoadFileJson("export/key_user").value();
+
+    EXPECT_FALSE(GameData::LoadFromCloud(json.substr(1)));
+    EXPECT_EQ(JewelsAtNextStart(), 1);
+    EXPECT_TRUE(GameData::LoadFromCloud(json));
+    EXPECT_EQ(JewelsAtNextStart(), 50);
+    GameData::DeleteData(GameData::KEY_USER);
+    EXPECT_EQ(JewelsAtNextStart(), 0);
+}
+
 }  // namespace

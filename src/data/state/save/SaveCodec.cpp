@@ -79,3 +79,8 @@ std::optional<std::string> SaveCodec::Decode(std::string_view bytes, std::string
     if (!length || !bytes.starts_with(Header(*length))) return std::nullopt;
     return text;
 }
+
+std::string SaveCodec::Scrambled(std::string text, std::string_view key) {
+    Scramble(text, key);
+    return text;
+}

@@ -14,5 +14,7 @@ std::string_view BuildKey();
 // Both take and give UTF-8. Decoding gives nothing for bytes that encoding cannot have produced.
 std::string Encode(std::string_view text, std::string_view key = BuildKey());
 std::optional<std::string> Decode(std::string_view bytes, std::string_view key = BuildKey());
+// The text as it stands inside the container.
+std::string Scrambled(std::string text, std::string_view key = BuildKey());
 
 }  // namespace SaveCodec

@@ -5,7 +5,7 @@
 #include "core/time/UnbiasedTime.h"
 #include "data/state/GameData.h"
 #include "data/state/save/SaveCodec.h"
-#include "engine/platform/Device.h"
+#include "engine/Engine.h"
 #include "engine/platform/Files.h"
 #include "engine/serial/Archive.h"
 
@@ -27,11 +27,17 @@ SaveFile& SaveFile::Current() {
 }
 
 fs::path SaveFile::Path() {
-    return Device::Current().DataFolder() / fmt::format("{}.bin", GameData::KEY_USER);
+    return GameData::GetFileFullPath(GameData::KEY_USER);
 }
 
 fs::path SaveFile::CopyPath() {
     return Path().replace_extension("bak");
+}
+
+std::optional<UserData> SaveFile::ParseCloudText(std::string_view json) {
+    UserData document;
+    if (!Archive::FromJson(json, document) || !document.isStart) return std::nullopt;
+    return document;
 }
 
 UserData SaveFile::Load() {

@@ -18,6 +18,9 @@ public:
     static std::filesystem::path Path();
     static std::filesystem::path CopyPath();
 
+    // Nothing for a text that is not the JSON of a started game.
+    static std::optional<UserData> ParseCloudText(std::string_view json);
+
     // The save, or else its copy, or else a new document.
     UserData Load();
     void Save(const UserData& document);

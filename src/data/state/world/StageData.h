@@ -23,6 +23,10 @@ struct WorldData final : IGameData {
     int currentStage = 1;
     bool isBoss = false;
 
+    void Initialize() {
+        currentStage = 1;
+        isBoss = false;
+    }
     void Serialize(Archive& archive);
 };
 
