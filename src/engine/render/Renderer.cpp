@@ -1,9 +1,11 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/Engine.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Letterbox.h"
 #include "engine/sprites/SpriteLibrary.h"
+#include "engine/text/Fonts.h"
 
 void Renderer::DrawFrame(Vec2Int target, std::chrono::nanoseconds rasterBudget) {
     lastTarget = target;
@@ -27,7 +29,13 @@ void Renderer::Prewarm(std::chrono::nanoseconds budget) {
     SpriteLibrary& library = SpriteLibrary::Current();
     if (!coldStems) coldStems = library.Stems();
     const auto end = std::chrono::steady_clock::now() + budget;
-    for (; !coldStems->empty() && std::chrono::steady_clock::now() < end; coldStems->pop_back()) {
+    const auto goesOn = [&] { return !coldStems->empty() && std::chrono::steady_clock::now() < end; };
+
+    // Digits and Latin letters come first: numbers are written with them in every language.
+    for (char32_t code = U'!'; code <= U'~' && goesOn(); ++code) {
+        if (const Glyph* glyph = Engine::Current().Service<Fonts>().Find(code)) batcher.GetAtlas().Of(*glyph);
+    }
+    for (; goesOn(); coldStems->pop_back()) {
         for (const Sprite& sprite : library.SpritesOf(coldStems->back())) batcher.GetAtlas().Prepare(sprite);
     }
 }
