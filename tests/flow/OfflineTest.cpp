@@ -120,14 +120,6 @@ TEST_F(OfflineTest, TheAutomataWorkOnlyOnceUnlocked) {
     EXPECT_FALSE(SoundManager::IsSoundEffectMute());
 }
 
-TEST_F(OfflineTest, ADiscoveryDoesNotSweepTheUnpaidPopupAway) {
-    Away(3600);
-    Play("until GoButtonOk\n console CreateMergeItem 1\n console CreateMergeItem 1");
-    User().discoveryMergeItemStep = 0;
-    GameStateManager::Instance()->OnEvent(eGameState::Merge, eMessage::OnAutoMerge);
-    Play("until UIDiscoveryNewMergeItem 2\n expect-visible UIOfflineRewardPopup");
-}
-
 TEST_F(OfflineTest, ThePopupPaysWhatTheRulesSayOnceOrAfterAVideoTwice) {
     // Away from the world's screen the gold does not fly, so nothing that the battle earns comes between.
     GameStateManager::Instance()->OnChangeState(eGameState::Skill);

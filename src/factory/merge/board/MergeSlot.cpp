@@ -70,10 +70,8 @@ void OnDiscoveryMergeItem(const TableMergeData& row) {
     user.discoveryMergeItemStep = row.step;
     GameData_User_Extensions::SetMergeCollectionBonus(user);
     GameData_User_Extensions::AddJewel(user, row.rewardJewel);
-    UIPopupManager& popups = *UIPopupManager::Instance();
-    if (auto* earlier = popups.FindPopup<UIDiscoveryNewMergeItem>()) popups.ClosePopup(earlier);
-    // The automata make discoveries at any moment, and must not sweep away a reward that has yet to be taken.
-    (popups.IsAnyLocked() ? popups.AddPopup<UIDiscoveryNewMergeItem>() : popups.SetPopup<UIDiscoveryNewMergeItem>())
+    UIPopupManager::Instance()
+        ->SetPopup<UIDiscoveryNewMergeItem>()
         ->SetItemSprite(ResourceManager::GetSprite(row.spriteName))
         ->SetItemSpec(row.upgradePower)
         ->SetItemName(LocalizeManager::Localize(row.nameKey))

@@ -31,10 +31,6 @@ void UIPopupManager::ClearPopup() {
     while (!PopupList.empty()) ReleaseCurrent();
 }
 
-bool UIPopupManager::IsAnyLocked() const {
-    return std::ranges::any_of(PopupList, [](const UIBasePopup* popup) { return popup->IsCloseLock(); });
-}
-
 void UIPopupManager::OnEvent(EventMessage& message) {
     // By index: a receiver may open or close popups.
     for (std::size_t i = 0; i < PopupList.size(); ++i) PopupList[i]->OnEvent(message);

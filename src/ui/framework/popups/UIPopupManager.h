@@ -80,8 +80,6 @@ public:
         if (UIBasePopup* popup = FindPopup<T>()) popup->OnRenewal();
     }
 
-    // Whether any open popup is close-locked, as those are that still have something to give.
-    bool IsAnyLocked() const;
     // The waiting popups count too.
     int GetPopupCount() const { return static_cast<int>(PopupList.size() + CachedPopupList.size()); }
     bool IsEmptyPopup() const { return GetPopupCount() == 0; }
