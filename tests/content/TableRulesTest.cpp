@@ -1,5 +1,6 @@
 // What the game takes for granted in its tables: breaking one of these would hang it or stall the player.
 #include <cmath>
+#include <map>
 #include <numeric>
 
 #include "TableKeys/Define.h"
@@ -149,12 +150,52 @@ TEST_F(TableRules, AttacksAndAbnormalStatesEnd) {
             EXPECT_GT(affect.affectDuration, 0) << affect.Key;
         }
     }
+    // A homing shot has no life time: it must turn fast enough to reach its target. Piercing and spawning shots
+    // hit nothing that ends them, so only their life time does.
+    constexpr float kHomingSpeedMax = 10;
+    constexpr float kHomingTurnMin = 60;
     for (const auto& bullet : tables.TableBulletDictionary) {
-        EXPECT_GT(bullet.bulletScale, 0) << bullet.Key;
-        EXPECT_TRUE(bullet.bulletSpeed > 0 || bullet.bulletLifeTime > 0) << bullet.Key;
+        SCOPED_TRACE(bullet.Key + " " + bullet.templateName);
+        EXPECT_GT(bullet.bulletScale, 0);
+        EXPECT_TRUE(bullet.bulletSpeed > 0 || bullet.bulletLifeTime > 0);
+        if (bullet.templateName.find("Homing") != std::string::npos) {
+            EXPECT_LE(bullet.bulletSpeed, kHomingSpeedMax);
+            EXPECT_GE(bullet.bulletAngularSpeed, kHomingTurnMin);
+        }
+        if (bullet.templateName.ends_with("Pierce") || bullet.templateName.ends_with("Spawn")) {
+            EXPECT_GT(bullet.bulletLifeTime, 0);
+        }
     }
     for (const auto& abnormal : tables.TableAbnormalDictionary) {
         EXPECT_TRUE(abnormal.duration > 0 && abnormal.effectValue > -1) << abnormal.Key;
+    }
+}
+
+TEST_F(TableRules, EveryLineSlotAndTrainingCanBeReached) {
+    constexpr float kBoardCells = 20;
+    EXPECT_GE(Value(Define_FACTORYLINE_MAX_COUNT), static_cast<float>(tables.TableFactoryLineDictionary.size()));
+    EXPECT_LE(Value(Define_MERGE_SLOT_DEFAULT), Value(Define_MERGE_SLOT_MAX));
+    EXPECT_LE(Value(Define_MERGE_SLOT_MAX), kBoardCells);
+
+    // A training opens when the one at its gate's place is gained, so every gate must lead back to an open one.
+    std::map<int, int> gateAt;
+    for (const auto& training : tables.TableTrainingDictionary) {
+        EXPECT_NE(training.locationNum, 0) << training.Key;
+        EXPECT_TRUE(gateAt.emplace(training.locationNum, training.gainConditionNum).second) << training.Key;
+    }
+    for (const auto& [place, firstGate] : gateAt) {
+        int gate = firstGate;
+        for (size_t steps = 0; gate != 0 && steps <= gateAt.size(); ++steps) {
+            const auto found = gateAt.find(gate);
+            gate = found == gateAt.end() ? -1 : found->second;
+        }
+        EXPECT_EQ(gate, 0) << "the training at place " << place << " never opens";
+    }
+
+    // The adventure track looks no further than the first stage not yet reached.
+    int previousStage = 0;
+    for (const auto& milestone : tables.TableAdventureItemDictionary) {
+        EXPECT_GT(milestone.stage, std::exchange(previousStage, milestone.stage)) << milestone.Key;
     }
 }
 
