@@ -2,7 +2,9 @@
 #include "TableKeys/Define.h"
 #include "content/ContentTest.h"
 #include "data/enums/ItemEnums.h"
+#include "data/enums/ShopEnums.h"
 #include "data/enums/SkinEnums.h"
+#include "data/state/reward/RewardData.h"
 
 namespace {
 
@@ -86,6 +88,18 @@ TEST_F(TableLinks, RowsExistWhereTheKindOfRowChoosesTheTable) {
         } else {
             EXPECT_TRUE(tables.TableItemResourceDictionary.Find(skin.resourceKey)) << skin.Key;
         }
+    }
+    // A hero package's reward is an item for the line whose hero it names.
+    for (const auto& offer : tables.TableShopDictionary) {
+        if (offer.shopItemType != static_cast<int>(eShopItemType::HeroPackage)) continue;
+        EXPECT_TRUE(tables.GetTableCharacterData(std::to_string(offer.rewardCount1))) << offer.Key;
+    }
+    // A skill book on the adventure track opens the skill of its world.
+    for (const auto& milestone : tables.TableAdventureItemDictionary) {
+        if (milestone.adventureRewardType != static_cast<int>(eRewardType::SkillBook)) continue;
+        EXPECT_TRUE(tables.TableSkillDictionary.First([&](const auto& skill) {
+            return skill.unlockWorld == milestone.worldMapNum;
+        })) << milestone.Key;
     }
     constexpr int kLowestGearKey = 100000;
     for (const auto& level : tables.TablePassDictionary) {
