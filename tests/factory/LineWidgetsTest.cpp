@@ -98,8 +98,11 @@ TEST_F(TurboTest, ABoosterTakesOverAndEndsOnEveryLineAlsoAfterTimeAway) {
 class BoosterPopupTest : public FactoryTest {
 protected:
     static void SetSecondsLeft(double seconds) { User().boosterGold.endTime = UtilTime::Now().AddSeconds(seconds); }
+    // The button takes taps again and its icon has its own colour back.
     static bool IsVideoOffered() {
-        return Scene::Current().Root()->Find("AdBtn")->GetComponent<Button>()->IsInteractable();
+        const Node* root = Scene::Current().Root();
+        const bool isLit = root->Find("AdBtn/AdIcon")->GetComponent<Image>()->GetColor() == Color::White();
+        return root->Find("AdBtn")->GetComponent<Button>()->IsInteractable() && isLit;
     }
 };
 

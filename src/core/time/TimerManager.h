@@ -41,6 +41,8 @@ public:
     }
 
     bool IsTimer(std::string_view key) const { return GetTimer(key) != nullptr; }
+    /// How many keys are in use; a check that nothing was left armed.
+    int Count() const { return static_cast<int>(TimerDict.size()); }
     Timer* GetTimer(std::string_view key) const;
     /// Runs the timer's close callbacks. Harmless for a key that is not in use.
     void StopTimer(std::string_view key);

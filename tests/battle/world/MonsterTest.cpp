@@ -124,6 +124,8 @@ TEST_F(MonsterTest, ALifeCutShortByARestartDoesNotHauntTheNext) {
     Play("wait 11");
     monster->OnAbnormal(kChill);
     monster->OnAbnormal(kSunder);
+    EXPECT_NEAR(monster->AnimationTimeScale, 0.6, 1e-5);
+    EXPECT_NEAR(monster->AbnormalDamageRate, 1.2, 1e-5);
     ASSERT_TRUE(RunUntilState(monster, UnitStateID::Escape));
     Game().Step(5);
 

@@ -123,9 +123,9 @@ TEST_F(WorldProgressTest, RestartsAtAnyMomentOfAFightLeaveNothingBehind) {
         Play("wait 5");
         EXPECT_EQ(Units().GetMonsterCount(), 1);
         EXPECT_EQ(SpawnManager::EffectPool()->SpawnedCount(), 0);
-        return std::pair{Tweens::PlayingCount(), Routines::Count()};
+        return std::tuple{Tweens::PlayingCount(), Routines::Count(), TimerManager::Instance()->Count()};
     };
-    const auto [tweens, routines] = settle();
+    const auto [tweens, routines, timers] = settle();
 
     for (int frames = 20; frames < 220; frames += 13) {
         SCOPED_TRACE(frames);
@@ -137,9 +137,10 @@ TEST_F(WorldProgressTest, RestartsAtAnyMomentOfAFightLeaveNothingBehind) {
             hero->DramaticSuperHeroEffect();
         }
         Game().Step(frames);
-        const auto [tweensLeft, routinesLeft] = settle();
+        const auto [tweensLeft, routinesLeft, timersLeft] = settle();
         EXPECT_LE(tweensLeft, tweens);
         EXPECT_LE(routinesLeft, routines);
+        EXPECT_LE(timersLeft, timers);
     }
 }
 
