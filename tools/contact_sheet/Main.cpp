@@ -110,8 +110,8 @@ std::pair<float, float> Distance(const Fingerprint& a, const Fingerprint& b) {
 
 // Prints the names that share one drawing, then the pairs whose pictures differ by less than the threshold, in colour
 // (the same picture) or only in coverage (the same shape in other colours).
-void ListTwins(const std::vector<const Sprite*>& sprites, const Bitmap& picture, Vec2Int pitch, int columns,
-               int side, float threshold) {
+void ListTwins(const std::vector<const Sprite*>& sprites, const Bitmap& picture, Vec2Int pitch, int columns, int side,
+               float threshold) {
     std::map<const Drawing*, std::vector<std::string>> byDrawing;
     for (const Sprite* sprite : sprites) byDrawing[sprite->drawing.get()].push_back(sprite->name);
     for (const auto& [drawing, names] : byDrawing)
