@@ -57,4 +57,19 @@ TEST_F(ManagementTest, ABoughtCostumeCountsAtOnceAndDressesTheNextHeroes) {
               DataManager::GetTableSkinItemData(Record().costumeKey)->skeletonCharacterSkinName);
 }
 
+// The gold bonus of a set's costume is no rate of the line, so only the skin effects can bring it.
+TEST_F(ManagementTest, AGainedCostumeBringsItsGoldBonusAtOnce) {
+    constexpr std::string_view kSetCostume = "202110001";
+    const auto costume = *std::ranges::find(Record().skinCostumeList, kSetCostume, &SkinData::Key);
+    const float goldRate = DataManager::GetTableSkinItemData(kSetCostume)->goldRate;
+    ASSERT_GT(goldRate, 0);
+    costume->isLock = false;
+    costume->noticeMark = eNoticeIconMarkType::New;
+    const float before = State().GetSkinEffectValue(eSkinSetEffectType::GoldRate);
+
+    Play("tap TabHelmets\n tap TabCostumes\n tap GoGainButton");
+    EXPECT_TRUE(costume->isGain);
+    EXPECT_FLOAT_EQ(State().GetSkinEffectValue(eSkinSetEffectType::GoldRate), before * (1 + goldRate));
+}
+
 }  // namespace

@@ -22,20 +22,46 @@ Vec2 TakeTarget(Line line) {
     return Survey().TouchPoint(line.arguments.Word());
 }
 
+// Another gesture would put a second finger down, which the game cannot see.
+void ExpectFingerUp() {
+    if (Finger::IsDown()) throw PlayFailure("the finger is still down: release it first");
+}
+
 void RunTap(Line line) {
+    ExpectFingerUp();
     Finger::Tap(line.session, TakeTarget(line));
 }
 
 void RunHold(Line line) {
+    ExpectFingerUp();
     const Vec2 point = TakeTarget(line);
     Finger::Hold(line.session, point, line.arguments.Seconds());
 }
 
-void RunDrag(Line line) {
-    const Vec2 from = TakeTarget(line);
+Vec2 TakeDestination(Line line) {
     const std::optional<Vec2> point = TryPoint(line);
-    const Vec2 to = point ? *point : Screen::WorldToScreen(Survey().Find(line.arguments.Word()).rect.Center());
-    Finger::Drag(line.session, from, to);
+    return point ? *point : Screen::WorldToScreen(Survey().Find(line.arguments.Word()).rect.Center());
+}
+
+void RunDrag(Line line) {
+    ExpectFingerUp();
+    const Vec2 from = TakeTarget(line);
+    Finger::Drag(line.session, from, TakeDestination(line));
+}
+
+void RunPress(Line line) {
+    ExpectFingerUp();
+    Finger::Down(line.session, TakeTarget(line));
+}
+
+void RunMove(Line line) {
+    if (!Finger::IsDown()) throw PlayFailure("no finger is down: press first");
+    Finger::Slide(line.session, TakeDestination(line));
+}
+
+void RunRelease(Line line) {
+    if (!Finger::IsDown()) throw PlayFailure("no finger is down: press first");
+    Finger::Up(line.session);
 }
 
 void RunWheel(Line line) {
@@ -57,6 +83,7 @@ void RunType(Line line) {
 }
 
 constexpr Command kCommands[] = {{"tap", RunTap},     {"hold", RunHold}, {"drag", RunDrag},
+                                 {"press", RunPress}, {"move", RunMove}, {"release", RunRelease},
                                  {"wheel", RunWheel}, {"key", RunKey},   {"type", RunType}};
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/text/Translator.h"
 #include "engine/ui/Text.h"
 #include "playtest/Arguments.h"
+#include "playtest/Finger.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ Session::Session(PlayOptions playOptions) : options(std::move(playOptions)) {
 Session::~Session() = default;
 
 void Session::Launch() {
+    Finger::Forget();
     // A relaunch with the same seed would hand out the same identifiers again.
     engine = std::make_unique<Engine>(device, EngineOptions{options.seed + launches++, ScreenWithin(options.size)});
     if (options.assetFolder.empty()) {

@@ -114,8 +114,10 @@ void UISkinInfoPopup::RenewFrames() {
 void UISkinInfoPopup::Step(int direction) {
     const auto count = std::ssize(SkinDataList);
     if (count == 0) return;
-    const auto position = std::ranges::find(SkinDataList, SkinData) - SkinDataList.begin();
-    SkinData = SkinDataList[(position + count + direction) % count];
+    // A skin missing from the list counts as standing just before its first.
+    const auto found = std::ranges::find(SkinDataList, SkinData);
+    const auto position = found == SkinDataList.end() ? -1 : found - SkinDataList.begin();
+    SkinData = SkinDataList[((position + direction) % count + count) % count];
     OnRenewal();
 }
 
