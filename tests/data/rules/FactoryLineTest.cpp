@@ -57,6 +57,22 @@ TEST_F(FactoryLineTest, LevelsBringGradesMachineLooksAndCostumes) {
     EXPECT_EQ(line.machineList.back()->machineSkinName, "iron");
 }
 
+// Tables without a single line level: no level earns a costume, however high.
+using FactoryLineWithoutLevelsTest = DataTest;
+
+TEST_F(FactoryLineWithoutLevelsTest, NoLevelEarnsACostume) {
+    Rows("Character", "Key|classType\n1|1");
+    Rows("FactoryLine", "Key|index|unitKey\nsword|1|1");
+    Rows("SkinItem", "Key|skinType|classType|gainType|gainPrice\nknight|1|1|1|1");
+    Start();
+    FactoryLineData& line = *FindByKey(User().factoryLineDataList, "sword");
+    SetPurchaseFactory(line);
+    LevelUp(line, 4);
+    UpdateSkinData(line);
+    UpdateSkinCostumeData(line);
+    EXPECT_TRUE(FindByKey(User().skinCostumeDataList, "knight")->isLock);
+}
+
 TEST_F(FactoryLineTest, RaidsUseEveryLineEverBoughtAtItsBestLevel) {
     Start();
     FactoryLineData& line = Buy("sword");

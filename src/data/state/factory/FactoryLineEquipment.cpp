@@ -93,7 +93,10 @@ void UpdateSkinMachineData(FactoryLineData& line) {
 }
 
 void UpdateSkinCostumeData(FactoryLineData& line) {
-    if (!DataManager::GetTableFactoryLineData(line.Key)) return;
+    // Without a level row there is no level to have earned a costume by.
+    if (!DataManager::GetTableFactoryLineData(line.Key) ||
+        !DataManager::GetTableFactoryLineLevelData(GetLevel(line, eGameState::World)))
+        return;
     for (const auto& skin : line.skinCostumeList) {
         if (!skin->isLock) continue;
         const auto* row = DataManager::GetTableSkinItemData(skin->Key);
