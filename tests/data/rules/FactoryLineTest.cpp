@@ -10,7 +10,9 @@ using namespace FactoryDataExtensions;
 using FactoryLineTest = FactoryFixture;
 
 TEST_F(FactoryLineTest, BuyingALineFitsItsMachinesAndGivesTheirItems) {
+    Define("FACTORYLINE_MAX_COUNT", 3);
     Start();
+    EXPECT_FALSE(Game().IsFullFactoryLine()) << "full only with more lines than the count";
     EXPECT_EQ(Game().GetOpenFactoryLineCount(), 0);
     EXPECT_EQ(GetMachineWeapon(Line("bow")), nullptr);
 
