@@ -86,7 +86,8 @@ void GameManager::OnRestartGame(eGameState startState, const Method::FunctionVoi
     DataManager::GameData().isAutoBossEnter = true;
     GameStateManager::Instance()->OnClear();
     // Clearing the colosseum's state counts the time away and empties the battle's pools, and every state is cleared
-    // at every restart, so both happen whichever screen comes next. TODO(colosseum): let its state's OnClear do so.
+    // at every restart, so both happen whichever screen comes next. TODO(modes): once the colosseum is in the scene,
+    // its state's OnClear does this instead.
     OfflineManager::Instance()->OnOfflineProcess();
     SpawnManager::DespawnBattlePool();
     if (onDataReflash) {
