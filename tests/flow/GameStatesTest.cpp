@@ -97,8 +97,10 @@ TEST_F(GameStatesTest, ARestartClearsEveryStateBeforeTheDataChanges) {
     State().isAutoBossEnter = false;
     GameManager manager;
     manager.OnRestartGame(eGameState::Raid, [] { Calls::Current().push_back("data"); });
-    EXPECT_THAT(Calls::Take(), ElementsAre("World.Clear", "Merge.Clear", "Raid.Clear", "WorldTab.Clear", "data",
-                                           "World.Leave", "Raid.Enter", "WorldTab.Leave", "Raid.Battle", "Raid.Done"));
+    // The time away is counted between the clearing and the new data, and its mana is announced.
+    EXPECT_THAT(Calls::Take(), ElementsAre("World.Clear", "Merge.Clear", "Raid.Clear", "WorldTab.Clear", "World.Event",
+                                           "WorldTab.Event", "data", "World.Leave", "Raid.Enter", "WorldTab.Leave",
+                                           "Raid.Battle", "Raid.Done"));
     EXPECT_TRUE(State().isAutoBossEnter);
 }
 

@@ -1,4 +1,5 @@
 #include "app/GameTest.h"
+#include "core/time/UtilTime.h"
 #include "flow/GameManager.h"
 #include "flow/services/account/GameServiceManager.h"
 
@@ -28,6 +29,15 @@ TEST_F(RestartTest, GoldInFlightStaysWithTheGameThatWonIt) {
     ThrowGold();
     GameManager::Instance()->OnRestartGame(eGameState::World);
     Play("wait 4\n expect /gold_inf > 0");
+}
+
+TEST_F(RestartTest, EveryRestartCountsTheTimeAway) {
+    Play("start\n wait 2");
+    const int rewards = User().offlineRewardCount;
+    User().offlineTime = UtilTime::Now().AddHours(-2);
+    GameManager::Instance()->OnRestartGame(eGameState::World);
+    Play("until UIOfflineRewardPopup/GoButtonOk");
+    EXPECT_EQ(User().offlineRewardCount, rewards + 1);
 }
 
 }  // namespace

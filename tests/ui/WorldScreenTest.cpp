@@ -4,9 +4,11 @@
 #include "core/bus/EventManager.h"
 #include "core/time/UtilTime.h"
 #include "data/state/booster/GearData.h"
+#include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "ui/framework/effects/UIEffectBanners.h"
+#include "ui/screens/world/UIStageBattleAutoBossEnter.h"
 #include "ui/screens/world/UIStageWorldBattle.h"
 
 namespace {
@@ -44,6 +46,14 @@ TEST_F(WorldScreenTest, DamageNumbersFollowTheOption) {
     User().optionData.isText = true;
     Play(
         "tap Battlefield\n expect-visible UITextLabel\n wait 1.2\n expect-hidden UITextLabel\n expect-hidden TouchHit");
+}
+
+TEST_F(WorldScreenTest, EachRenewalOfTheAutoBossSwitchKeepsOneTurnOfItsArrow) {
+    auto* autoBoss = Find<UIStageBattleAutoBossEnter>();
+    ASSERT_TRUE(autoBoss);
+    const int playing = Tweens::PlayingCount();
+    for (int renewal = 0; renewal < 4; ++renewal) autoBoss->OnRenewal();
+    EXPECT_EQ(Tweens::PlayingCount(), playing);
 }
 
 TEST_F(WorldScreenTest, TheTrackShowsTheStageBetweenItsNeighbours) {
