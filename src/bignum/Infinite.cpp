@@ -155,6 +155,43 @@ void Infinite::Addition(int value, int digit) {
     }
 }
 
+// The same as Addition for one group, 1 to 999, at a position from 0 up to just below the saturation point.
+void Infinite::AddGroup(int value, int digit) {
+    if (digit > currentDigit) MoveTop(digit);
+    int index = currentDigit - digit;
+    if (index > kLastGroup) return;
+    for (;;) {
+        const int sum = values[index] + value;
+        if (sum < kBase) {
+            values[index] = sum;
+            return;
+        }
+        values[index] = sum - kBase;
+        if (index == 0) break;
+        value = 1;
+        --index;
+    }
+    // The carry leaves the top group.
+    if (currentDigit == kMaxDigit) {
+        values.fill(kBase - 1);
+        return;
+    }
+    MoveTop(currentDigit + 1);
+    values[0] = 1;
+}
+
+// The same as Addition for a product of two groups.
+void Infinite::AddProduct(int product, int digit) {
+    if (digit < 0 || digit >= kMaxDigit) {
+        Addition(product, digit);
+        return;
+    }
+    const int high = product / kBase;
+    const int low = product - high * kBase;
+    if (high > 0) AddGroup(high, digit + 1);
+    if (low > 0) AddGroup(low, digit);
+}
+
 void Infinite::Subtraction(int value, int digit) {
     if (digit < 0) return;
     Infinite part;
@@ -176,14 +213,51 @@ void Infinite::SubtractGroup(int value, int digit) {
 }
 
 Infinite Infinite::Multiplication(const Infinite& factor) const {
-    Infinite product;
     const int top = currentDigit + factor.currentDigit - 1;
+    if (top > kLastGroup && top < kMaxDigit && values[0] > 0 && factor.values[0] > 0) return MultiplyWide(factor, top);
+    Infinite product;
     for (int i = 0; i < kGroups; ++i) {
         // A product spans two positions; once both lie below the window, so do all that follow in this row.
         for (int j = 0; j < kGroups && product.currentDigit - (top - i - j) <= kGroups; ++j) {
-            product.Addition(values[i] * factor.values[j], top - i - j);
+            product.AddProduct(values[i] * factor.values[j], top - i - j);
         }
     }
+    return product;
+}
+
+// Gives what the group-by-group products above give, in one 64-bit sum of the window's places. The product's top
+// position is `top` or one above, so the window moves at most once: when the running sum first reaches the place
+// above `top`, the lowest group falls out with what it holds then, and nothing lands there afterwards. Below position
+// 1 a product would round into the thousandths, which this does not do, so the caller keeps the window above them.
+Infinite Infinite::MultiplyWide(const Infinite& factor, int top) const {
+    constexpr int kPlaces = kGroups + 1;
+    constexpr std::array<std::uint64_t, kPlaces> kWorth = {
+        1, 1'000, 1'000'000, 1'000'000'000, 1'000'000'000'000, 1'000'000'000'000'000};
+    std::uint64_t sum = 0;
+    int lowest = 0;
+    const auto add = [&](int part, int place) {
+        if (part == 0 || place < lowest) return;
+        sum += static_cast<std::uint64_t>(part) * kWorth[place];
+        if (lowest == 0 && sum >= kWorth[kGroups]) {
+            sum -= sum % kBase;
+            lowest = 1;
+        }
+    };
+    for (int i = 0; i < kGroups; ++i) {
+        for (int j = 0; j < kGroups; ++j) {
+            // Place kGroups is one above `top`; a product spans its place and the one below.
+            const int place = kGroups - i - j;
+            if (place < lowest) break;
+            const int part = values[i] * factor.values[j];
+            const int high = part / kBase;
+            add(high, place);
+            add(part - high * kBase, place - 1);
+        }
+    }
+    Infinite product;
+    product.currentDigit = top + lowest;
+    for (int k = 0; k < kGroups; ++k)
+        product.values[k] = static_cast<int>(sum / kWorth[kLastGroup + lowest - k] % kBase);
     return product;
 }
 
@@ -238,7 +312,7 @@ Infinite operator+(const Infinite& left, const Infinite& right) {
     const Infinite& addend = isLeftBase ? right : left;
     Infinite sum = isLeftBase ? left : right;
     for (int i = 0; i < kGroups && i <= addend.currentDigit; ++i) {
-        sum.Addition(addend.values[i], addend.currentDigit - i);
+        if (addend.values[i] > 0) sum.AddGroup(addend.values[i], addend.currentDigit - i);
     }
     return sum;
 }

@@ -140,6 +140,9 @@ public:
     }
 
 private:
+    void AddGroup(int value, int digit);
+    void AddProduct(int product, int digit);
+    Infinite MultiplyWide(const Infinite& factor, int top) const;
     void SubtractGroup(int value, int digit);
     /// Moves the window, which leaves the value as it is but for the groups that fall out.
     void MoveTop(int digit);

@@ -94,6 +94,10 @@ TEST(Infinite, MultipliesAndDividesWithItsOwnRounding) {
                {"0.03"_big * "0.03"_big, "0.001"},
                {"0.02"_big * "0.02"_big, "0"},
                {"123456789012345"_big * 10, "1234567890123000"},
+               // Each partial product is cut where it lands; in the second a late carry moves the window up.
+               {"999999999999999"_big * "999999999999999"_big, "999999999999994000000000000000"},
+               {"31999999999999"_big * "31999999999999"_big, "1023999999994000000000000000"},
+               {"31622776601683"_big * "31622776601684"_big, "999999999999978000000000000"},
                {Infinite(5) * -1, "0"},
                {Infinite(7) / 2, "3.5"},
                {"10.5"_big / 2, "5"},
