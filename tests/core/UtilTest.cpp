@@ -46,7 +46,16 @@ TEST_F(Toolbox, WritesNumbersAndDurations) {
         {GetCurrencyText(Big("123456789012"), 0), "123.4C"},
         {GetValueText(Big("0.5")), "0"},
         {GetValueText(Big("999.9")), "999"},
+        {GetValueText(Big("1000")), "1A"},
         {GetValueText(Big("1005")), "1.005A"},
+        {GetValueText(Big("1234")), "1.234A"},
+        {GetValueText(Big("12345")), "12.34A"},
+        {GetValueText(Big("123456")), "123.4A"},
+        {GetValueText(Big("1234567")), "1.234B"},
+        {GetCurrencyText(1'234'567'890), "1.23C"},
+        {IntToCommaString(0), "0"},
+        {IntToCommaString(1000), "1,000"},
+        {IntToCommaString(1'234'567), "1,234,567"},
         {GetValueText(1234), "1234"},
         {GetValueText(2.25f), "2.3"},
         {IntToCommaString(-1005), "-1,005"},
@@ -130,6 +139,7 @@ TEST(Formulas, GrowthRoundsUpAfterMultiplyingAndSaturates) {
     EXPECT_EQ(Util::CalcUnit(10.0f, 0.5f, 4, 1), 11.5f);
     EXPECT_EQ(Util::CalcUnit(kMost - 1, 1e30, 4, 1), kMost);
     EXPECT_EQ(Util::Math::PlusMax(std::numeric_limits<int>::max(), 5, 100), 100);
+    EXPECT_TRUE(Util::HasBit(6, 2) && !Util::HasBit(6, 1) && Util::HasBit(6, 3) && !Util::HasBitExact(6, 3));
     EXPECT_EQ(Util::GetBezier(Vec2(0, 0), Vec2(2, 4), Vec2(4, 0), 0.5f), Vec2(2, 2));
     EXPECT_EQ(Util::GetLParam(Util::SetRParam(Util::GetParam(-3, 1), 9)), -3);
 }
