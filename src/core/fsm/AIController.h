@@ -17,6 +17,7 @@ public:
     const FSMSystem& FSM() const { return fsm; }
 
     FSMState* SetState(StateID id, float delay = 0) { return fsm.SetState(id, delay); }
+    FSMState* SetStateForce(StateID id, float delay = 0) { return fsm.SetStateForce(id, delay); }
     FSMState* SetPrevState() { return fsm.SetPrevState(); }
     FSMState* PushState(StateID id, float delay = 0) { return fsm.PushState(id, delay); }
     FSMState* AddState(StateID id, float delay = 0) { return fsm.AddState(id, delay); }

@@ -29,6 +29,9 @@ public:
 
     /// Empties the queue and switches.
     FSMState* SetState(StateID id, float delay = 0);
+    /// The same as SetState, whatever `isForce` says.
+    FSMState* SetStateForce(StateID id, bool /*isForce*/, float delay = 0) { return SetState(id, delay); }
+    FSMState* SetStateForce(StateID id, float delay = 0) { return SetState(id, delay); }
     FSMState* SetPrevState() { return SetState(prevStateID); }
     /// Switches, and queues the current state to come back next.
     FSMState* PushState(StateID id, float delay = 0);
