@@ -59,7 +59,7 @@ Routine SkillSupportUnit::CorShot() {
 
     GameData& game = DataManager::GameData();
     game.UpdateFactoryLineListAbility();
-    const auto record = std::make_shared<RobokingData>();
+    const auto record = game.GetRobokingData();
     record->ability.atk = AtLeastOne(EffectRate1() * game.FactoryLineListAtk());
     record->ability.criPer = kAlwaysPercent;
     record->ability.lifeTime = duration;

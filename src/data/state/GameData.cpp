@@ -146,6 +146,11 @@ void GameData::AddCharacterData(const std::shared_ptr<CharacterData>& data) {
     CharacterDataDic.emplace(data->Guid, data);
 }
 
+std::shared_ptr<RobokingData> GameData::GetRobokingData() {
+    if (!RobokingData) RobokingData = std::make_shared<::RobokingData>();
+    return RobokingData;
+}
+
 void GameData::RemoveCharacterData(const CharacterData& data) {
     // The entry may be the record's last owner, so its key must not be read from the record while it is erased.
     CharacterDataDic.erase(std::string(data.Guid));

@@ -17,9 +17,11 @@
 #include "data/enums/RelicEnums.h"
 #include "data/enums/ShopEnums.h"
 #include "data/enums/SkinEnums.h"
+#include "data/state/NoticeIconData.h"
 #include "data/state/NoticeIconTypes.h"
 #include "data/state/UserData.h"
 #include "data/state/reward/RewardData.h"
+#include "data/state/unit/UnitData.h"
 
 struct CharacterData;
 struct ChestData;
@@ -198,6 +200,13 @@ public:
     std::unordered_map<std::string, std::shared_ptr<CharacterData>> CharacterDataDic;
     void AddCharacterData(const std::shared_ptr<CharacterData>& data);
     void RemoveCharacterData(const CharacterData& data);
+    // The support robot's one record, filled anew by each summons. It is made at the first, so that making the game
+    // data draws nothing from the random source.
+    std::shared_ptr<::RobokingData> RobokingData;
+    std::shared_ptr<::RobokingData> GetRobokingData();
+
+    // Notice records kept beside the marks; the marks themselves are never stored.
+    std::vector<NoticeIconData> NoticeIconList;
 
     // Factory lines (factory/). The three totals are cached until UpdateFactoryLineListAbility.
     Infinite factoryLineListPower;

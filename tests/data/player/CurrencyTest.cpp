@@ -141,8 +141,8 @@ TEST_F(RewardTest, EachCountedKindRaisesItsOwnCounterAndNothingElse) {
         Game().AddReward({type, 3});
         EXPECT_EQ(std::exchange(User().*counter, 0), 3) << static_cast<int>(type);
     }
-    for (const auto type :
-         {HighEquipment10, RandomRelic, MaxPackage, Gear, MysteryGear, MergeStone, Relic3, SkinItem}) {
+    for (const auto type : {HighEquipment10, RandomRelic, BonusBossChallengeTicketMax, BonusBossChallengeRelic,
+                            MaxPackage, Gear, MysteryGear, MergeStone, Relic3, SkinItem}) {
         Game().AddReward({type, 3, "no such row"});
     }
     Game().AddReward({Medal, -3});

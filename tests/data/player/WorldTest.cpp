@@ -107,6 +107,18 @@ TEST_F(WorldTest, AVacationResetsAllButWhatRelicsCarryOver) {
     EXPECT_EQ(vacation(1), std::tuple(false, 1, 1));
 }
 
+TEST_F(WorldTest, AVacationNeverRestartsBelowTheFirstLevelOrStage) {
+    Rows("Relic", "Key|effectType|effValue|effMax|maxLv\nline|503|25|0.1|10\nstage|501|15|0.1|10\nstar|508");
+    Start();
+    for (const auto& relic : User().relicDataList) relic->level = 1;
+    const auto line = AddIfMissing(User().factoryLineDataList, "line");
+    line->isBuy = true;
+    line->level = line->bestLevel = 5;
+    Stage() = {.bestStage = 5, .currentStage = 5};
+    Game().InitializeVacation();
+    EXPECT_EQ(std::tie(line->isBuy, line->level, Stage().currentStage), std::tuple(true, 1, 1));
+}
+
 class OfflineTest : public WorldTest {
 protected:
     OfflineTest() {
@@ -122,6 +134,7 @@ protected:
 };
 
 TEST_F(OfflineTest, PaysForTheTimeAwayUpToTheCap) {
+    Define("MERGE_STATE_BUTTON_UNLOCK_LEVEL", 3);
     Start();
     EXPECT_FALSE(IsOfflineReward(User()));
     User().offlineTime = UtilTime::Now();
@@ -130,6 +143,9 @@ TEST_F(OfflineTest, PaysForTheTimeAwayUpToTheCap) {
     Pass(9 * kMinute);
     EXPECT_TRUE(IsOfflineReward(User()));
     EXPECT_EQ(GetOfflineRewardGold(User(), 2), 20 * 10 / 2);
+    // Pieces come from the level before the one that opens the merge board.
+    EXPECT_EQ(GetOfflinePiece(User()), 0);
+    User().level = 2;
     EXPECT_EQ(GetOfflinePiece(User()), 2);
 
     Pass(kDay - 10 * kMinute);
@@ -161,6 +177,10 @@ TEST_F(OfflineTest, TheStageIsHeldBackByStrengthTimeAndTheBestStage) {
     FactoryDataExtensions::SetPurchaseFactory(*User().factoryLineDataList.at(0));
     FactoryDataExtensions::InitializeMachineData(*User().factoryLineDataList.at(0));
     EXPECT_EQ(GetOfflineStage(User()), 4);
+    // Relics that take off more waves than there are leave the boss: a stage for every kill.
+    Game().WaveRelicDecreaseCount = 5;
+    EXPECT_EQ(GetOfflineStage(User()), 10);
+    Game().WaveRelicDecreaseCount = 0;
     Pass(kDay);
     EXPECT_EQ(GetOfflineStage(User()), 11);
     Stage().bestStage = 12;

@@ -68,9 +68,11 @@ Infinite GetOfflineRewardGold(const UserData& user, int stage) {
 
 bool IsOfflineReward(const UserData& user) {
     if (user.offlineTime.Ticks <= 0) return false;
-    if (GetOfflineSecond(user) < DataManager::GetDefineValue(Define_OFFLINE_NEXT_STAGE_SECOND)) return false;
+    // The stage comes first: working it out also brings the factory-line totals up to date.
     const int stage = GetOfflineStage(user);
-    return stage > 0 && !GetOfflineRewardGold(user, stage).IsEmpty();
+    if (stage <= 0) return false;
+    if (GetOfflineSecond(user) < DataManager::GetDefineValue(Define_OFFLINE_NEXT_STAGE_SECOND)) return false;
+    return !GetOfflineRewardGold(user, stage).IsEmpty();
 }
 
 int GetOfflinePiece(const UserData& user) {
