@@ -1,8 +1,10 @@
 #include "core/time/UtilTime.h"
+#include "data/state/skin/SkinData.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "factory/FactoryTest.h"
+#include "factory/widgets/DramaticFactoryLine.h"
 #include "factory/widgets/UIFactoryLineUpgradeButton.h"
 #include "ui/framework/toasts/UIToastManager.h"
 
@@ -27,6 +29,17 @@ TEST_F(LineWidgetsTest, ALineIsSoldOnlyForItsPriceAndFromItsLevel) {
     Play(
         "wait 1\n expect-text Reveal New line: Swordsman!\n expect-text GoLock Opens at level 3\n expect-hidden "
         "ButtonBuy");
+}
+
+TEST_F(LineWidgetsTest, ANewLineIsRevealedOnlyInACostumeTheTablesKnow) {
+    BuyFirstLine();
+    EXPECT_TRUE(Part("Reveal")->ActiveSelf());
+    Play("wait 8");
+    ASSERT_FALSE(Part("Reveal")->ActiveSelf());
+
+    Record().SetCostumeData(std::make_shared<SkinData>("Costume_Missing"));
+    Line()->DramaticLineExpansion->OnEnter(Record());
+    EXPECT_FALSE(Part("Reveal")->ActiveSelf());
 }
 
 TEST_F(LineWidgetsTest, EveryRepeatOfAHeldButtonPaysForExactlyItsLevels) {

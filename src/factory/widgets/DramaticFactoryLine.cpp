@@ -96,7 +96,7 @@ void DramaticFactoryLineExpansion::OnEnter(const FactoryLineData& lineData, std:
     const auto* character = row ? DataManager::GetTableCharacterData(row->unitKey) : nullptr;
     if (!character) return;
 
-    DressHero(lineData, character->resourceKey);
+    if (!DressHero(lineData, character->resourceKey)) return;
     TextDesc->SetLabel(row->factoryPurchaseDescKey);
     TextName->SetText(Format(LocalizeManager::Localize(TableKeys::Localize_FactoryPurchase1),
                              LocalizeManager::Localize(character->nameKey)));
@@ -104,16 +104,19 @@ void DramaticFactoryLineExpansion::OnEnter(const FactoryLineData& lineData, std:
     Animator->Play("Play");
 }
 
-void DramaticFactoryLineExpansion::DressHero(const FactoryLineData& lineData, std::string_view resourceKey) {
+bool DramaticFactoryLineExpansion::DressHero(const FactoryLineData& lineData, std::string_view resourceKey) {
     const ResourceCharacterData* resource = DataManager::GetResourceOpenCharacterData(resourceKey);
-    if (!resource) return;
+    if (!resource) return true;
+    SkeletonRenderer->SetData(Skeletons::Find(resource->SkeletonData));
     const auto& costume = lineData.CostumeData();
     const TableSkinItemData* costumeRow = costume ? DataManager::GetTableSkinItemData(costume->Key) : nullptr;
-    SkeletonRenderer->SetData(Skeletons::Find(resource->SkeletonData));
+    // A costume that the tables do not know could only be shown wrongly.
+    if (costume && !costumeRow) return false;
     SkeletonRenderer->SetSkin(costumeRow ? costumeRow->skeletonCharacterOpenSkinName : "skin01");
 
     ItemAttacher->OnEnter(resource);
     for (const auto& machine : lineData.machineList) {
         if (const auto& item = machine->ItemData()) ItemAttacher->EquipItem(*item);
     }
+    return true;
 }

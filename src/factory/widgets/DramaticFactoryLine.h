@@ -50,7 +50,8 @@ public:
 
 private:
     void Bind(Binder& bind) override;
-    void DressHero(const FactoryLineData& lineData, std::string_view resourceKey);
+    // False when the reveal cannot be shown.
+    bool DressHero(const FactoryLineData& lineData, std::string_view resourceKey);
 
     Ref<::Animator> Animator;
     Ref<Skeleton> SkeletonRenderer;
