@@ -54,6 +54,25 @@ TEST_F(ConsoleTest, BuiltInsRefuseBadValuesAndChangeNothing) {
     Play("key home\n wait 0.6\n expect-visible inputField");
 }
 
+TEST(ConsoleSwitchTest, TakesWordsInAnyCaseAndTheNumbersZeroAndOne) {
+    const struct {
+        const char* text;
+        std::optional<bool> value;
+    } cases[] = {{"true", true},
+                 {"FALSE", false},
+                 {"Yes", true},
+                 {"no", false},
+                 {"1", true},
+                 {"0", false},
+                 {"01", true},
+                 {"-0", false},
+                 {"2", std::nullopt},
+                 {"-1", std::nullopt},
+                 {"maybe", std::nullopt},
+                 {"", std::nullopt}};
+    for (const auto& [text, value] : cases) EXPECT_EQ(Console::StringToBool(text), value) << text;
+}
+
 TEST(ConsoleLogTest, WarnsAsItGrowsAndThenStartsOver) {
     const auto afterALineOf = [](std::size_t length) {
         ConsoleLog log;

@@ -48,8 +48,10 @@ bool Console::RunCommand(std::string_view line) {
 
 std::optional<bool> Console::StringToBool(std::string_view text) {
     const std::string word = Upper(text);
-    if (word == "TRUE" || word == "YES" || word == "1") return true;
-    if (word == "FALSE" || word == "NO" || word == "0") return false;
+    if (word == "TRUE" || word == "YES") return true;
+    if (word == "FALSE" || word == "NO") return false;
+    // A number counts by its value, so "01" is 1; any number but 0 and 1 is refused.
+    if (int number = 0; ParseValue(text, number) && (number == 0 || number == 1)) return number == 1;
     return std::nullopt;
 }
 

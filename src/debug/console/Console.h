@@ -35,7 +35,7 @@ public:
     // As if the line had been typed. False when it names no command.
     static bool RunCommand(std::string_view line);
 
-    // true, false, yes, no, 1 or 0.
+    // true, false, yes or no in any case, or the number 1 or 0.
     static std::optional<bool> StringToBool(std::string_view text);
 
     ConsoleLog log;
