@@ -78,7 +78,11 @@ void StageStateWorld::CallbackClosePopup(UIBasePopup* popup) {
 
 bool StageStateWorld::CheckLevelUpEffect() {
     UserData& user = DataManager::UserData();
-    if (!User::IsExpFull(user) || !IsPlayerFree()) return false;
+    // Only an open popup is in the way: one that waits hidden for its turn is not.
+    const GameData& game = DataManager::GameData();
+    const bool isBusy =
+        game.CurrentGameState != eGameState::World || UIPopupManager::Instance()->CurrentPopup() || game.IsTutorial();
+    if (!User::IsExpFull(user) || isBusy) return false;
     const int oldPieceMax = User::GetNormalPieceMaxCount(user);
     const int oldSlotCount = User::GetMaxMergeSlotCount(user);
     if (!User::UpdateLevelUp(user)) return false;

@@ -254,6 +254,22 @@ TEST_F(HeroTest, SidesFillEvenlyAndSeatsAreSharedOnlyWhenAllAreTaken) {
     EXPECT_TRUE(ground->ColliderSection->WorldRect().Contains(extra->FixedPosition));
 }
 
+TEST_F(HeroTest, TheAuraAndTheHealGlowShowBehindAllHeroesAndTheOtherMarksOverThem) {
+    constexpr int kLowestHeroOrder = 100;
+    constexpr int kHighestHeroOrder = 499;
+    const UnitCharacter* hero = MakeHero(eClassType::Boom);
+    const int monster = Monster()->SkeletonAnimation->GetNode()->SortingOrder();
+    const auto order = [hero](std::string_view mark) { return hero->GetNode()->Find(mark)->SortingOrder(); };
+    for (const std::string_view mark : {"SpriteSuperHeroEffect", "ParticleHealthEffect"}) {
+        EXPECT_GT(order(mark), monster) << mark;
+        EXPECT_LT(order(mark), kLowestHeroOrder) << mark;
+    }
+    for (const std::string_view mark :
+         {"SpriteStupidEffect", "SpriteInvincibleEffect", "SpriteItemOptionHelmetEffect", "SpriteFrostEffect"}) {
+        EXPECT_GT(order(mark), kHighestHeroOrder) << mark;
+    }
+}
+
 TEST_F(HeroTest, EachClassCyclesThroughItsOwnBandOfSortingOrders) {
     std::vector<int> orders;
     for (int i = 0; i < 51; ++i)

@@ -8,6 +8,8 @@
 #include "engine/routines/Routines.h"
 #include "engine/tweens/Tweens.h"
 #include "flow/GameManager.h"
+#include "ui/framework/popups/UIAlertPopup.h"
+#include "ui/framework/popups/UIPopupManager.h"
 
 namespace {
 
@@ -96,6 +98,20 @@ TEST_F(WorldProgressTest, FullExperienceLevelsUpAfterTheFightAndPaysJewelsAndPie
     EXPECT_EQ(User().level, 2);
     EXPECT_GT(User().jewel, jewels);
     EXPECT_TRUE(GameData_User_Extensions::IsNormalPieceFull(User()));
+}
+
+TEST_F(WorldProgressTest, APopupWaitingHiddenForItsTurnDoesNotHoldBackALevelUp) {
+    UIPopupManager& popups = *UIPopupManager::Instance();
+    popups.AddPopup<UIAlertPopup>()->OnBuild();
+    popups.AddCachedSinglePopup<UIAlertPopup>();
+    popups.CurrentPopup()->ClosePopup();
+    ASSERT_EQ(popups.CurrentPopup(), nullptr);
+    ASSERT_EQ(popups.GetPopupCount(), 1);
+
+    User().exp_inf = GameData_User_Extensions::GetMaxExp(User());
+    Monster()->OnTouchDamage(kPlenty);
+    Play("until UIUserLevelUpPopup 1");
+    EXPECT_EQ(User().level, 2);
 }
 
 TEST_F(WorldProgressTest, FlagsCountDownTheFairysAttackBoost) {
