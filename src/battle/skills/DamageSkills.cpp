@@ -28,7 +28,7 @@ Routine SkillShower::CorShot() {
     const Infinite damage = EffectRate1() * game.FactoryLineListAtk() + 1;
 
     while (field && !HasRunOut()) {
-        const Vec2 point = field->OffsetMiddle->Position() + Random::InsideUnitCircle() * kShowerRadius;
+        const Vec2 point = field->OffsetMiddle->Position() + Random::InsideUnitSphereXY() * kShowerRadius;
         UIParticleManager::SpawnAndDramaticAnimation({PoolName::Skill, look.falling}, point, 1,
                                                      eUIParticleDirection::Down, false)
             ->SetParent(field->OffsetField)

@@ -77,6 +77,8 @@ Routine SkillFoodHP::CorShot() {
 
     while (field && !HasRunOut()) {
         const Vec2 point = field->GetBattleZone()->GetRandomZoneSection()->GetRandomPosition();
+        co_await Seconds(kFoodIntervalSeconds);
+        if (!field) co_return;
         const Sprite* food = ResourceManager::GetSprite(ArrayExtensions::Random(kFoodNames));
         UIParticleManager::SpawnAndDramaticSprite(UIParticleManager::SpritePool(), food, point, 1,
                                                   eUIParticleDirection::Down, false)
@@ -89,7 +91,6 @@ Routine SkillFoodHP::CorShot() {
             ->SetAcceleration(kFoodAcceleration)
             ->SetComplete([this, point] { Feed(point); })
             ->OnBuild();
-        co_await Seconds(kFoodIntervalSeconds);
     }
     co_await Seconds(kLastFoodSeconds);
 }

@@ -32,6 +32,12 @@ Vec2 RandomSource::InsideUnitCircle() {
     return DirectionOf(Range(0.0f, 360.0f)) * radius;
 }
 
+// Of a ball's points, those at distance r from its axis make up the share 1 - (1 - r^2)^(3/2); this inverts it.
+Vec2 RandomSource::InsideUnitSphereXY() {
+    const float radius = std::sqrt(1 - std::pow(1 - Value(), 2.0f / 3));
+    return DirectionOf(Range(0.0f, 360.0f)) * radius;
+}
+
 RandomSource& Random::Source() {
     return Engine::Current().Service<RandomSource>();
 }

@@ -18,6 +18,8 @@ public:
     // In [min, max); `min` when the range is empty.
     int Range(int min, int max);
     Vec2 InsideUnitCircle();
+    // A point of the unit ball seen from above: its x and y, which gather towards the middle.
+    Vec2 InsideUnitSphereXY();
 
 private:
     std::uint64_t state;
@@ -39,6 +41,9 @@ inline int Range(int min, int max) {
 }
 inline Vec2 InsideUnitCircle() {
     return Source().InsideUnitCircle();
+}
+inline Vec2 InsideUnitSphereXY() {
+    return Source().InsideUnitSphereXY();
 }
 
 // A new identifier in the usual 36-character form.

@@ -10,6 +10,7 @@
 #include "data/tables/InfiniteDataManager.h"
 #include "flow/GameManager.h"
 #include "flow/states/GameStateManager.h"
+#include "ui/framework/particles/UIParticleKinds.h"
 
 #include "TableKeys/Skill.h"
 
@@ -136,6 +137,11 @@ TEST_F(SkillCastTest, FoodHealsInWholeHelpingsBeyondFullHealth) {
     PutMonster();
     const UnitCharacter* hero = StandHero(kLeft, 2, 385);
     Cast(Skill_FoodHP_251010008);
+    // Each helping waits its turn before it is thrown.
+    Game().RunFor(0.06);
+    EXPECT_EQ(Find<UIParticleItemSprite>(), nullptr);
+    Game().RunFor(0.06);
+    EXPECT_NE(Find<UIParticleItemSprite>(), nullptr);
     Game().RunFor(11);
 
     const float helpings = (Hp(hero) / kHeroHp - 1) / Row(Skill_FoodHP_251010008).effectValueRate1;
