@@ -46,6 +46,15 @@ TEST_F(GameServicesTest, AFailedUploadSaysSoAndLeavesTheOldCopy) {
     EXPECT_EQ(Services().ReadCloudStore("note"), "old");
 }
 
+TEST_F(GameServicesTest, ASynchronisationNobodyWaitsForLeavesTheWaitingOneItsAnswer) {
+    Services().LogIn({});
+    Play("wait 0.1");
+    Services().SaveToCloud("note", "kept", Note());
+    Services().InitializeCloud();
+    Play("wait 0.1");
+    EXPECT_THAT(answers, ElementsAre(true));
+}
+
 TEST_F(GameServicesTest, ALeaderboardKeepsTheBestScoreReportedWhileSignedIn) {
     Services().ReportLeaderboard(GameServiceGlobalID::PvPRating, 900);
     Services().LogIn({});

@@ -29,6 +29,11 @@ TEST_F(StartUpTest, AReturningPlayerWaitsLittleMoreThanTheFixedSecond) {
     EXPECT_LT(Relaunch(), 1.5);
 }
 
+TEST_F(StartUpTest, TheTitleKeepsTheScreenAwake) {
+    Play("start");
+    EXPECT_TRUE(Game().GetDevice().isScreenKeptAwake);
+}
+
 TEST_F(StartUpTest, SignsInAgainOnlyWhenWantedAndOnline) {
     Play("start");
     GlobalData::SetIsServiceLogin(true);

@@ -80,3 +80,7 @@ bool DesktopDevice::OpenUrl(std::string_view url) {
 void DesktopDevice::SetClipboard(std::string_view text) {
     SDL_SetClipboardText(std::string(text).c_str());
 }
+
+void DesktopDevice::KeepScreenAwake() {
+    SDL_DisableScreenSaver();
+}

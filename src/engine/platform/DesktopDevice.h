@@ -25,6 +25,7 @@ public:
     std::filesystem::path DataFolder() const override { return dataFolder; }
     bool OpenUrl(std::string_view url) override;
     void SetClipboard(std::string_view text) override;
+    void KeepScreenAwake() override;
 
 private:
     std::filesystem::path assetFolder;

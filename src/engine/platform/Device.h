@@ -30,6 +30,8 @@ public:
     // False when nothing could open it.
     virtual bool OpenUrl(std::string_view url) = 0;
     virtual void SetClipboard(std::string_view text) = 0;
+    // Keeps the display from dimming or locking while the game runs.
+    virtual void KeepScreenAwake() = 0;
 
     // Called before every frame; a simulated clock advances here.
     virtual void OnFrame() {}

@@ -27,6 +27,7 @@ public:
     std::filesystem::path DataFolder() const override { return dataFolder; }
     bool OpenUrl(std::string_view url) override;
     void SetClipboard(std::string_view text) override { clipboard = text; }
+    void KeepScreenAwake() override { isScreenKeptAwake = true; }
     void OnFrame() override;
 
     std::int64_t startUnixSeconds = 1'767'603'600;  // Monday, 5 January 2026, 09:00 UTC
@@ -38,6 +39,7 @@ public:
     bool opensAppLinks = true;  // Off, only web and mail addresses open.
     std::vector<std::string> openedUrls;
     std::string clipboard;
+    bool isScreenKeptAwake = false;
 
 private:
     std::filesystem::path temporaryFolder;

@@ -48,6 +48,8 @@ void TitleManager::Bind(Binder& bind) {
 
 void TitleManager::Awake() {
     MonoSingleton::Awake();
+    // An idle game is watched more than it is touched.
+    Device::Current().KeepScreenAwake();
     StartUp::PrepareProcess();
     if (!AnalyticsManager::IsValid()) AnalyticsManager::Instance()->Initialize();
     Logo->SetLocalScale(Logo->LocalScale() * ResolutionManager::Instance()->ratioScale);

@@ -74,6 +74,10 @@ bool GameServiceManager::IsInitializeCloud() const {
     return Platform().IsCloudAvailable();
 }
 
+void GameServiceManager::InitializeCloud() {
+    Platform().Synchronise([](bool) {});
+}
+
 void GameServiceManager::Synchronise(Answer callback) {
     onSynchronise = std::move(callback);
     Platform().Synchronise([this](bool success) { AnswerOnce(onSynchronise, success); });

@@ -40,7 +40,8 @@ public:
     void OpenAchievement();
 
     bool IsInitializeCloud() const;
-    void InitializeCloud() { Synchronise({}); }
+    // A synchronisation that nobody waits for; one that somebody does wait for keeps its answer.
+    void InitializeCloud();
     void Synchronise(Answer callback);
     void SaveToCloud(std::string_view key, std::string_view json, Answer callback = {});
     bool IsCloudData(std::string_view key) const { return !ReadCloudStore(key).empty(); }
