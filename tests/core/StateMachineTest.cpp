@@ -58,6 +58,16 @@ TEST_F(StateMachine, ADelayedStateIsEnteredOnTheFirstFrameAfterItsDelay) {
     EXPECT_FLOAT_EQ(unit->GetCurrentStateDuration(), 1);
 }
 
+TEST_F(StateMachine, AStateRemovedWhileItsEntryWaitsIsNeverEntered) {
+    unit->SetState(Attack, 0.5f)->OnEnter(Noting("once"));
+    unit->FSM().RemoveFSMState(Attack);
+    engine.RunFor(1);
+    const std::string seen = TakeLog();
+    EXPECT_EQ(seen.find("+attack"), std::string::npos);
+    EXPECT_EQ(seen.find("once"), std::string::npos);
+    EXPECT_EQ(unit->FSM().CurrentStateID(), Attack);
+}
+
 TEST_F(StateMachine, TheQueueAdvancesAfterTheOneShotCompletion) {
     unit->SetState(Move)->OnComplete(Noting("arrived"));
     unit->AddState(Idle, 0.1f);

@@ -121,6 +121,10 @@ void FSMSystem::Leave() {
 }
 
 void FSMSystem::Enter() {
+    // A state removed while its entry waited is not entered.
+    const std::shared_ptr<FSMState> registered = Share(currentStateID);
+    if (!registered) return;
+    current = registered;
     const unsigned change = changes;
     current->delayDuration = 0;
     current->delayEnterTime = 0;
