@@ -48,6 +48,8 @@ std::pair<int, int> ExtractPointValue(float value, bool isQuickCalculating) {
 }  // namespace
 
 void Infinite::IntArrangement::ShiftDigit(int shift) {
+    // A shift that would move every group out of the window leaves them all where they are.
+    if (shift == 0 || shift >= kGroups || shift <= -kGroups) return;
     const IntArrangement old = *this;
     for (int i = 0; i < kGroups; ++i) (*this)[i] = i + shift >= 0 && i + shift < kGroups ? old[i + shift] : 0;
 }
@@ -120,7 +122,9 @@ Infinite& Infinite::ToFloorFirst() {
 }
 
 void Infinite::MoveTop(int digit) {
-    values.ShiftDigit(currentDigit - digit);
+    const int shift = currentDigit - digit;
+    if (shift >= kGroups || shift <= -kGroups) values = {};
+    values.ShiftDigit(shift);
     currentDigit = digit;
 }
 

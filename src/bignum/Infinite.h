@@ -22,7 +22,8 @@ public:
 
     /// The groups, most significant first.
     struct IntArrangement : std::array<int, kGroups> {
-        /// Moves the groups `shift` places towards the top, or down when it is negative; zeros move in.
+        /// Moves the groups `shift` places towards the top, or down when it is negative; zeros move in. A shift of
+        /// five or more either way changes nothing.
         void ShiftDigit(int shift);
 
         template <class Archive>

@@ -29,6 +29,21 @@ TEST(Infinite, HoldsGroupsBelowATopPosition) {
                {"12345.6"_big.ToFloorFirst(), "12000"}});
 }
 
+TEST(Infinite, ShiftsItsGroupsAtMostFourPlaces) {
+    using Groups = Infinite::IntArrangement;
+    const Groups groups{{1, 2, 3, 4, 5}};
+    const std::pair<int, Groups> cases[] = {
+        {1, {{2, 3, 4, 5, 0}}}, {4, {{5, 0, 0, 0, 0}}}, {-2, {{0, 0, 1, 2, 3}}}, {0, groups}, {5, groups}, {-7, groups},
+    };
+    for (const auto& [shift, expected] : cases) {
+        Groups shifted = groups;
+        shifted.ShiftDigit(shift);
+        EXPECT_EQ(shifted, expected) << "shift " << shift;
+    }
+    // Moving the top far up still drops what falls out of the window.
+    ExpectAll({{"0.5"_big + "1000000000000000"_big, "1000000000000000"}});
+}
+
 TEST(Infinite, CutsFloatsInSinglePrecision) {
     ExpectAll({{-3, "0"},
                {-0.5f, "0"},
