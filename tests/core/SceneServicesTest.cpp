@@ -118,6 +118,9 @@ TEST(Resolution, AWideScreenStretchesRectanglesOnceAndCapsTheWidth) {
     EXPECT_EQ(resolution->CurrentResolution, Vec2(1620, 2160));
     EXPECT_EQ(resolution->width, ResolutionManager::MAX_WIDTH);
     EXPECT_EQ(resolution->GetRatioWidthScale(), Vec2(1));
+    EXPECT_EQ(resolution->DebugCurResolution, Vec2(810, 1080));
+    EXPECT_EQ(ResolutionManager::CalcGreatestCommonDivisor(810, 1080), 270);
+    EXPECT_EQ(ResolutionManager::CalcGreatestCommonDivisor(7, 0), 7);
 
     Node* node = Build(R"(<Node class="ResolutionRectTransform" scaleAxis="horizontal" positionAxis="vertical"/>)");
     node->SetSize({100, 100});

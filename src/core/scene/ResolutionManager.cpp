@@ -1,5 +1,7 @@
 #include "core/scene/ResolutionManager.h"
 
+#include <utility>
+
 #include "engine/camera/Camera.h"
 
 void ResolutionManager::Initialized(Vec2 standardResolution) {
@@ -11,4 +13,10 @@ void ResolutionManager::Initialized(Vec2 standardResolution) {
     width = std::min(MAX_WIDTH, heightRatio * screen.x);
     ratioScale = heightRatio * screen.x / standardResolution.x;
     CurrentResolution = {standardResolution.x * ratioScale, standardResolution.y};
+    DebugCurResolution = screen;
+}
+
+int ResolutionManager::CalcGreatestCommonDivisor(int a, int b) {
+    while (b > 0) a = std::exchange(b, a % b);
+    return a;
 }

@@ -10,6 +10,8 @@ public:
     void Initialized(Vec2 standardResolution);
     /// The scale that squeezes a layout onto a narrower screen; a wider one leaves it alone.
     Vec2 GetRatioWidthScale() const { return {std::min(ratioScale, 1.0f), 1}; }
+    /// Euclid's: 1080 and 2160 give 1080.
+    static int CalcGreatestCommonDivisor(int a, int b);
 
     Vec2 StarndardResolution{};
     /// The screen in standard units: the standard height, and the width that goes with it.
@@ -23,4 +25,6 @@ public:
     float ratioScale = 1;
     /// The screen's width in standard units, at most MAX_WIDTH.
     float width = 0;
+    /// The screen in pixels, as measured.
+    Vec2 DebugCurResolution{};
 };
