@@ -126,6 +126,8 @@ TEST_F(Timers, SpanTextsShowTheSelectedParts) {
     EXPECT_EQ(TimerManager::GetTimeName(span, Day | Hour | Minute | Second, 2), "1 d 2 h");
     EXPECT_EQ(TimerManager::GetTimeName(span, TotalMinute), "1563 m");
     EXPECT_EQ(TimerManager::GetTimeName(TimeSpan(), Minute), "");
+    EXPECT_EQ(TimerManager::GetTimeName(span, JustSecond | JustMinute | JustHour), "");
+    EXPECT_EQ(static_cast<int>(JustSecond | JustMinute | JustHour), 7 << 20);
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ enum class eTimeFlag {
     TotalMinute = 1 << 11,
     TotalHour = 1 << 12,
     TotalDay = 1 << 13,
+    // Callers mark a text with these; GetTimeName shows nothing for them.
+    JustSecond = 1 << 20,
+    JustMinute = 1 << 21,
+    JustHour = 1 << 22,
 };
 
 constexpr eTimeFlag operator|(eTimeFlag left, eTimeFlag right) {
