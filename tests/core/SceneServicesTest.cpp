@@ -107,6 +107,11 @@ TEST_F(SceneServices, PlacementIsInTheWorldOrUnderTheParent) {
     EXPECT_EQ(child->LocalScale(), Vec2(1));
     TransformExtensions::IdentityLocal(child, parent);
     EXPECT_LT(Distance(child->Position(), {3, 0}), 1e-4f);
+
+    child->AddChild("Deep")->AddComponent<AnimatorLinker>();
+    EXPECT_EQ(Util::FindRecursive(Scene::Current().Root(), "Deep"), child->Child(0));
+    EXPECT_EQ(Util::FindRecursive(parent, ""), nullptr);
+    EXPECT_EQ(Util::FindComponentInChildren<AnimatorLinker>(parent), child->Child(0)->GetComponent<AnimatorLinker>());
 }
 
 TEST(Resolution, AWideScreenStretchesRectanglesOnceAndCapsTheWidth) {

@@ -47,6 +47,16 @@ void DestroyChildAll(Node* parent);
 /// The first node of that name, depth first from `target` itself, passing over whatever is inactive.
 Node* FindActiveDownward(Node* target, std::string_view name);
 
+/// The shallowest node of that name below `parent`; null for an empty name.
+inline Node* FindRecursive(const Node* parent, std::string_view name) {
+    return parent && !name.empty() ? parent->Find(name) : nullptr;
+}
+
+template <class T>
+T* FindComponentInChildren(const Node* node) {
+    return node ? node->GetComponentInChildren<T>() : nullptr;
+}
+
 template <class T>
 T* FindComponent(Node* node, bool add) {
     T* component = node->GetComponent<T>();
