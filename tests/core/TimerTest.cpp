@@ -119,6 +119,12 @@ TEST_F(Timers, TheDailyCheckComesAtEveryMidnight) {
     EXPECT_EQ(log, "6:0 7:0 8:0");
 }
 
+TEST_F(Timers, TheDailySpanCountsTheWholeSecondsOfTheDayGoneBy) {
+    UnbiasedTime::Instance()->SetServerTime(device.UnixMilliseconds() + 500);
+    timers->OnStart();
+    EXPECT_EQ(timers->GetTimer("RemainDay")->duration, 15 * 3600);
+}
+
 TEST_F(Timers, SpanTextsShowTheSelectedParts) {
     using enum eTimeFlag;
     const TimeSpan span = TimeSpan::FromMinutes(26 * 60 + 3);

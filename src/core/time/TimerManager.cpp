@@ -13,8 +13,10 @@ namespace {
 
 constexpr double kManaIntervalSeconds = 60;
 
+/// A day less the whole seconds of the day gone by, so that the daily check comes just after midnight, never before.
 TimeSpan UntilMidnight(DateTime now) {
-    return now.Date().AddDays(1) - now;
+    const std::int64_t gone = now.TimeOfDay().Ticks();
+    return TimeSpan(TimeSpan::kTicksPerDay - (gone - gone % TimeSpan::kTicksPerSecond));
 }
 
 void RecoverMana() {
