@@ -11,7 +11,9 @@
 #include "data/state/UserData.h"
 #include "data/state/raid/RaidStageData.h"
 #include "data/state/user/eCoinType.h"
+#include "engine/Engine.h"
 #include "engine/base/Diagnostics.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/Translator.h"
 #include "flow/NameTable.h"
 #include "flow/language/eLanguageType.h"
@@ -65,6 +67,8 @@ void LocalizeManager::Initialize() {
 void LocalizeManager::ChangeLanguage(SystemLanguage language) {
     systemLanguage = language;
     Translator::Current().SetLanguage(RowOf(language).code);
+    // The language popup names every language in its own script, which would be too many new glyphs for one frame.
+    for (const LanguageRow& row : kLanguages) Engine::Current().Service<Fonts>().Expect(Localize(row.labelKey));
 }
 
 std::string LocalizeManager::Localize(std::string_view key) {

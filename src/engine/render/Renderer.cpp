@@ -31,9 +31,15 @@ void Renderer::Prewarm(std::chrono::nanoseconds budget) {
     const auto end = std::chrono::steady_clock::now() + budget;
     const auto goesOn = [&] { return !coldStems->empty() && std::chrono::steady_clock::now() < end; };
 
-    // Digits and Latin letters come first: numbers are written with them in every language.
+    // Digits and Latin letters come first: numbers are written with them in every language. Then what the game
+    // expects to show.
+    Fonts& fonts = Engine::Current().Service<Fonts>();
     for (char32_t code = U'!'; code <= U'~' && goesOn(); ++code) {
-        if (const Glyph* glyph = Engine::Current().Service<Fonts>().Find(code)) batcher.GetAtlas().Of(*glyph);
+        if (const Glyph* glyph = fonts.Find(code)) batcher.GetAtlas().Of(*glyph);
+    }
+    for (std::vector<const Glyph*>& expected = fonts.Expected();
+         !expected.empty() && std::chrono::steady_clock::now() < end; expected.pop_back()) {
+        batcher.GetAtlas().Of(*expected.back());
     }
     for (; goesOn(); coldStems->pop_back()) {
         for (const Sprite& sprite : library.SpritesOf(coldStems->back())) batcher.GetAtlas().Prepare(sprite);

@@ -3,8 +3,10 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "engine/base/Utf.h"
 #include "engine/platform/SdlHandles.h"
 #include "engine/platform/SystemFonts.h"
 
@@ -92,6 +94,13 @@ const Glyph* Fonts::Find(char32_t code) {
     const bool fallbackLeads = fallback != Japanese && code >= kFirstIdeographic;
     const Glyph* glyph = FindIn(fallbackLeads ? fallback : Main, code);
     return glyph ? glyph : FindIn(fallbackLeads ? Main : fallback, code);
+}
+
+void Fonts::Expect(std::string_view text) {
+    for (const char32_t code : Utf::ToUtf32(text)) {
+        const Glyph* glyph = Find(code);
+        if (glyph && std::ranges::find(expected, glyph) == expected.end()) expected.push_back(glyph);
+    }
 }
 
 Bitmap Fonts::Rasterise(const Glyph& glyph) {

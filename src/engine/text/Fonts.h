@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 #include "engine/text/DistanceField.h"
@@ -27,6 +28,11 @@ public:
     // The distance field of the glyph's box, grown by kFieldMargin.
     Bitmap Rasterise(const Glyph& glyph);
 
+    // Asks for the glyphs of a text that will be shown soon to be rasterised ahead, in the faces of this language.
+    void Expect(std::string_view text);
+    // Those asked for and not yet rasterised, the latest last.
+    std::vector<const Glyph*>& Expected() { return expected; }
+
 private:
     enum Face { Main, Japanese, Simplified, Traditional, FaceCount };
     class File;
@@ -37,4 +43,5 @@ private:
     std::array<std::unique_ptr<File>, FaceCount> files;
     std::array<std::unordered_map<char32_t, std::optional<Glyph>>, FaceCount> glyphs;
     Face fallback = Japanese;
+    std::vector<const Glyph*> expected;
 };

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/Engine.h"
 #include "engine/platform/Window.h"
 #include "engine/sprites/SpriteTest.h"
+#include "engine/text/Fonts.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -155,6 +157,16 @@ TEST_F(RendererTest, AFrameWithMoreThanTheAtlasHoldsIsStillRight) {
     Show(xml + "</Node>");
     EXPECT_EQ(renderer.DrawCalls(), 2);
     for (int i = 0; i < kSprites; ++i) EXPECT_THAT(At(0, 80 * i), IsColor(20 * (i + 1))) << i;
+}
+
+TEST_F(RendererTest, ExpectedGlyphsAreRasterisedAheadOnceEach) {
+    Fonts& fonts = Engine::Current().Service<Fonts>();
+    fonts.Expect("Русский");
+    fonts.Expect("한국어 Русский");
+    // Р у с к и й, a space, and three syllables.
+    EXPECT_EQ(fonts.Expected().size(), 10U);
+    renderer.Prewarm(std::chrono::minutes(1));
+    EXPECT_TRUE(fonts.Expected().empty());
 }
 
 }  // namespace
