@@ -37,7 +37,7 @@ public:
 
 private:
     void EndFrame() {
-        const Renderer& renderer = session.Draw();
+        const Renderer& renderer = session.Draw(Atlas::Misses::Defer);
         const std::chrono::duration<double, std::milli> spent = Process::ThreadTime() - start - renderer.DriverTime();
         milliseconds.push_back(spent.count());
         mostDrawCalls = std::max(mostDrawCalls, renderer.DrawCalls());

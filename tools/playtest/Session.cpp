@@ -110,10 +110,10 @@ Node* Session::Show(std::string_view templateName) {
     return shown;
 }
 
-Renderer& Session::Draw() {
+Renderer& Session::Draw(Atlas::Misses misses) {
     if (!window) window = std::make_unique<Window>(Window::Offscreen{options.size});
     if (!renderer) renderer = std::make_unique<Renderer>();
-    renderer->DrawFrame(options.size);
+    renderer->DrawFrame(options.size, misses);
     return *renderer;
 }
 

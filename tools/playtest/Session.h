@@ -5,6 +5,7 @@
 
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/SimulatedDevice.h"
+#include "engine/render/Atlas.h"
 #include "engine/scene/Node.h"
 #include "playtest/Options.h"
 
@@ -33,7 +34,8 @@ public:
     void Reinstall(std::string_view folderName);
     // Puts a template in front of everything, in place of the last one shown.
     Node* Show(std::string_view templateName);
-    Renderer& Draw();
+    // A screenshot wants every picture in its frame; a timed frame defers, as the running game does.
+    Renderer& Draw(Atlas::Misses misses = Atlas::Misses::Rasterise);
 
     // Lays out the labels on screen, which is when their faults show, as drawing would.
     void CheckLabels();

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds kRasterBudget(4);
 constexpr std::chrono::milliseconds kPrewarmBudget(2);
 // A gap this long between two frames means that the computer was asleep.
 constexpr double kSuspensionSeconds = 30;
@@ -73,7 +72,7 @@ void MainLoop::Frame() {
     if (const int steps = pacer.TakeSteps(device.MonotonicSeconds()); steps > 0) {
         engine.Step(steps);
         lastStepped = device.MonotonicSeconds();
-        renderer.DrawFrame(window.PixelSize(), kRasterBudget);
+        renderer.DrawFrame(window.PixelSize(), Atlas::Misses::Defer);
         window.Present();
         if (steps == 1) renderer.Prewarm(kPrewarmBudget);
     }

@@ -22,38 +22,54 @@ constexpr float kTolerableDrift = 0.08f;
 Atlas::Atlas(Gpu& gpu, std::function<void()> beforeEviction)
     : gpu(gpu), beforeEviction(std::move(beforeEviction)), packer(Gpu::kPageSize, kMaxPages) {}
 
-void Atlas::BeginFrame(float newPixelsPerUnit, std::chrono::nanoseconds budget) {
-    timeLeft = budget;
-    if (std::abs(newPixelsPerUnit - pixelsPerUnit) <= kTolerableDrift * pixelsPerUnit) return;
-    pixelsPerUnit = newPixelsPerUnit;
-    Clear();
+void Atlas::BeginFrame(float newPixelsPerUnit, Misses newMisses) {
+    misses = newMisses;
+    if (std::abs(newPixelsPerUnit - pixelsPerUnit) > kTolerableDrift * pixelsPerUnit) {
+        pixelsPerUnit = newPixelsPerUnit;
+        Clear();
+    }
+    for (RasterWorker::Result& result : worker.TakeFinished()) {
+        if (result.job.generation != generation) continue;
+        const void* drawing = result.job.drawing.get();
+        deferred.erase({drawing, result.job.level});
+        // A frame that had to be complete may have made it meanwhile.
+        if (sprites[drawing][result.job.level]) continue;
+        const Region region = Add(result.bitmap);
+        sprites[drawing][result.job.level] = region;
+    }
 }
 
 Atlas::Region Atlas::Solid() {
     if (!solid) {
         Bitmap white({1, 1});
         white.At(0, 0) = Bitmap::Pixel(255);
-        solid = Add(white);
+        solid = Add(white.Extruded());
     }
     return *solid;
+}
+
+Atlas::Region Atlas::Blank() {
+    if (!blank) blank = Add(Bitmap({1, 1}).Extruded());
+    return *blank;
 }
 
 Atlas::Region Atlas::Of(const Sprite& sprite, float magnification) {
     const std::size_t level = LevelFor(sprite, magnification);
     const Levels& levels = sprites[sprite.drawing.get()];
     if (levels[level]) return *levels[level];
-    if (timeLeft.count() <= 0) {
-        // A far coarser picture would be seen to sharpen, so only the next one down will do.
-        for (std::size_t other = level > 0 ? level - 1 : 0; other < levels.size(); ++other) {
-            if (levels[other]) return *levels[other];
-        }
+    if (misses == Misses::Rasterise) return Rasterise(sprite, level);
+    Defer(sprite, level);
+    // The nearest resolution there is stands in, and a blur beats a gap.
+    for (std::size_t distance = 1; distance < levels.size(); ++distance) {
+        if (level >= distance && levels[level - distance]) return *levels[level - distance];
+        if (level + distance < levels.size() && levels[level + distance]) return *levels[level + distance];
     }
-    return Rasterise(sprite, level);
+    return Blank();
 }
 
 Atlas::Region Atlas::Of(const Glyph& glyph) {
     if (const auto known = glyphs.find(&glyph); known != glyphs.end()) return known->second;
-    const Region region = Add(Engine::Current().Service<Fonts>().Rasterise(glyph));
+    const Region region = Add(Engine::Current().Service<Fonts>().Rasterise(glyph).Extruded());
     return glyphs[&glyph] = region;
 }
 
@@ -74,39 +90,46 @@ std::size_t Atlas::LevelFor(const Sprite& sprite, float magnification) const {
     return level;
 }
 
-Atlas::Region Atlas::Rasterise(const Sprite& sprite, std::size_t level) {
-    const auto start = std::chrono::steady_clock::now();
+glm::ivec2 Atlas::PixelsOf(const Sprite& sprite, std::size_t level) const {
     constexpr int kLargestSide = Gpu::kPageSize - 2;
     const Vec2 size = sprite.size * pixelsPerUnit * kResolutions[level];
-    Bitmap bitmap =
-        sprite.drawing->Rasterise(glm::clamp(Vec2Int(RoundToInt(size.x), RoundToInt(size.y)), 1, kLargestSide));
-    bitmap.Premultiply();
-    const Region region = Add(bitmap);
+    return glm::clamp(Vec2Int(RoundToInt(size.x), RoundToInt(size.y)), 1, kLargestSide);
+}
+
+Atlas::Region Atlas::Rasterise(const Sprite& sprite, std::size_t level) {
+    const Region region = Add(RasterWorker::Rasterise(*sprite.drawing, PixelsOf(sprite, level)));
     sprites[sprite.drawing.get()][level] = region;
-    timeLeft -= std::chrono::steady_clock::now() - start;
     return region;
 }
 
-Atlas::Region Atlas::Add(const Bitmap& bitmap) {
-    const Bitmap padded = bitmap.Extruded();
-    std::optional<glm::ivec3> corner = packer.Place(padded.Size());
+void Atlas::Defer(const Sprite& sprite, std::size_t level) {
+    if (!deferred.insert({sprite.drawing.get(), level}).second) return;
+    worker.Ask(
+        {.drawing = sprite.drawing, .pixels = PixelsOf(sprite, level), .level = level, .generation = generation});
+}
+
+Atlas::Region Atlas::Add(const Bitmap& extruded) {
+    std::optional<glm::ivec3> corner = packer.Place(extruded.Size());
     if (!corner) {
         beforeEviction();
         Clear();
-        corner = packer.Place(padded.Size());
+        corner = packer.Place(extruded.Size());
     }
-    gpu.Upload(*corner, padded);
+    gpu.Upload(*corner, extruded);
 
     // The bitmap's rows run downwards.
     constexpr float kPage = Gpu::kPageSize;
     const Vec2 topLeft = Vec2(*corner) + 1.0f;
-    const Vec2 size = bitmap.Size();
+    const Vec2 size = extruded.Size() - 2;
     return {(topLeft + Vec2(0, size.y)) / kPage, (topLeft + Vec2(size.x, 0)) / kPage, static_cast<float>(corner->z)};
 }
 
 void Atlas::Clear() {
     packer.Clear();
     solid.reset();
+    blank.reset();
     sprites.clear();
     glyphs.clear();
+    deferred.clear();
+    ++generation;
 }

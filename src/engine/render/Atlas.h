@@ -1,15 +1,17 @@
 // Keeps sprites and glyphs on the GPU's pages, rasterising each when it is first drawn.
 //
 // A sprite is rasterised at the screen's resolution, and again at half, double and so on when it is drawn much smaller
-// or larger than its own size, so that it is neither ragged nor blurred.
+// or larger than its own size, so that it is neither ragged nor blurred. A running game has that done on a worker
+// thread and draws a coarser or finer copy, or at first sight nothing, for the frames until it is ready.
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 #include "engine/render/Gpu.h"
+#include "engine/render/RasterWorker.h"
 #include "engine/render/ShelfPacker.h"
 
 struct Glyph;
@@ -24,11 +26,19 @@ public:
         float page;
     };
 
+    // How a frame treats a sprite that it has not rasterised at the resolution it needs.
+    enum class Misses {
+        // Rasterised there and then, so that the frame shows everything, as a screenshot must.
+        Rasterise,
+        // Handed to the worker, which a later frame takes it from.
+        Defer,
+    };
+
     // Full pages are emptied all at once; `beforeEviction` must draw whatever still points into them.
     Atlas(Gpu& gpu, std::function<void()> beforeEviction);
 
-    // Once rasterising has taken longer than the budget, the frame makes do with the resolutions there are.
-    void BeginFrame(float newPixelsPerUnit, std::chrono::nanoseconds budget);
+    // Takes up what the worker has finished since the last frame.
+    void BeginFrame(float newPixelsPerUnit, Misses newMisses);
 
     Region Solid();
     // `magnification` is the screen pixels that one unit of the sprite covers.
@@ -42,17 +52,26 @@ private:
     using Levels = std::array<std::optional<Region>, kResolutions.size()>;
 
     std::size_t LevelFor(const Sprite& sprite, float magnification) const;
+    glm::ivec2 PixelsOf(const Sprite& sprite, std::size_t level) const;
     Region Rasterise(const Sprite& sprite, std::size_t level);
-    Region Add(const Bitmap& bitmap);
+    void Defer(const Sprite& sprite, std::size_t level);
+    Region Blank();
+    // Takes a bitmap that has been extruded already.
+    Region Add(const Bitmap& extruded);
     void Clear();
 
     Gpu& gpu;
     std::function<void()> beforeEviction;
     ShelfPacker packer;
     float pixelsPerUnit = 0;
-    std::chrono::nanoseconds timeLeft{0};
+    Misses misses = Misses::Rasterise;
     std::optional<Region> solid;
+    std::optional<Region> blank;
     // By drawing, which a sprite shares with its aliases.
     std::unordered_map<const void*, Levels> sprites;
     std::unordered_map<const Glyph*, Region> glyphs;
+    // What the worker has been asked for since the atlas was last emptied; a result from before that is dropped.
+    std::set<std::pair<const void*, std::size_t>> deferred;
+    int generation = 0;
+    RasterWorker worker;
 };

@@ -7,13 +7,13 @@
 #include "engine/sprites/SpriteLibrary.h"
 #include "engine/text/Fonts.h"
 
-void Renderer::DrawFrame(Vec2Int target, std::chrono::nanoseconds rasterBudget) {
+void Renderer::DrawFrame(Vec2Int target, Atlas::Misses misses) {
     lastTarget = target;
     const Rect pixels = Letterbox(target).Pixels();
     const Rect view = Screen::View();
     const Vec2 scale = pixels.Size() / view.Size();
     gpu.BeginFrame(pixels.min, pixels.Size());
-    batcher.GetAtlas().BeginFrame(pixels.Height() / unitsHigh, rasterBudget);
+    batcher.GetAtlas().BeginFrame(pixels.Height() / unitsHigh, misses);
     batcher.SetView(Affine::Of(-view.min * scale, 0, scale));
 
     for (const DrawList::Item& item : list.Collect(view)) {

@@ -7,13 +7,11 @@
 
 class Renderer final {
 public:
-    static constexpr auto kNoBudget = std::chrono::nanoseconds::max();
-
     // Sprites are sharpest when the screen is this many of their units high.
     explicit Renderer(float unitsHigh = Canvas::kHeight) : unitsHigh(unitsHigh) {}
 
-    // `rasterBudget` bounds the time spent on sharpening sprites; with one, the picture depends on the machine's speed.
-    void DrawFrame(Vec2Int target, std::chrono::nanoseconds rasterBudget = kNoBudget);
+    // A running game defers what it has yet to rasterise; then the picture depends on the machine's speed.
+    void DrawFrame(Vec2Int target, Atlas::Misses misses = Atlas::Misses::Rasterise);
     // Spends about this long on rasterising sprites before they are needed. Call it after a frame.
     void Prewarm(std::chrono::nanoseconds budget);
     // Waits for the GPU, for a loop that has no window to hold it back.
