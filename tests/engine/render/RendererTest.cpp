@@ -143,6 +143,22 @@ TEST_F(RendererTest, AWideTargetIsLetterboxed) {
     EXPECT_LT(picture.At(205, 135).r, 40);
 }
 
+TEST_F(RendererTest, ADeferredPictureIsLeftOutUntilTheWorkerHasMadeIt) {
+    Build("<Image sprite='flag' width='800' height='800'/>");
+    renderer.DrawFrame(kSize, Atlas::Misses::Defer);
+    picture = renderer.Capture();
+    EXPECT_THAT(At(-200, 0), IsColor(kBlack));
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (At(-200, 0) != kRed && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        renderer.DrawFrame(kSize, Atlas::Misses::Defer);
+        picture = renderer.Capture();
+    }
+    EXPECT_THAT(At(-200, 0), IsColor(kRed));
+    EXPECT_THAT(At(200, 0), IsColor(kBlue));
+}
+
 TEST_F(RendererTest, AFrameWithMoreThanTheAtlasHoldsIsStillRight) {
     // Each takes a page, so the atlas must first grow and then be emptied in mid-frame.
     constexpr int kSprites = 10;
