@@ -36,7 +36,8 @@ Bitmap RasterWorker::Rasterise(const Drawing& drawing, glm::ivec2 pixels) {
 
 void RasterWorker::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
-    while (asked.wait(lock, stop, [this] { return begun < entries.size(); })) {
+    // Once stopped, the wait gives up at once, whatever is left to do.
+    while (asked.wait(lock, stop, [this] { return begun < entries.size(); }) && !stop.stop_requested()) {
         // A deque keeps its elements in place as its ends change, and an unfinished entry is never taken away.
         Entry& entry = entries[begun++];
         const Job job = entry.job;

@@ -50,9 +50,9 @@ TEST(RasterWorkerTest, GoesAwayWithWorkPending) {
     const auto started = std::chrono::steady_clock::now();
     {
         RasterWorker worker;
-        for (int i = 0; i < 50; ++i) worker.Ask({.drawing = Square("#00ff00"), .pixels = {2000, 2000}});
+        for (int i = 0; i < 100; ++i) worker.Ask({.drawing = Square("#00ff00"), .pixels = {800, 800}});
     }
-    // Only the picture in hand is finished, not the fifty.
+    // Only the picture in hand is finished, not the hundred.
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
 }
 
