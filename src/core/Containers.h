@@ -21,10 +21,6 @@ private:
     bool Holds(int index) const { return index >= 0 && index < Length(); }
 };
 
-class Node;
-/// Scene nodes, as a screen lists them.
-using SceneObjectArrangement = Arrangement<Node*>;
-
 /// A map of maps. Indexing with a new first key adds an empty inner map.
 template <class Key1, class Key2, class Value>
 class MultiKeyDictionary final {
