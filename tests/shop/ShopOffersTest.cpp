@@ -1,6 +1,8 @@
 #include "app/GameTest.h"
+#include "core/time/TimerManager.h"
 #include "data/state/shop/ShopData.h"
 #include "data/state/user/UserExtensions.h"
+#include "shop/UISimpleShopPopup.h"
 #include "ui/framework/toasts/UIToastManager.h"
 
 namespace {
@@ -56,6 +58,23 @@ TEST_F(ShopOffersTest, VideoJewelsCoolDownAndAClosedVideoGivesNothing) {
     Play(
         "expect-text UIStageShopJewelCard/TextDailyLimit \"Left today: 4/5\"\n"
         " expect-visible UIStageShopJewelCard/SceneObjectPanelDiable");
+}
+
+TEST_F(ShopOffersTest, TheSmallJewelShopKeepsItsOwnVideoCountdown) {
+    Play("tap ButtonJewel\n wait 1\n tap UIStageShopJewelCard/ButtonPurchase\n until StandInVideo\n wait 4");
+    ASSERT_TRUE(TimerManager::Instance()->IsTimer("ADJewel"));
+    UISimpleShopPopup::Open();
+    Play("wait 0.5\n tap UISimpleShopPopup/ButtonClose\n wait 0.5");
+    EXPECT_TRUE(TimerManager::Instance()->IsTimer("ADJewel")) << "the shop's card still counts down";
+}
+
+TEST_F(ShopOffersTest, ThePackageWithoutVideosMakesThemFreeAndLeavesTheShop) {
+    Play("tap ButtonJewel\n wait 1\n tap CompleteAdsSkipCard/Button\n wait 0.5\n tap StoreSheet/ButtonBuy\n wait 0.5");
+    EXPECT_TRUE(User().skipAdsAll);
+    Play("until UIRewardEffectPopup\n home\n tap ButtonJewel\n wait 1\n expect-hidden CompleteAdsSkipCard");
+    const int jewels = User().jewel;
+    Play("tap UIStageShopJewelCard/ButtonPurchase\n wait 0.5\n expect-hidden StandInVideo");
+    EXPECT_EQ(User().jewel, jewels + 20);
 }
 
 }  // namespace
