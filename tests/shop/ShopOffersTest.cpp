@@ -1,5 +1,6 @@
 #include "app/GameTest.h"
 #include "core/time/TimerManager.h"
+#include "core/time/UtilTime.h"
 #include "data/state/shop/ShopData.h"
 #include "data/state/user/UserExtensions.h"
 #include "shop/UISimpleShopPopup.h"
@@ -58,6 +59,16 @@ TEST_F(ShopOffersTest, VideoJewelsCoolDownAndAClosedVideoGivesNothing) {
     Play(
         "expect-text UIStageShopJewelCard/TextDailyLimit \"Left today: 4/5\"\n"
         " expect-visible UIStageShopJewelCard/SceneObjectPanelDiable");
+}
+
+TEST_F(ShopOffersTest, VideoJewelsStopAtTheDailyLimitUntilADayAfterTheLastWatch) {
+    ShopADItemData& watches = *State().ShopADItemDataList().front();
+    watches.dailyWatch = 5;
+    watches.dataTime = UtilTime::Now().AddHours(-23);
+    Play("tap ButtonJewel\n wait 1\n expect-text UIStageShopJewelCard/TextAD \"Back tomorrow\"\n"
+         " expect-visible UIStageShopJewelCard/SceneObjectPanelDiable\n tap TabWorld\n wait 1\n away 3700\n home\n"
+         " tap ButtonJewel\n wait 1\n expect-text UIStageShopJewelCard/TextDailyLimit \"Left today: 5/5\"");
+    EXPECT_EQ(watches.dailyWatch, 0);
 }
 
 TEST_F(ShopOffersTest, TheSmallJewelShopKeepsItsOwnVideoCountdown) {
