@@ -65,9 +65,10 @@ TEST_F(ShopOffersTest, VideoJewelsStopAtTheDailyLimitUntilADayAfterTheLastWatch)
     ShopADItemData& watches = *State().ShopADItemDataList().front();
     watches.dailyWatch = 5;
     watches.dataTime = UtilTime::Now().AddHours(-23);
-    Play("tap ButtonJewel\n wait 1\n expect-text UIStageShopJewelCard/TextAD \"Back tomorrow\"\n"
-         " expect-visible UIStageShopJewelCard/SceneObjectPanelDiable\n tap TabWorld\n wait 1\n away 3700\n home\n"
-         " tap ButtonJewel\n wait 1\n expect-text UIStageShopJewelCard/TextDailyLimit \"Left today: 5/5\"");
+    Play(
+        "tap ButtonJewel\n wait 1\n expect-text UIStageShopJewelCard/TextAD \"Back tomorrow\"\n"
+        " expect-visible UIStageShopJewelCard/SceneObjectPanelDiable\n tap TabWorld\n wait 1\n away 3700\n home\n"
+        " tap ButtonJewel\n wait 1\n expect-text UIStageShopJewelCard/TextDailyLimit \"Left today: 5/5\"");
     EXPECT_EQ(watches.dailyWatch, 0);
 }
 
