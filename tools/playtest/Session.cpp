@@ -68,6 +68,21 @@ void Session::Relaunch(double secondsAway) {
     Launch();
 }
 
+void Session::Kill(double secondsAway) {
+    if (!engine->IsQuitting()) {
+        // The files as they are now are all that a killed game leaves; whatever its quit would write is undone.
+        namespace fs = std::filesystem;
+        const fs::path left = fs::path(device.dataFolder).concat(".killed");
+        fs::remove_all(left);
+        fs::copy(device.dataFolder, left, fs::copy_options::recursive);
+        Quit();
+        for (const fs::directory_entry& entry : fs::directory_iterator(device.dataFolder)) fs::remove_all(entry);
+        fs::copy(left, device.dataFolder, fs::copy_options::recursive);
+        fs::remove_all(left);
+    }
+    Relaunch(secondsAway);
+}
+
 void Session::Reinstall(std::string_view folderName) {
     Quit();
     device.dataFolder /= folderName;
@@ -79,6 +94,7 @@ void Session::Reinstall(std::string_view folderName) {
 void Session::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (engine->IsQuitting()) throw PlayFailure("the game has quit");
+        if (engine->IsPaused()) throw PlayFailure("the game is in the background: it only goes on after away or kill");
         engine->Step();
         if (drawFrame) {
             drawFrame();
