@@ -1,3 +1,4 @@
+#include "core/bus/EventManager.h"
 #include "core/time/UtilTime.h"
 #include "data/state/skin/SkinData.h"
 #include "engine/skeleton/Skeleton.h"
@@ -16,13 +17,20 @@ using FactoryDataExtensions::GetFactoryLineLevelUpPrice;
 using FactoryDataExtensions::IsTurbo;
 
 TEST_F(LineWidgetsTest, ALineIsSoldOnlyForItsPriceAndFromItsLevel) {
+    // Grey when gold is short, as the level-up button is, yet it still points the way to more.
+    const auto looksAffordable = [] {
+        EventManager::Instance()->OnEvent(eMessage::OnRenewalWorldGold);
+        return !Scene::Current().Root()->Find("ButtonBuy/GoBuyButtonHide")->ActiveSelf();
+    };
     User().gold_inf = 9;
+    EXPECT_FALSE(looksAffordable());
     BuyFirstLine();
     EXPECT_FALSE(Record().isBuy);
     EXPECT_TRUE(Find<UIToastText>());
 
     User().gold_inf = 10;
     User().level = 2;
+    EXPECT_TRUE(looksAffordable());
     BuyFirstLine();
     EXPECT_TRUE(Record().isBuy);
     EXPECT_TRUE(User().gold_inf.IsEmpty());
@@ -53,6 +61,7 @@ TEST_F(LineWidgetsTest, EveryRepeatOfAHeldButtonPaysForExactlyItsLevels) {
         EXPECT_EQ(Record().level, level + levels) << count;
         EXPECT_TRUE(User().gold_inf == goldAfter) << count;
         EXPECT_EQ(Part("GoLevelUpStep")->ActiveSelf(), levels > 1);
+        EXPECT_FALSE(Part("GoLevelUpStep")->WorldRect().Overlaps(Part("Info/TextLevel")->WorldRect()));
     }
 
     // Gold for one level does not buy ten.
@@ -106,6 +115,17 @@ TEST_F(TurboTest, ABoosterTakesOverAndEndsOnEveryLineAlsoAfterTimeAway) {
         EXPECT_FALSE(Part("SliderTurbo", i)->ActiveSelf()) << i;
         EXPECT_EQ(Record(i).turboSpeedRate, 0) << i;
     }
+}
+
+TEST_F(TurboTest, ALineForSaleShowsNoTurboUntilItIsBought) {
+    Play("tap ButtonBooster\n wait 0.5\n tap AdBtn\n until UIBoosterSuccess 30\n wait 3.2\n key escape");
+    EXPECT_TRUE(IsTurbo(Record()));
+    EXPECT_FALSE(Part("SliderTurbo")->ActiveSelf());
+    EXPECT_FALSE(Part("EffectTurboArrowRight"));
+
+    BuyFirstLine();
+    EXPECT_TRUE(Part("SliderTurbo")->ActiveSelf());
+    EXPECT_TRUE(Part("EffectTurboArrowRight"));
 }
 
 class BoosterPopupTest : public FactoryTest {
