@@ -4,10 +4,15 @@
 #include "core/bus/EventManager.h"
 #include "core/time/UtilTime.h"
 #include "data/state/booster/GearData.h"
+#include "engine/base/Format.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "ui/framework/effects/UIEffectBanners.h"
+#include "ui/framework/popups/UIPopupManager.h"
+#include "ui/screens/world/UIFairyRewardPopup.h"
 #include "ui/screens/world/UIStageBattleAutoBossEnter.h"
 #include "ui/screens/world/UIStageWorldBattle.h"
 
@@ -85,6 +90,33 @@ TEST_F(WorldScreenTest, FairyGoldIsPaidOnceAndOnlyWhenTaken) {
 
     CatchFairy(eFairyBoosterType::Gold, eFairyRewardType::Free);
     Play("expect-text TextAbilityEffect Get 120 gold.\n tap ButtonOk\n wait 4\n expect-text TextGold 120");
+}
+
+// At every moment of her crossing, a player with a mouse who clicks where she was seen a moment ago catches her.
+TEST_F(WorldScreenTest, AMouseClickWhereTheFairyWasAMomentAgoCatchesHer) {
+    constexpr float kEyeToHandSeconds = 1.5f;
+    constexpr float kClickSeconds = 0.1f;
+    constexpr float kEdge = 60;
+    int tries = 0;
+    for (float seen = 1.5f; seen < 15; seen += 0.5f) {
+        Send(EventMessage::Create(eMessage::OnApperFairyBooster).SetInt(eFairyBoosterType::Mp, eFairyRewardType::Ads));
+        const Node* fairy = Scene::Current().Root()->Find("Fairy");
+        Play(Format("wait {0}", seen));
+        const Vec2 aim = Screen::WorldToScreen(fairy->WorldRect().Center());
+        if (aim.x > kEdge && aim.x < Screen::Size().x - kEdge) {
+            ++tries;
+            Play(Format("wait {0}", kEyeToHandSeconds));
+            Input::QueuePointerMove(aim);
+            Input::QueuePointerDown(aim);
+            Play(Format("wait {0}", kClickSeconds));
+            Input::QueuePointerUp(aim);
+            Game().Step();
+            EXPECT_TRUE(UIPopupManager::Instance()->IsPopup<UIFairyRewardPopup>()) << "seen after " << seen << " s";
+            UIPopupManager::Instance()->ClearPopup();
+        }
+        Play("wait 20");
+    }
+    EXPECT_GT(tries, 20);
 }
 
 TEST_F(WorldScreenTest, TheTimedFairyOffersOnlyWhatIsNotRunning) {
