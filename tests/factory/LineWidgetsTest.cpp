@@ -7,7 +7,9 @@
 #include "factory/FactoryTest.h"
 #include "factory/widgets/DramaticFactoryLine.h"
 #include "factory/widgets/UIFactoryLineUpgradeButton.h"
+#include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/toasts/UIToastManager.h"
+#include "ui/screens/UIUserLevelUpPopup.h"
 
 namespace {
 
@@ -72,6 +74,29 @@ TEST_F(LineWidgetsTest, EveryRepeatOfAHeldButtonPaysForExactlyItsLevels) {
     Play("tap ButtonLevelUp");
     EXPECT_TRUE(User().gold_inf.IsEmpty());
     EXPECT_FALSE(Part("ButtonLevelUp")->GetComponent<Button>()->IsInteractable());
+}
+
+// A popup over the held button holds its repeats; they go on once it is gone, and a release under it buys nothing.
+TEST_F(LineWidgetsTest, AHeldButtonWaitsUnderAPopupAndGoesOnAfterIt) {
+    BuyFirstLine();
+    const auto openPopup = [] { UIPopupManager::Instance()->AddPopup<UIUserLevelUpPopup>()->OnBuild(); };
+    Play("press ButtonLevelUp\n wait 1.5");
+    openPopup();
+    const int covered = Record().level;
+    Play("wait 3");
+    EXPECT_EQ(Record().level, covered);
+
+    UIPopupManager::Instance()->ClearPopup();
+    Play("wait 1");
+    EXPECT_GT(Record().level, covered);
+    openPopup();
+    const int released = Record().level;
+    Play("release");
+    EXPECT_EQ(Record().level, released);
+
+    UIPopupManager::Instance()->ClearPopup();
+    Play("tap ButtonLevelUp");
+    EXPECT_EQ(Record().level, released + 1);
 }
 
 TEST_F(LineWidgetsTest, ANewGradeIsHammeredInWithoutStoppingTheLine) {
