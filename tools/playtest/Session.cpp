@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+#include <map>
+
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Time.h"
 #include "engine/camera/Camera.h"
@@ -23,6 +26,16 @@ constexpr float kWidest = 9.0f / 16;
 
 Vec2Int ScreenWithin(Vec2Int size) {
     return glm::max(glm::min(size, Vec2Int(CeilToInt(size.y * kWidest), CeilToInt(size.x / kNarrowest))), 1);
+}
+
+std::map<std::filesystem::path, std::string> FilesIn(const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream stream(entry.path(), std::ios::binary);
+        files[entry.path()] = std::string(std::istreambuf_iterator<char>(stream), {});
+    }
+    return files;
 }
 
 int FramesIn(double seconds) {
@@ -71,14 +84,15 @@ void Session::Relaunch(double secondsAway) {
 void Session::Kill(double secondsAway) {
     if (!engine->IsQuitting()) {
         // The files as they are now are all that a killed game leaves; whatever its quit would write is undone.
-        namespace fs = std::filesystem;
-        const fs::path left = fs::path(device.dataFolder).concat(".killed");
-        fs::remove_all(left);
-        fs::copy(device.dataFolder, left, fs::copy_options::recursive);
+        const std::map<std::filesystem::path, std::string> left = FilesIn(device.dataFolder);
         Quit();
-        for (const fs::directory_entry& entry : fs::directory_iterator(device.dataFolder)) fs::remove_all(entry);
-        fs::copy(left, device.dataFolder, fs::copy_options::recursive);
-        fs::remove_all(left);
+        for (const auto& entry : std::filesystem::directory_iterator(device.dataFolder)) {
+            std::filesystem::remove_all(entry);
+        }
+        for (const auto& [path, bytes] : left) {
+            std::filesystem::create_directories(path.parent_path());
+            std::ofstream(path, std::ios::binary) << bytes;
+        }
     }
     Relaunch(secondsAway);
 }
