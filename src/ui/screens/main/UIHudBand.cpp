@@ -11,13 +11,13 @@ constexpr float kSolidEnoughToTouch = 0.5f;
 }  // namespace
 
 void UIHudBand::Bind(Binder& bind) {
-    bind.Field("Battlefield", Battlefield);
+    bind.Field("Stage", Stage);
     bind.Value("fade", fade);
     if (fade <= 0) bind.Fail("the band's fade must be a positive length");
 }
 
 float UIHudBand::Solidity() const {
-    const float scrolled = (Battlefield->WorldRect().max.y - Screen::View().max.y) * kPixelsPerUnit;
+    const float scrolled = (Stage->WorldRect().max.y - Screen::View().max.y) * kPixelsPerUnit;
     return Clamp01(scrolled / fade);
 }
 
