@@ -15,6 +15,9 @@ namespace {
 
 // How far outlines, shadows and descenders may reach out of the text's extent, in ems.
 constexpr float kOverhang = 0.5f;
+// The smallest type on screen, in pixels of the reference screen.
+constexpr float kSmallestReadable = 26;
+constexpr float kTolerance = 0.5f;
 
 Vec2 ReadAlignment(Binder& bind) {
     std::string words;
@@ -162,6 +165,14 @@ void Text::ReportFaults() const {
     }
     if (layout->overflows)
         Diagnostics::Report(fmt::format("overflowing label: {} \"{}\"", GetNode()->Path(), PlainText()));
+    // A long word may make its label shrink, but not below what a phone held at arm's length still reads: such a
+    // word wants a shorter text or a label that lets it wrap.
+    const float shownSize = format.size * layout->scale;
+    if (!layout->overflows && layout->shrinksForAWord && format.size >= kSmallestReadable &&
+        shownSize < kSmallestReadable - kTolerance) {
+        Diagnostics::Report(
+            fmt::format("word too long: {} \"{}\" at size {:.0f}", GetNode()->Path(), PlainText(), shownSize));
+    }
     ReportUntranslated();
 }
 

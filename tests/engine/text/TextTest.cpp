@@ -72,6 +72,14 @@ TEST_F(TextTest, ItShrinksBeforeItSplitsAWordOrOverflows) {
     EXPECT_THAT(Diagnostics::Problems(), IsEmpty());
 }
 
+TEST_F(TextTest, AWordThatShrinksTooFarIsReportedAndALongTextOrNumberIsNot) {
+    Label(R"(name="Word" width="200" height="200")", "Lebensversicherung").Layout();
+    Label(R"(name="Sentence" width="200" height="110")", "Ein Held fällt, und sein Gold bleibt bei uns allen hier")
+        .Layout();
+    Label(R"(name="Number" width="90" height="60" wrap="false")", "123456").Layout();
+    EXPECT_THAT(Diagnostics::Problems(), ElementsAre(HasSubstr("word too long: Word")));
+}
+
 TEST_F(TextTest, OverflowAndMissingGlyphsAreReported) {
     Label(R"(name="Tight" width="60" height="30")", "Far too much for this").Layout();
     Label(R"(name="Odd")", "Ж한\U0001F9EA").Layout();
