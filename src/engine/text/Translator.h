@@ -22,6 +22,7 @@ public:
     // The words of the language's texts, by which labels are told to be in it; none lets any text pass, as English
     // must, being the language that literals are written in.
     void SetVocabulary(std::optional<Vocabulary> words) { vocabulary = std::move(words); }
+    bool ChecksWords() const { return vocabulary.has_value(); }
     // The first word of a text as the player reads it that is not of the language, or empty.
     std::string Stranger(std::string_view text) const { return vocabulary ? vocabulary->Stranger(text) : ""; }
 

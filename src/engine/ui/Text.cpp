@@ -177,7 +177,7 @@ void Text::ReportFaults() const {
 }
 
 void Text::ReportUntranslated() const {
-    if (sameInEveryLanguage) return;
+    if (sameInEveryLanguage || !Translator::Current().ChecksWords()) return;
     const std::string plain = PlainText();
     if (const std::string word = Translator::Current().Stranger(plain); !word.empty()) {
         Diagnostics::Report(fmt::format("untranslated label: {} \"{}\" ({})", GetNode()->Path(), plain, word));
