@@ -12,6 +12,7 @@
 #include "flow/services/account/GameServiceManager.h"
 #include "flow/services/account/UICloudLoadPopup.h"
 #include "flow/unlock/ContentUnlockManager.h"
+#include "tutorial/TutorialManager.h"
 #include "tutorial/guide/UIGuideManager.h"
 #include "ui/framework/overlays/UIFade.h"
 #include "ui/framework/overlays/UILoading.h"
@@ -86,6 +87,8 @@ void AdoptCloudCopy() {
 void RestartFromCloud() {
     UIManager::Instance()->ShowFade(kFadeSeconds, kFadeSeconds, kFadeHoldSeconds, 1, 1, 1)->OnFadeInCallback([] {
         UIPopupManager::Instance()->ClearPopup();
+        // The loaded copy replaces the record the running tutorial walks, and with it the reason for its locks.
+        TutorialManager::Instance()->CloseTutorial();
         GameManager::Instance()->OnRestartGame(eGameState::World, AdoptCloudCopy);
         UIGuideManager::Instance()->ReflashGuide();
         ContentUnlockManager::Instance()->RefalshContentAll();

@@ -1,0 +1,23 @@
+// Marks a screen object as something a tutorial page may point its focus hole at, under a key the tutorial table
+// names. XML: key, and focusType (the eFocusType flags as a number; a button by default).
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+// What the focus hole does with its target: lay itself out over it, replay its button's click (only while the button
+// takes taps, or also when it does not), or replay its event trigger's callbacks.
+enum class eFocusType { Object = 1, Button = 2, Camera = 4, EvnetTrigger = 8 };
+
+class TutorialFocusObject final : public Component {
+public:
+    std::string Key;
+    eFocusType FocusType = eFocusType::Button;
+
+protected:
+    void Bind(Binder& bind) override;
+    // Registers as soon as the object exists, so that a page can find a target on a screen not yet shown.
+    void Awake() override;
+    void OnDestroy() override;
+};

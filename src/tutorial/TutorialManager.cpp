@@ -1,0 +1,158 @@
+#include "tutorial/TutorialManager.h"
+
+#include <map>
+
+#include "TableKeys/LogEvent.h"
+#include "core/UtilText.h"
+#include "core/bus/EventMessage.h"
+#include "data/DataManager.h"
+#include "data/GlobalData.h"
+#include "data/state/GameData.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Binder.h"
+#include "flow/services/analytics/LogManager.h"
+#include "flow/unlock/ContentUnlockManager.h"
+#include "tutorial/TutorialFocusObject.h"
+#include "tutorial/state/BaseTutorialState.h"
+#include "ui/framework/popups/UIPopupManager.h"
+
+REGISTER_COMPONENT(TutorialManager);
+
+namespace {
+
+constexpr std::string_view kStartLogPreference = "TutorialStateLog";
+
+// Kept with the engine, so that a relaunch in one process starts with an empty registry.
+struct FocusRegistry final {
+    std::map<std::string, Ref<TutorialFocusObject>, std::less<>> objects;
+};
+
+FocusRegistry& Registry() {
+    return Engine::Current().Service<FocusRegistry>();
+}
+
+}  // namespace
+
+TutorialManager::TutorialManager() = default;
+TutorialManager::~TutorialManager() = default;
+
+void TutorialManager::Bind(Binder& bind) {
+    bind.Optional("GoLockScreen", GoLockScreen);
+}
+
+void TutorialManager::OnDestroy() {
+    MonoSingletonWithCreateDontDestory::OnDestroy();
+    if (TutorialState) TutorialState->StopRoutines();
+}
+
+void TutorialManager::OnTutorial(eTutorialState tutorialState, bool /*isFirst*/) {
+    GameData& game = DataManager::GameData();
+    if (!GlobalData::IsShowTutorial() || game.IsTutorialComplete(tutorialState)) return;
+    if (DataManager::GetTableTutorialDataList(static_cast<int>(tutorialState)).empty()) return;
+
+    // A new start replaces a running tutorial; what the old one had going must not act on the new one.
+    if (TutorialState) {
+        TutorialState->StopRoutines();
+        endedState = std::move(TutorialState);
+    }
+    game.userData.currentTutorialState = static_cast<int>(tutorialState);
+    game.SetTutorialData(tutorialState);
+    game.IsLockSaveData = true;
+
+    TutorialState = CreateTutorialState(tutorialState);
+    SetLockScreen(true);
+    UIPopupManager::Instance()->SetLockBackKey(true);
+
+    BaseTutorialState* state = TutorialState.get();
+    state->OnEnter();
+    if (TutorialState.get() != state) return;  // Closed while entering: no page plays.
+    state->OnPlay();
+
+    ContentUnlockManager::Instance()->UnlockTiming(eUnlockTiming::TutorialStart);
+    ReportStart(tutorialState);
+}
+
+std::unique_ptr<BaseTutorialState> TutorialManager::CreateTutorialState(eTutorialState /*tutorialState*/) {
+    // TODO(tutorial): each tutorial's own state, as it is built.
+    return std::make_unique<BaseTutorialState>();
+}
+
+void TutorialManager::ReportStart(eTutorialState tutorialState) {
+    const std::string number = std::to_string(static_cast<int>(tutorialState));
+    const std::string reported = Preferences::GetString(kStartLogPreference);
+    // Every item ends with a comma; one more in front lets each be found whole.
+    if (("," + reported).find("," + number + ",") != std::string::npos) return;
+    LogManager::SetEvent(
+        LogData::Create(TableKeys::LogEvent_Game_TutorialStart).SetNumber({static_cast<int>(tutorialState)}));
+    Preferences::SetString(kStartLogPreference, reported + number + ",");
+}
+
+void TutorialManager::OnEvent(EventMessage& message) {
+    if (TutorialState) TutorialState->OnEvent(message);
+}
+
+void TutorialManager::NextTutorialPage() {
+    if (TutorialState) TutorialState->OnLeave();
+}
+
+void TutorialManager::OnComplete() {
+    if (!TutorialState) return;
+    GameData& game = DataManager::GameData();
+    const auto running = static_cast<eTutorialState>(game.userData.currentTutorialState);
+    LogManager::SetEvent(
+        LogData::Create(TableKeys::LogEvent_Game_TutorialComplete).SetNumber({static_cast<int>(running)}));
+    // The clicker leads straight into the factory purchase, and the two are saved as one.
+    game.IsLockSaveData = running == eTutorialState::Clicker;
+    game.CurrenTableTutorialDataList.clear();
+    game.SetTutorialComplete(static_cast<eTutorialState>(TutorialState->CurrentTableTutorialData->tutorialState));
+    game.userData.currentTutorialState = 0;
+    game.CurrentTutorialData = nullptr;
+    DataManager::SaveData(0);
+    EndTutorial();
+    ContentUnlockManager::Instance()->UnlockTiming(eUnlockTiming::TutorialComplete);
+}
+
+void TutorialManager::CloseTutorial() {
+    if (!TutorialState) return;
+    GameData& game = DataManager::GameData();
+    game.IsLockSaveData = game.userData.currentTutorialState == static_cast<int>(eTutorialState::Clicker);
+    game.CurrenTableTutorialDataList.clear();
+    game.userData.currentTutorialState = 0;
+    game.CurrentTutorialData = nullptr;
+    EndTutorial();
+}
+
+void TutorialManager::EndTutorial() {
+    TutorialState->StopRoutines();
+    endedState = std::move(TutorialState);
+    SetLockScreen(false);
+    UIPopupManager::Instance()->SetLockBackKey(false);
+}
+
+void TutorialManager::SetLockScreen(bool isShown) {
+    isLockScreen = isShown;
+    if (GoLockScreen) GoLockScreen->SetActive(isShown);
+}
+
+int TutorialManager::CurrentPageNumber() const {
+    return TutorialState && TutorialState->CurrentTableTutorialData ? TutorialState->CurrentTableTutorialData->pageNum
+                                                                    : 0;
+}
+
+void TutorialManager::AddFocusObject(TutorialFocusObject& focusObject) {
+    if (focusObject.Key.empty()) return;
+    Ref<TutorialFocusObject>& slot = Registry().objects[focusObject.Key];
+    if (!slot) slot = &focusObject;
+}
+
+TutorialFocusObject* TutorialManager::GetFocusObject(std::string_view key) {
+    const auto& objects = Registry().objects;
+    const auto found = objects.find(key);
+    return found == objects.end() ? nullptr : found->second.Get();
+}
+
+void TutorialManager::RemoveFocusObject(const TutorialFocusObject& focusObject) {
+    auto& objects = Registry().objects;
+    const auto found = objects.find(focusObject.Key);
+    if (found != objects.end() && found->second.Get() == &focusObject) objects.erase(found);
+}

@@ -1,0 +1,37 @@
+#include "tutorial/state/BaseTutorialStatePage.h"
+
+#include "core/bus/EventMessage.h"
+#include "data/tables/records/ProgressTables.h"
+#include "tutorial/TutorialManager.h"
+
+void BaseTutorialStatePage::OnEnter(const TableTutorialData* current, const TableTutorialData* previous) {
+    CurrentTableTutorialData = current;
+    PrevTableTutorialData = previous;
+}
+
+void BaseTutorialStatePage::OnPlay() {
+    const TableTutorialData& row = *CurrentTableTutorialData;
+    // A target that never registered, or has gone, leaves nothing to point at: the tutorial gives up and starts
+    // again at its next call.
+    if (!row.focusKey.empty() && !TutorialManager::GetFocusObject(row.focusKey)) return OnClose();
+    // TODO(tutorial): lay the focus hole over the target and show the talk box with the row's text.
+    if (row.duration > 0) Run(CorDelay());
+}
+
+void BaseTutorialStatePage::OnClose() {
+    TutorialManager::Instance()->OnEvent(EventMessage::Create(eMessage::CloseTutorial));
+}
+
+Routine BaseTutorialStatePage::CorDelay() {
+    co_await Seconds(CurrentTableTutorialData->duration);
+    TutorialManager::Instance()->NextTutorialPage();
+}
+
+void BaseTutorialStatePage::Run(Routine routine) {
+    std::erase_if(routines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+    routines.push_back(Routines::Run(std::move(routine)));
+}
+
+void BaseTutorialStatePage::StopRoutines() {
+    for (const RoutineHandle& handle : std::exchange(routines, {})) handle.Kill();
+}
