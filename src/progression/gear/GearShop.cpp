@@ -1,0 +1,19 @@
+#include "progression/gear/GearShop.h"
+
+#include "core/bus/EventManager.h"
+#include "flow/unlock/ContentUnlockManager.h"
+#include "ui/framework/popups/UIPopupManager.h"
+
+namespace GearShop {
+
+bool IsOpen() {
+    return ContentUnlockManager::Instance()->IsContentUnlockable(eContentUnlock::Shop);
+}
+
+void Enter() {
+    if (!IsOpen()) return;
+    UIPopupManager::Instance()->ClearPopup();
+    EventManager::Instance()->OnEvent(eMessage::OnGearShop);
+}
+
+}  // namespace GearShop

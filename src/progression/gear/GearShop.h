@@ -1,0 +1,11 @@
+// The gear screens' way to the gear offers of the shop.
+#pragma once
+
+namespace GearShop {
+
+// Whether the shop is open to the player yet.
+bool IsOpen();
+// Every popup leaves, and the shop opens at its gears.
+void Enter();
+
+}  // namespace GearShop
