@@ -10,6 +10,10 @@ bool IsOpen() {
     return ContentUnlockManager::Instance()->IsContentUnlockable(eContentUnlock::Shop);
 }
 
+bool IsMysteryBoxOnSale() {
+    return false;
+}
+
 void Enter() {
     if (!IsOpen()) return;
     UIPopupManager::Instance()->ClearPopup();

@@ -5,6 +5,8 @@ namespace GearShop {
 
 // Whether the shop is open to the player yet.
 bool IsOpen();
+// Whether a mystery box can be bought again from its reveal. TODO(shop): not before the shop sells gears.
+bool IsMysteryBoxOnSale();
 // Every popup leaves, and the shop opens at its gears.
 void Enter();
 
