@@ -6,7 +6,7 @@
 #include "factory/FactoryTest.h"
 #include "factory/widgets/DramaticFactoryLine.h"
 #include "factory/widgets/UIFactoryLineUpgradeButton.h"
-#include "ui/framework/toasts/UIToastManager.h"
+#include "ui/framework/popups/UIAlertPopup.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ TEST_F(LineWidgetsTest, ALineIsSoldOnlyForItsPriceAndFromItsLevel) {
     User().gold_inf = 9;
     BuyFirstLine();
     EXPECT_FALSE(Record().isBuy);
-    EXPECT_TRUE(Find<UIToastText>());
+    EXPECT_TRUE(Find<UIAlertPopup>());
+    Play("tap UIAlertPopup/ButtonClose\n wait 0.5");
 
     User().gold_inf = 10;
     User().level = 2;

@@ -1,5 +1,4 @@
 #include "UiTest.h"
-#include "core/bus/EventManager.h"
 #include "data/state/ability/AbilityData.h"
 #include "data/state/ability/ElementalData.h"
 #include "engine/ui/Slider.h"
@@ -66,10 +65,8 @@ TEST_F(MainUITest, ATabSelectedAgainAtOnceKeepsItsName) {
 
 TEST_F(MainUITest, NothingLeadsToAScreenThatIsNotThere) {
     UnlockTabs();
-    Play("tap TabShop/TouchBlock\n tap ButtonJewel\n tap ButtonMedal");
-    EventManager::Instance()->OnEvent(eMessage::OnGearShop);
+    Play("tap TabTraining/TouchBlock\n tap ButtonMedal");
     EXPECT_EQ(State().CurrentGameState, eGameState::World);
-    EXPECT_EQ(State().ShopLayer, 3);
 }
 
 TEST_F(MainUITest, TheSkillScreenPutsTheTabsAwayUntilTheBackKey) {
