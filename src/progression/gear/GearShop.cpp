@@ -1,6 +1,8 @@
 #include "progression/gear/GearShop.h"
 
 #include "core/bus/EventManager.h"
+#include "data/DataManager.h"
+#include "data/state/GameData.h"
 #include "flow/unlock/ContentUnlockManager.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
@@ -11,7 +13,7 @@ bool IsOpen() {
 }
 
 bool IsMysteryBoxOnSale() {
-    return false;
+    return DataManager::GameData().CurrentGameState == eGameState::Shop;
 }
 
 void Enter() {

@@ -5,7 +5,7 @@ namespace GearShop {
 
 // Whether the shop is open to the player yet.
 bool IsOpen();
-// Whether a mystery box can be bought again from its reveal. TODO(shop): not before the shop sells gears.
+// Whether a mystery box can be bought again from its reveal: only the shop sells them.
 bool IsMysteryBoxOnSale();
 // Every popup leaves, and the shop opens at its gears.
 void Enter();

@@ -3,7 +3,7 @@
 
 namespace UIGearUnlimitOffer {
 
-// Whether the offer can be shown. TODO(shop): not before its popup and the store are there.
+// While the endless gear can still be bought.
 bool IsOffered();
 // Opens the offer; once it has been granted, it is logged and stamped.
 void Open();

@@ -65,3 +65,10 @@ TEST_F(GearPopupTest, TheRunningListShowsOnlyWhatRuns) {
     Play("expect-text ActiveLine[1]/titleTxt \"Gold x2\"\n expect-text ActiveLine[2]/titleTxt \"Gold x50\"");
     Play("expect-hidden ActiveLine[3]");
 }
+
+TEST_F(GearPopupTest, TheShopButtonWaitsForTheShopAndThenOpensItAtItsGears) {
+    Play("tap Token\n wait 0.6\n expect-hidden shopObj\n key escape\n wait 0.4");
+    Play("console UserLevel 20\n wait 5.5\n relaunch\n start\n wait 0.5\n tap Token\n wait 0.6\n tap shopObj\n wait 1");
+    EXPECT_EQ(State().CurrentGameState, eGameState::Shop);
+    Play("expect-hidden UIGearPopup\n expect-visible GearFrame/DayCountdown");
+}
