@@ -1,4 +1,5 @@
 #include "UiTest.h"
+#include "core/bus/EventManager.h"
 #include "data/state/ability/AbilityData.h"
 #include "data/state/ability/ElementalData.h"
 #include "engine/ui/Slider.h"
@@ -66,6 +67,14 @@ TEST_F(MainUITest, ATabSelectedAgainAtOnceKeepsItsName) {
 TEST_F(MainUITest, NothingLeadsToAScreenThatIsNotThere) {
     UnlockTabs();
     Play("tap TabTraining/TouchBlock\n tap ButtonMedal");
+    EXPECT_EQ(State().CurrentGameState, eGameState::World);
+}
+
+TEST_F(MainUITest, NoWayIntoTheShopOpensItBeforeItsLevel) {
+    for (const eMessage way : {eMessage::OnShopState, eMessage::OnJewelTabClick, eMessage::OnGearShop}) {
+        EventManager::Instance()->OnEvent(way);
+    }
+    Play("tap ButtonJewel\n wait 0.6");
     EXPECT_EQ(State().CurrentGameState, eGameState::World);
 }
 

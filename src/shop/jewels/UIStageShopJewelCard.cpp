@@ -24,19 +24,13 @@
 #include "flow/services/store/StoreManager.h"
 #include "flow/states/GameStateManager.h"
 #include "shop/UIPackageCard.h"
-#include "ui/screens/main/RewardFlight.h"
+#include "shop/jewels/JewelFlight.h"
 
 REGISTER_COMPONENT(UIStageShopJewelCard);
 
 using namespace TableKeys;
 
 namespace {
-
-// A twentieth of the jewels fly, but never fewer than 10 nor more than 100 icons.
-constexpr float kIconsPerJewel = 0.05f;
-constexpr int kFewestIcons = 10;
-constexpr int kMostIcons = 100;
-constexpr RewardFlight kFlight{.iconSize = 125, .sortingOrder = 12001};
 
 constexpr int kPriceTypeAD = 4;
 
@@ -164,7 +158,6 @@ void UIStageShopJewelCard::PurchaseJewel() {
     }
     DataManager::SaveData(0);
 
-    const auto icons = static_cast<int>(static_cast<float>(row.rewardCount1) * kIconsPerJewel);
-    kFlight.FlyJewels(std::clamp(icons, kFewestIcons, kMostIcons), GetNode()->Position());
+    FlyShopJewels(row.rewardCount1, GetNode()->Position());
     EventManager::Instance()->OnEvent(eMessage::OnRenewalShop);
 }

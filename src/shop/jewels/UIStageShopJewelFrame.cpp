@@ -25,7 +25,6 @@ void UIStageShopJewelFrame::Bind(Binder& bind) {
 }
 
 void UIStageShopJewelFrame::OnStart() {
-    if (defaultHeight <= 0) defaultHeight = GetNode()->Size().y;
     RoutineUtil::WaitFrame(
         [self = Ref(this)] {
             if (self) self->ResizeFrame();

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "shop/jewels/UIStageShopJewelCard.h"
 #include "ui/screens/main/IFrameUI.h"
 
 class Grid;
 class UIStageShopCompleteAdsSkipPackageCard;
-class UIStageShopJewelCard;
 
 // XML: timerKey, the video countdown's own key, so that two frames on screen never stop each other's; edges, the
 // height of the title and borders around the cards.
@@ -29,7 +29,6 @@ private:
     Ref<UIStageShopCompleteAdsSkipPackageCard> CompleteAdsSkipCard;
     std::vector<Ref<UIStageShopJewelCard>> JewelItemCards;
     Ref<Grid> DynamicGrid;
-    std::string timerKey = "ADJewel";
-    float defaultHeight = 0;
+    std::string timerKey{UIStageShopJewelCard::KeyTimerADJewel};
     float edges = 0;
 };
