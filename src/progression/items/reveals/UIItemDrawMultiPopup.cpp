@@ -1,15 +1,11 @@
 #include "progression/items/reveals/UIItemDrawMultiPopup.h"
 
-#include "TableKeys/Localize.h"
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
 #include "data/state/item/ItemData.h"
-#include "data/state/tutorial/TutorialData.h"
-#include "engine/base/Format.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "flow/LocalizeManager.h"
 #include "progression/items/UIItemCoins.h"
 #include "progression/items/reveals/UIItemDrawCardElem.h"
 #include "ui/screens/main/UIManager.h"
@@ -39,14 +35,8 @@ void UIItemDrawMultiPopup::Bind(Binder& bind) {
     UIBasePopup::Bind(bind);
     bind.Field("elemList", elemList);
     bind.Field("coins", coins);
-    bind.Field("TextDrawPrice", TextDrawPrice);
-    bind.Field("TextRedrawPrice", TextRedrawPrice);
-    bind.Field("TextDrawPriceNormal", TextDrawPriceNormal);
-    bind.Field("TextRedrawBonus", TextRedrawBonus);
     bind.Field("GoButtonFrame", GoButtonFrame);
-    bind.Field("GoRedrawButtonNormal", GoRedrawButtonNormal);
-    bind.Field("GoRedrawButtonDiscount", GoRedrawButtonDiscount);
-    bind.Field("GoRedrawButtonBonus", GoRedrawButtonBonus);
+    redraw.Bind(bind);
     bind.Field("ImageBG", ImageBG);
     bind.Value("spriteBG", spriteBG);
     if (spriteBG.size() < 3) bind.Fail("'spriteBG' needs three sprites: below unique, unique, and legend or better");
@@ -61,22 +51,8 @@ UIItemDrawMultiPopup* UIItemDrawMultiPopup::SetData(std::vector<std::shared_ptr<
     return this;
 }
 
-// As the single draw's: no redraw from a grade-4 box or before the tutorial is done; held tokens first.
 UIItemDrawMultiPopup* UIItemDrawMultiPopup::SetPrice(eRewardType rewardType, int price, int redrawPrice) {
-    const GameData& game = DataManager::GameData();
-    const bool canRedraw =
-        rewardType != eRewardType::RandomEquip_Grade4 && game.IsTutorialComplete(eTutorialState::ItemDraw);
-    const bool hasTickets = game.HasReward(rewardType);
-    GoRedrawButtonBonus->SetActive(canRedraw && hasTickets);
-    GoRedrawButtonNormal->SetActive(canRedraw && !hasTickets && !isCostJewel);
-    GoRedrawButtonDiscount->SetActive(canRedraw && !hasTickets && isCostJewel);
-    if (canRedraw) isCostJewel = !hasTickets;
-
-    TextRedrawBonus->SetText(
-        Format("{0} x {1}", LocalizeManager::Localize(TableKeys::Localize_SkillDrawFree1), game.GetReward(rewardType)));
-    TextDrawPriceNormal->SetText(std::to_string(price));
-    TextDrawPrice->SetText(std::to_string(price));
-    TextRedrawPrice->SetText(std::to_string(redrawPrice));
+    redraw.SetPrice(rewardType, price, redrawPrice, isCostJewel);
     return this;
 }
 

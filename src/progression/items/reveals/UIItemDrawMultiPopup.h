@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "progression/items/reveals/RedrawButtons.h"
 #include "ui/framework/popups/UIBasePopup.h"
 
 class Image;
@@ -41,8 +42,8 @@ private:
     std::vector<std::shared_ptr<ItemData>> ItemDataList, NewItemDataList;
     std::vector<Ref<UIItemDrawCardElem>> elemList;
     Ref<UIItemCoins> coins;
-    Ref<Text> TextDrawPrice, TextRedrawPrice, TextDrawPriceNormal, TextRedrawBonus;
-    Ref<Node> GoButtonFrame, GoRedrawButtonNormal, GoRedrawButtonDiscount, GoRedrawButtonBonus;
+    Ref<Node> GoButtonFrame;
+    RedrawButtons redraw;
     Ref<Image> ImageBG;
     std::vector<const Sprite*> spriteBG;
     PopupAction onComplete;
