@@ -6,7 +6,6 @@
 #include "battle/skills/SkillManager.h"
 #include "battle/units/UnitManager.h"
 #include "core/bus/EventManager.h"
-#include "core/pools/SpawnManager.h"
 #include "core/time/TimerManager.h"
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
@@ -96,12 +95,8 @@ void GameManager::OnRestartGame(eGameState startState, const Method::FunctionVoi
     SoundManager::OnPlay(TableKeys::Sound_BGMMain1);
     SoundManager::UpdateSoundMute();
     DataManager::GameData().isAutoBossEnter = true;
+    // Clearing the colosseum's place also counts the time away and empties the battle's pools.
     GameStateManager::Instance()->OnClear();
-    // Clearing the colosseum's state counts the time away and empties the battle's pools, and every state is cleared
-    // at every restart, so both happen whichever screen comes next. TODO(modes): once the colosseum is in the scene,
-    // its state's OnClear does this instead.
-    OfflineManager::Instance()->OnOfflineProcess();
-    SpawnManager::DespawnBattlePool();
     if (onDataReflash) {
         // Gold in flight was won by the game that ends here, and must not land in the one that replaces it.
         UIParticleManager::DropAll();
