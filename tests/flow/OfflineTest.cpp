@@ -31,7 +31,7 @@ protected:
     // What the rules pay for two hours.
     static Infinite GoldForTwoHours() {
         UserData user = User();
-        user.offlineTime = UtilTime::Now().AddHours(-2);
+        user.offlineTime = user.latestTime = UtilTime::Now().AddHours(-2);
         return GameData_User_Extensions::GetOfflineRewardGold(user, GameData_User_Extensions::GetOfflineStage(user));
     }
 };
@@ -67,7 +67,7 @@ TEST_F(OfflineTest, GearsCountStretchByStretch) {
 TEST_F(OfflineTest, ASuperMergeCountsUntilItEnds) {
     using GameData_AutoMergeData_Extensions::GetDuration;
     const float interval = std::min(GetDuration(*User().autoCreateData), GetDuration(*User().autoMergeData));
-    User().offlineTime = UtilTime::Now().AddSeconds(-1000);
+    User().offlineTime = User().latestTime = UtilTime::Now().AddSeconds(-1000);
     EXPECT_EQ(OfflineRules::MergeCount(User(), 1000), static_cast<int>(1000 / interval));
     User().superMergeTime = User().offlineTime.AddSecond(200);
     EXPECT_EQ(OfflineRules::MergeCount(User(), 1000), 200 + static_cast<int>(800 / interval));

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bignum/Infinite.h"
 #include "bignum/Vast.h"
@@ -265,4 +266,10 @@ struct UserData final {
     RecordList<PassData> passDataList;
     RecordList<PvPTeamData> PvPTeamSet;
     std::array<bool, 3> PvPChange{};
+
+    // The latest moment of the game clock that this save has seen. Time away counts from it, so that a clock set
+    // back and forward again pays once at most.
+    SerializeDateTime latestTime;
+    // Time-away gold owed since `offlineTime` was stamped and not yet paid, the latest last (see OfflineRewardDue.h).
+    std::vector<Infinite> offlineRewardDue;
 };

@@ -18,10 +18,20 @@ namespace {
 
 // A clock that was set back means no time away, not a debt.
 TimeSpan TimeAway(const UserData& user) {
-    return std::max(UtilTime::Now() - user.offlineTime, TimeSpan());
+    return std::max(UtilTime::Now() - GetOfflineStartTime(user), TimeSpan());
 }
 
 }  // namespace
+
+void StampOfflineTime(UserData& user) {
+    const DateTime now = UtilTime::Now();
+    user.offlineTime = now;
+    user.latestTime = std::max(DateTime(user.latestTime), now);
+}
+
+DateTime GetOfflineStartTime(const UserData& user) {
+    return std::max(DateTime(user.offlineTime), DateTime(user.latestTime));
+}
 
 float GetMaxOfflineSecond(const UserData& user) {
     return user.maxOfflineSecond + std::trunc(user.bonusOfflineSecond) + user.offlineSecondAdventure;

@@ -87,6 +87,10 @@ bool IsSuperMerge(const UserData& user);
 float GetSuperMergeTime(const UserData& user);
 
 // The time since the game was last open. None of these moves `offlineTime`.
+// Stamps `offlineTime` with now, and `latestTime` too unless it is later already.
+void StampOfflineTime(UserData& user);
+// Where the time away begins: the stamp, or the latest moment ever seen if the clock was set back since.
+DateTime GetOfflineStartTime(const UserData& user);
 float GetMaxOfflineSecond(const UserData& user);
 float GetOfflineSecond(const UserData& user);
 int GetOfflineMonsterKillCount(const UserData& user);
