@@ -21,8 +21,8 @@ Routine CorSaveData(float delay) {
     for (;; delay = 0) {
         co_await Seconds(delay);
         GameData& gameData = DataManager::GameData();
-        GameData_User_Extensions::StampOfflineTime(gameData.userData);
-        gameData.userData.playTime = gameData.IntervalTime = gameData.userData.offlineTime;
+        GameData_User_Extensions::StampOfflineTime(gameData.userData, gameData.IntervalTime);
+        gameData.userData.playTime = gameData.IntervalTime;
         gameData.SaveData();
         co_await Seconds(kSaveIntervalSeconds);
     }

@@ -267,8 +267,8 @@ struct UserData final {
     RecordList<PvPTeamData> PvPTeamSet;
     std::array<bool, 3> PvPChange{};
 
-    // The latest moment of the game clock that this save has seen. Time away counts from it, so that a clock set
-    // back and forward again pays once at most.
+    // The latest moment of the game clock that this save has seen, moved on by the time played even while the clock
+    // was set back. Time away counts from it, so that a clock set back and forward again pays nothing twice.
     SerializeDateTime latestTime;
     // Time-away gold owed since `offlineTime` was stamped and not yet paid, the latest last (see OfflineRewardDue.h).
     std::vector<Infinite> offlineRewardDue;

@@ -48,7 +48,7 @@ bool IsMaxStage(int stage, int bestStage) {
 void OfflineManager::OnOfflineProcess() {
     OnRecovertMp();
     OnOfflinePopup();
-    GameData_User_Extensions::StampOfflineTime(DataManager::UserData());
+    GameData_User_Extensions::StampOfflineTime(DataManager::UserData(), DataManager::GameData().IntervalTime);
 }
 
 void OfflineManager::OnRecovertMp() {

@@ -36,7 +36,7 @@ protected:
     void PlayAndSave(int minutes, int jewels) {
         device.Advance(minutes * kMinute);
         engine->Step();
-        GameData_User_Extensions::StampOfflineTime(User());
+        GameData_User_Extensions::StampOfflineTime(User(), Game().IntervalTime);
         SaveWithJewels(jewels);
     }
 
