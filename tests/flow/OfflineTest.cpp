@@ -1,5 +1,7 @@
 #include "TableKeys/Gear.h"
 #include "app/GameTest.h"
+#include "battle/units/BaseUnit.h"
+#include "battle/units/UnitManager.h"
 #include "core/CoreLinks.h"
 #include "core/bus/EventMessage.h"
 #include "core/time/UtilTime.h"
@@ -105,6 +107,26 @@ TEST_F(OfflineTest, ManaAndStagesComeAtOnceAndGoldWithTheButton) {
     EXPECT_EQ(User().stageData.currentStage, 2);
     Play("until GoButtonOk\n key escape\n wait 1\n expect-text UIITStage STAGE 1  ▶  2\n expect-hidden UIITPiece");
     EXPECT_EQ(User().offlineRewardCount, 1);
+}
+
+TEST_F(OfflineTest, AReturnFellsOnlyTheWorldsMonsterThoughTheCheatFellsAny) {
+    Play("console UnlockFactoryLineAll 30\n wait 1");
+    const auto monsterIsDead = [] {
+        const BaseUnit* monster = UnitManager::Instance()->GetMonster();
+        return monster && monster->IsDead();
+    };
+    // A raid's or a boss challenge's monster belongs to no stage, and felling it would win that fight.
+    for (const eGameState mode : {eGameState::Raid, eGameState::BossChallenge}) {
+        State().CurrentGameState = mode;
+        Away(3600);
+        EXPECT_FALSE(monsterIsDead()) << static_cast<int>(mode);
+        Play("console MonsterKill");
+        EXPECT_TRUE(monsterIsDead());
+        State().CurrentGameState = eGameState::World;
+        Play("until GoButtonOk\n wait 0.4\n tap GoButtonOk\n wait 1");
+    }
+    Away(3600);
+    EXPECT_TRUE(monsterIsDead());
 }
 
 TEST_F(OfflineTest, TheAutomataWorkOnlyOnceUnlocked) {

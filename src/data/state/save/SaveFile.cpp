@@ -102,7 +102,11 @@ std::optional<UserData> SaveFile::LoadOrSetAside(const fs::path& path, Recovery&
     if (!fs::exists(path, error) && !error) return std::nullopt;
 
     std::string reason = "it cannot be read";
-    if (const auto bytes = Files::Read(path)) {
+    // One far too long is not even read, so that it takes neither the memory nor the time.
+    const auto size = fs::file_size(path, error);
+    if (error || size > SaveCheck::kMostFileBytes) {
+        reason = error ? error.message() : fmt::format("it is {} bytes long", size);
+    } else if (const auto bytes = Files::Read(path)) {
         if (auto document = Parse(*bytes, &reason)) return document;
     }
     const auto aside = Files::SetAside(path, "unreadable");
