@@ -26,9 +26,11 @@ protected:
         return User().offlineRewardDue.back();
     }
 
-    // Ends the process without a word, as a kill does, and starts again.
-    void Kill() {
-        Play("relaunch\n start");
+    // Ends the game as the system does, without a word, or as the player does; then starts it again.
+    void Kill() { Launch("kill"); }
+    void QuitAndComeBack() { Launch("relaunch"); }
+    void Launch(const std::string& ending) {
+        Play(ending + "\n start");
         GameStateManager::Instance()->OnChangeState(eGameState::Skill);
     }
 };
@@ -47,6 +49,7 @@ TEST_F(TimeAwayRewardTest, EveryWayThePopupLeavesPaysOnce) {
              Play("wait 1\n key escape");
          },
          1},
+        {"quit", [this] { QuitAndComeBack(); }, 1},
         {"killed once it was saved",
          [this] {
              Play("wait 6");
