@@ -115,8 +115,13 @@ TEST_F(OfflineTest, AReturnFellsOnlyTheWorldsMonsterThoughTheCheatFellsAny) {
         const BaseUnit* monster = UnitManager::Instance()->GetMonster();
         return monster && monster->IsDead();
     };
+    const auto aMonsterIsAlive = [&] {
+        const BaseUnit* monster = UnitManager::Instance()->GetMonster();
+        return monster && !monster->IsDead();
+    };
     // A raid's or a boss challenge's monster belongs to no stage, and felling it would win that fight.
     for (const eGameState mode : {eGameState::Raid, eGameState::BossChallenge}) {
+        ASSERT_TRUE(Game().RunUntil(aMonsterIsAlive, 10));
         State().CurrentGameState = mode;
         Away(3600);
         EXPECT_FALSE(monsterIsDead()) << static_cast<int>(mode);
@@ -125,6 +130,7 @@ TEST_F(OfflineTest, AReturnFellsOnlyTheWorldsMonsterThoughTheCheatFellsAny) {
         State().CurrentGameState = eGameState::World;
         Play("until GoButtonOk\n wait 0.4\n tap GoButtonOk\n wait 1");
     }
+    ASSERT_TRUE(Game().RunUntil(aMonsterIsAlive, 10));
     Away(3600);
     EXPECT_TRUE(monsterIsDead());
 }
