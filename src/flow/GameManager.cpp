@@ -19,6 +19,7 @@
 #include "flow/services/analytics/LogManager.h"
 #include "flow/states/GameStateManager.h"
 #include "flow/states/StageManager.h"
+#include "flow/title/SaveRecoveryNotice.h"
 #include "ui/framework/particles/UIParticleManager.h"
 #include "ui/screens/main/UIManager.h"
 
@@ -54,6 +55,8 @@ void GameManager::Start() {
     UIManager::Instance()->OnStart();
     StageManager::Instance()->OnStartBattle();
     OfflineManager::Instance()->OnOfflineProcess();
+    // Over the time-away reward, which belongs to the copy that the game goes on from.
+    SaveRecoveryNotice::ShowIfAny();
     GameStateManager::Instance()->OnEnter();
     SoundManager::OnPlay(TableKeys::Sound_BGMMain1);
     DataManager::SaveData(kFirstStampSeconds);
