@@ -2,7 +2,7 @@
 
 BEGIN {
     LEFT = 56; RIGHT = 740; TOP = 44; BOTTOM = 372
-    GRID_MINUTES = 20
+    GRID_MINUTES = 60
     GRID_STAGES = 20
     topStage = vacation + 2 * GRID_STAGES
     colors = split("#e0642a #2f78d0 #3e9a3a #9a55c8 #c8356e", color, " ")
@@ -35,14 +35,21 @@ function DrawGrid(    stage, minute) {
     Label((LEFT + RIGHT) / 2, BOTTOM + 38, "middle", "#2b2135", "Minutes of play")
 }
 
-function DrawGame(name, ink, legendX,    file, curve) {
-    file = name ".opening.tsv"
+# The opening, and the future that plays on from it, on one clock.
+function DrawGame(name, ink, legendX,    curve) {
     curve = sprintf("M%d %d", LEFT, BOTTOM)
-    while ((getline < file) > 0) {
-        if ($2 == "stage") curve = curve sprintf("H%.1fV%.1f", X($1), Y($3))
-        if ($2 == "boss-lost") printf "<circle cx='%.1f' cy='%.1f' r='2' fill='%s'/>\n", X($1), Y($3), ink
-    }
-    close(file)
+    curve = DrawDiary(name ".opening.tsv", 0, ink, curve)
+    curve = DrawDiary(name ".played.tsv", opening + 10, ink, curve)
     printf "<path d='%sH%d' fill='none' stroke='%s' stroke-width='1.3'/>\n", curve, RIGHT, ink
     Label(legendX, TOP - 16, "end", ink, "seed " name)
+}
+
+function DrawDiary(file, offset, ink, curve,    at) {
+    while ((getline < file) > 0) {
+        at = $1 + offset
+        if ($2 == "stage") curve = curve sprintf("H%.1fV%.1f", X(at), Y($3 > topStage ? topStage : $3))
+        if ($2 == "boss-lost") printf "<circle cx='%.1f' cy='%.1f' r='2' fill='%s'/>\n", X(at), Y($3), ink
+    }
+    close(file)
+    return curve
 }
