@@ -58,7 +58,8 @@ void Upgrade(Player& player, Figure rival) {
 }  // namespace
 
 bool Training::IsDue(const Player& player, const Sight& screen) const {
-    return visit.IsDue(player) && World::IsTabOpen(screen["TabTraining"]);
+    const bool isWorthIt = screen["TextMedal"].Amount() > 0 || World::ShownStage(screen) >= required;
+    return visit.IsDue(player) && isWorthIt && World::IsTabOpen(screen["TabTraining"]);
 }
 
 void Training::Follow(Player& player) {
@@ -68,7 +69,8 @@ void Training::Follow(Player& player) {
     player.LetSettle();
     Spend(player);
     const Sight screen = World::Attend(player);
-    if (stage >= screen["TextVacationStage"].Amount() && IsAtTheWall(player, stage)) TakeVacation(player, stage);
+    required = screen["TextVacationStage"].Amount();
+    if (stage >= required && stage > lastVacation && IsAtTheWall(player, stage)) TakeVacation(player, stage);
     visit.Reset(player);
 }
 
@@ -104,6 +106,7 @@ void Training::TakeVacation(Player& player, Figure stage) {
     const Sight popup = Popups::Top(player.Look());
     if (!player.Tap(popup["ButtonOk"])) return Popups::Dismiss(player);
     player.Note("vacation", stage);
+    lastVacation = stage;
     stages.clear();
     // The cut scene is locked until it is done; the welcome back says what the vacation paid.
     for (double waited = 0; waited < kLongestCutScene; waited += kGlance) {

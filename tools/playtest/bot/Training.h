@@ -19,6 +19,10 @@ private:
     void TakeVacation(Player& player, Figure stage);
 
     Reminder visit{90};
+    // The stage that the vacation asked for at the last visit: until then, with no medals, there is nothing to do.
+    Figure required = 0;
+    // A run that stalls on its way back is not at its wall: the vacation is for going further than the last one.
+    Figure lastVacation = 0;
     // Seconds and the stage then, over the last twenty minutes and a little before.
     std::deque<std::pair<double, Figure>> stages;
 };
