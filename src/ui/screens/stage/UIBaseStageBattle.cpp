@@ -8,8 +8,11 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
+#include "flow/LocalizeManager.h"
 #include "ui/framework/effects/DamageLabel.h"
 #include "ui/screens/stage/UIBaseStageBettleProgress.h"
+
+#include "TableKeys/Localize.h"
 
 namespace {
 constexpr Rect kDamageArea{{-80, -250}, {80, 70}};
@@ -53,10 +56,14 @@ void UIBaseStageBattle::OnMonsterDamageTextEffect(const Infinite& damage, std::s
     label->GetNode()->SetLocalPosition(
         {Random::Range(kDamageArea.min.x, kDamageArea.max.x), Random::Range(kDamageArea.min.y, kDamageArea.max.y)});
     DamageLabel::Pop(label, 1, isCritical, kDamageRise);
+    // Where the display gives them room, the numbers spread over it, clear of the monster's name and bar.
+    if (DamageTextArea) damageTextLayout.Place(*label, *DamageTextArea, kDamageRise);
 }
 
 void UIBaseStageBattle::OnExpTextEffect(int exp) {
-    Text* label = DamageLabel::SpawnPlain(OffsetExpTextEffect, Format("+EXP {0}", Util::GetValueText(exp)));
+    Text* label = DamageLabel::SpawnPlain(
+        OffsetExpTextEffect,
+        Format(LocalizeManager::Localize(TableKeys::Localize_BattleExpGain), Util::GetValueText(exp)));
     label->SetColor(kExpColor);
     label->GetNode()->SetLocalScale(kExpScale);
     DamageLabel::Float(label, kExpRise, kExpSeconds);
@@ -66,4 +73,5 @@ void UIBaseStageBattle::Bind(Binder& bind) {
     bind.Field("OffsetDamageTextEffect", OffsetDamageTextEffect);
     bind.Field("OffsetCriticalDamageTextEffect", OffsetCriticalDamageTextEffect);
     bind.Field("OffsetExpTextEffect", OffsetExpTextEffect);
+    bind.Optional("DamageTextArea", DamageTextArea);
 }
