@@ -1,5 +1,6 @@
 #include "progression/training/UITrainingUpgradePopup.h"
 
+#include "TableKeys/Localize.h"
 #include "TableKeys/LogEvent.h"
 #include "core/UtilText.h"
 #include "data/DataManager.h"
@@ -114,7 +115,7 @@ void UITrainingUpgradePopup::OnRenewal() {
     ImageIcon->SetSprite(row.spriteIconName);
     ImageBG->SetSprite(ResourceManager::GetSprite(static_cast<eTrainingGrade>(row.grade)));
     TextName->SetText(LocalizeManager::Localize(row.nameKey));
-    TextLevel->SetText(Format("LV.{0}", TrainingData->level));
+    TextLevel->SetText(Format(LocalizeManager::Localize(TableKeys::Localize_LevelShortDot), TrainingData->level));
     TextGrade->SetText(LocalizeManager::Localize(static_cast<eGradeType>(row.grade)));
 
     const bool isProductSpeed = dynamic_cast<const TrainingProductSpeedData*>(TrainingData.get()) != nullptr;
@@ -139,7 +140,7 @@ void UITrainingUpgradePopup::ShowProgress(bool isMax) {
     GoButtonMax->SetActive(isMax);
     ButtonUpgrade->SetActive(!isMax);
     if (isMax) {
-        TextProgressLevel->SetText("MAX");
+        TextProgressLevel->SetText(LocalizeManager::Localize(TableKeys::Localize_TrainingMax));
         SliderLevel->SetValue(1);
         ButtonUpgrade->SetInteractable(false);
         return;

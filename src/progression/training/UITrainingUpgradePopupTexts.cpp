@@ -76,7 +76,10 @@ std::string UITrainingUpgradePopup::GetEffectValueText2(bool isMax) {
 }
 
 std::string UITrainingUpgradePopup::GetEffectLevelText(bool isMax) const {
-    const auto level = [isMax](int value) { return isMax ? std::string("MAX") : Format("LV {0}", value); };
+    const auto level = [isMax](int value) {
+        return isMax ? LocalizeManager::Localize(Localize_TrainingMax)
+                     : Format(LocalizeManager::Localize(Localize_LevelShort), value);
+    };
     return WithNext(level(TrainingData->level), level(NextTrainingData->level), isMax);
 }
 
