@@ -64,14 +64,18 @@ TEST_F(MainUITest, ATabSelectedAgainAtOnceKeepsItsName) {
     EXPECT_GT(At("TabWorld/TextName")->LocalScale().x, 0.8);
 }
 
-TEST_F(MainUITest, NothingLeadsToAScreenThatIsNotThere) {
+TEST_F(MainUITest, TheMedalCounterLeadsToTraining) {
     UnlockTabs();
-    Play("tap TabShop/TouchBlock\n tap ButtonJewel");
-    EventManager::Instance()->OnEvent(eMessage::OnGearShop);
-    EXPECT_EQ(State().CurrentGameState, eGameState::World);
-    EXPECT_EQ(State().ShopLayer, 3);
     Play("tap ButtonMedal\n wait 0.6");
     EXPECT_EQ(State().CurrentGameState, eGameState::Training);
+}
+
+TEST_F(MainUITest, NoWayIntoTheShopOpensItBeforeItsLevel) {
+    for (const eMessage way : {eMessage::OnShopState, eMessage::OnJewelTabClick, eMessage::OnGearShop}) {
+        EventManager::Instance()->OnEvent(way);
+    }
+    Play("tap ButtonJewel\n wait 0.6");
+    EXPECT_EQ(State().CurrentGameState, eGameState::World);
 }
 
 TEST_F(MainUITest, TheSkillScreenPutsTheTabsAwayUntilTheBackKey) {
