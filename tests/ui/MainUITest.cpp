@@ -64,10 +64,10 @@ TEST_F(MainUITest, ATabSelectedAgainAtOnceKeepsItsName) {
     EXPECT_GT(At("TabWorld/TextName")->LocalScale().x, 0.8);
 }
 
-TEST_F(MainUITest, NothingLeadsToAScreenThatIsNotThere) {
+TEST_F(MainUITest, TheMedalCounterLeadsToTraining) {
     UnlockTabs();
-    Play("tap TabTraining/TouchBlock\n tap ButtonMedal");
-    EXPECT_EQ(State().CurrentGameState, eGameState::World);
+    Play("tap ButtonMedal\n wait 0.6");
+    EXPECT_EQ(State().CurrentGameState, eGameState::Training);
 }
 
 TEST_F(MainUITest, NoWayIntoTheShopOpensItBeforeItsLevel) {

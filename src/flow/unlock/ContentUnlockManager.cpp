@@ -50,9 +50,9 @@ void ContentUnlockManager::RefalshContentAll() {
 }
 
 bool ContentUnlockManager::IsOffered(eContentUnlock content) {
-    // TODO(worldmap), TODO(training): strike a content off when its screen is in the scene.
+    // TODO(worldmap): strike a content off when its screen is in the scene.
     using enum eContentUnlock;
-    return content != WorldMap && content != Tab && content != Training;
+    return content != WorldMap && content != Tab;
 }
 
 bool ContentUnlockManager::IsTutorialReached(eTutorialState tutorial) {
