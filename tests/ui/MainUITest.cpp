@@ -66,10 +66,12 @@ TEST_F(MainUITest, ATabSelectedAgainAtOnceKeepsItsName) {
 
 TEST_F(MainUITest, NothingLeadsToAScreenThatIsNotThere) {
     UnlockTabs();
-    Play("tap TabShop/TouchBlock\n tap ButtonJewel\n tap ButtonMedal");
+    Play("tap TabShop/TouchBlock\n tap ButtonJewel");
     EventManager::Instance()->OnEvent(eMessage::OnGearShop);
     EXPECT_EQ(State().CurrentGameState, eGameState::World);
     EXPECT_EQ(State().ShopLayer, 3);
+    Play("tap ButtonMedal\n wait 0.6");
+    EXPECT_EQ(State().CurrentGameState, eGameState::Training);
 }
 
 TEST_F(MainUITest, TheSkillScreenPutsTheTabsAwayUntilTheBackKey) {
