@@ -44,10 +44,17 @@ function(brassmoor_checking_program name)
     brassmoor_use_precompiled_header(${name})
 endfunction()
 
-# brassmoor_tests(name FOLDERS ... USES ...)
+# brassmoor_tests(name FOLDERS ... USES ... [LABEL label])
+# A label lets `ctest -L label` run the program's tests alone.
 function(brassmoor_tests name)
-    brassmoor_checking_program(${name} ${ARGN} GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    cmake_parse_arguments(ARG "" "LABEL" "" ${ARGN})
+    brassmoor_checking_program(${name} ${ARG_UNPARSED_ARGUMENTS} GTest::gmock GTest::gtest_main)
+    set(properties)
+    if(ARG_LABEL)
+        set(properties PROPERTIES LABELS ${ARG_LABEL})
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                         ${properties})
 endfunction()
 
 # brassmoor_benchmarks(name FOLDERS ... USES ...)

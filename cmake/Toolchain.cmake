@@ -25,6 +25,11 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# Paths compiled into the objects (failed checks, the sanitizers' reports, debug lines) are relative to the checkout,
+# so that an object that the shared cache made for another checkout names the file of the one that runs it. Tests
+# run from the checkout's top folder, where such a path leads to the right file.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1

@@ -1,5 +1,6 @@
 // The saved document: everything the player owns or has done. Field names and their order are the save format.
-// Rules, not callers, change the currencies: see user/UserExtensions.h.
+// Rules, not callers, change the currencies: see user/UserExtensions.h. "Shown:" marks the figures that a screen may
+// show, which docs/data.md lists with when each changes.
 #pragma once
 
 #include <array>
@@ -80,15 +81,15 @@ struct UserData final {
     std::string guid;      // The install that owns this save.
     int versionCode = 0;
 
-    int level = 0;
-    Vast exp;  // These three are read only by the migration.
+    int level = 0;  // Shown: the player's level, which the experience raises.
+    Vast exp;       // These three are read only by the migration.
     Vast gold;
     Vast bestGold;
-    Infinite exp_inf;
-    Infinite gold_inf;
-    Infinite bestGold_inf;
-    int jewel = 0;
-    uint64_t medal = 0;
+    Infinite exp_inf;       // Shown: towards the next level.
+    Infinite gold_inf;      // Shown: gold held; a vacation sets it anew.
+    Infinite bestGold_inf;  // Shown: the most gold held when a wave ended; raised only then, kept by a vacation.
+    int jewel = 0;          // Shown: held.
+    uint64_t medal = 0;     // Shown: held.
     int helmetCoin = 0;
     int weaponCoin = 0;
 
@@ -131,22 +132,22 @@ struct UserData final {
     int highItemDrawCount = 0;
     int offlineRewardCount = 0;
 
-    SerializeDateTime startTime;
-    int remainDay = 0;  // The day of the last daily reset; the install day is 0.
+    SerializeDateTime startTime;  // Shown: the start of the new game, which the days played count from.
+    int remainDay = 0;            // The day of the last daily reset; the install day is 0.
     SerializeDateTime playTime;
-    int vacationCount = 0;
-    uint64_t accrueMedal = 0;
-    int accrueJewel = 0;
-    Vast bestFactoryLinePower;  // Read only by the migration.
-    Infinite bestFactoryLinePower_inf;
+    int vacationCount = 0;              // Shown: vacations taken.
+    uint64_t accrueMedal = 0;           // Shown: every medal ever received.
+    int accrueJewel = 0;                // Shown: every jewel ever received.
+    Vast bestFactoryLinePower;          // Read only by the migration.
+    Infinite bestFactoryLinePower_inf;  // Shown: the lines' best total power, measured as each stage boss appears.
     int adBoosterCount = 0;
     int boosterCount = 0;
     bool isTerms = false;
-    SerializeDateTime cloudSaveTime;
+    SerializeDateTime cloudSaveTime;  // Shown: when the cloud copy was made.
     float touchBoosterSecond = 0;
     float boosterSecond = 0;  // Unused.
 
-    StageData stageData;
+    StageData stageData;  // Shown: the best, current and total stages (see StageData.h).
     OptionData optionData;
     QuestData questData;
     RecordList<WorldData> worldDataList;
@@ -214,8 +215,8 @@ struct UserData final {
     RecordList<LeaguePackageData> HeroLeaguePackageList;
     RecordList<ShopDailyRelicData> dailyRelicData;
 
-    int rvWatchCount = 0;  // Videos counted towards the next video reward.
-    int accrueRVWatchCount = 0;
+    int rvWatchCount = 0;        // Videos counted towards the next video reward.
+    int accrueRVWatchCount = 0;  // Shown: reward videos watched, all told.
     int rvRewardCount = 0;
     bool isShowMergeBonus = true;
     bool isShowBooster = false;
@@ -246,8 +247,8 @@ struct UserData final {
     int pvpTicket = 0;
     int pvpTicketMaxCount = 0;  // Added to the ticket cap.
     int pvpADTicket = 0;
-    int pvpScore = 0;  // Trophies.
-    int pvpMaxScore = 0;
+    int pvpScore = 0;     // Shown: trophies.
+    int pvpMaxScore = 0;  // Shown: the most trophies held; nothing raises it yet.
     int pvpAIScore = 0;
     int pvpTotalScore = 0;     // This season's trophies, which level the hero pass.
     int pvpTotalScoreAdd = 0;  // Of the last match, not yet counted.

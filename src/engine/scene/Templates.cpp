@@ -118,6 +118,11 @@ bool Templates::Contains(std::string_view name) const {
     return definitions.contains(name);
 }
 
+const XmlElement* Templates::Definition(std::string_view name) const {
+    const auto found = definitions.find(name);
+    return found == definitions.end() ? nullptr : &found->second;
+}
+
 std::vector<std::string> Templates::Names() const {
     std::vector<std::string> names;
     for (const auto& [name, definition] : definitions) {

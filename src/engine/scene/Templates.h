@@ -19,6 +19,8 @@ public:
     void Add(XmlElement document, std::string_view fileStem = {});
 
     bool Contains(std::string_view name) const;
+    // A template or part as written, with its file and line: a <Template> or <Part> holding one element; or null.
+    const XmlElement* Definition(std::string_view name) const;
     // The templates that can stand alone, sorted; shared parts are left out.
     std::vector<std::string> Names() const;
     const Color* FindColor(std::string_view name) const;

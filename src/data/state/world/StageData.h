@@ -8,9 +8,9 @@ enum class eBossType { None = 0, Stage = 1, World = 2 };
 enum class eBossState { None = 0, Enter = 1, Fail = 2, Success = 3 };
 
 struct StageData final {
-    int bestStage = 0;
-    int currentStage = 0;
-    int currentWave = 0;  // 0 while the boss is fought.
+    int bestStage = 0;     // Shown: the highest stage reached; kept through a vacation.
+    int currentStage = 0;  // Shown.
+    int currentWave = 0;   // 0 while the boss is fought.
     eBossType bossType = eBossType::None;
     eBossState bossState = eBossState::None;
     int totalStage = 0;  // Stages passed in all; a vacation does not lower it.

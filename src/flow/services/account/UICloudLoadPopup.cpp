@@ -11,35 +11,9 @@
 #include "engine/serial/Archive.h"
 #include "engine/ui/Text.h"
 #include "flow/services/CountdownText.h"
+#include "flow/services/account/CoundForm.h"
 #include "flow/services/account/GameServiceManager.h"
 
-// The summary of one save.
-class CoundForm final : public Component {
-public:
-    void SetData(const UserData& user) {
-        TextBestStage->SetText(ToText(user.stageData.bestStage));
-        TextCurrentStage->SetText(ToText(user.stageData.currentStage));
-        TextLevel->SetText(ToText(user.level));
-        // The cloud copy may be older than the migration that fills gold_inf.
-        TextGold->SetText(Util::GetCurrencyText(user.gold_inf > 0 ? user.gold_inf : user.gold.ToInfinite(), 0));
-        TextJewel->SetText(ToText(user.jewel));
-        TextMedal->SetText(ToText(user.medal));
-    }
-
-private:
-    void Bind(Binder& bind) override {
-        bind.Field("TextBestStage", TextBestStage);
-        bind.Field("TextCurrentStage", TextCurrentStage);
-        bind.Field("TextLevel", TextLevel);
-        bind.Field("TextGold", TextGold);
-        bind.Field("TextJewel", TextJewel);
-        bind.Field("TextMedal", TextMedal);
-    }
-
-    Ref<Text> TextBestStage, TextCurrentStage, TextLevel, TextGold, TextJewel, TextMedal;
-};
-
-REGISTER_COMPONENT(CoundForm);
 REGISTER_COMPONENT(UICloudLoadPopup);
 
 namespace {
