@@ -59,10 +59,22 @@ void GameManager::Start() {
     SoundManager::OnPlay(TableKeys::Sound_BGMMain1);
     DataManager::SaveData(kFirstStampSeconds);
     CheckRemainDay();
+    isPlaying = true;
 }
 
+// A game in the background may be ended by the system without another word, and a quit is the player's last word: in
+// both, what was played since the save loop last wrote would be lost, so it is written now.
 void GameManager::OnApplicationPause(bool paused) {
-    if (!paused) OfflineManager::Instance()->OnOfflineProcess();
+    if (paused) {
+        if (isPlaying) DataManager::GameData().SaveData();
+        return;
+    }
+    OfflineManager::Instance()->OnOfflineProcess();
+}
+
+void GameManager::OnApplicationQuit() {
+    if (isPlaying) DataManager::GameData().SaveData();
+    MonoSingletonDontDestory::OnApplicationQuit();
 }
 
 void GameManager::CheckRemainDay() {

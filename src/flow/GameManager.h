@@ -17,4 +17,9 @@ public:
 protected:
     void Start() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    // From the end of the start on: before, there is no game of this scene to save.
+    bool isPlaying = false;
 };

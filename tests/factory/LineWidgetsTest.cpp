@@ -1,3 +1,4 @@
+#include "core/bus/EventManager.h"
 #include "core/time/UtilTime.h"
 #include "data/state/skin/SkinData.h"
 #include "engine/skeleton/Skeleton.h"
@@ -6,7 +7,9 @@
 #include "factory/FactoryTest.h"
 #include "factory/widgets/DramaticFactoryLine.h"
 #include "factory/widgets/UIFactoryLineUpgradeButton.h"
+#include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/toasts/UIToastManager.h"
+#include "ui/screens/UIUserLevelUpPopup.h"
 
 namespace {
 
@@ -16,13 +19,20 @@ using FactoryDataExtensions::GetFactoryLineLevelUpPrice;
 using FactoryDataExtensions::IsTurbo;
 
 TEST_F(LineWidgetsTest, ALineIsSoldOnlyForItsPriceAndFromItsLevel) {
+    // Grey when gold is short, as the level-up button is, yet it still points the way to more.
+    const auto looksAffordable = [] {
+        EventManager::Instance()->OnEvent(eMessage::OnRenewalWorldGold);
+        return !Scene::Current().Root()->Find("ButtonBuy/GoBuyButtonHide")->ActiveSelf();
+    };
     User().gold_inf = 9;
+    EXPECT_FALSE(looksAffordable());
     BuyFirstLine();
     EXPECT_FALSE(Record().isBuy);
     EXPECT_TRUE(Find<UIToastText>());
 
     User().gold_inf = 10;
     User().level = 2;
+    EXPECT_TRUE(looksAffordable());
     BuyFirstLine();
     EXPECT_TRUE(Record().isBuy);
     EXPECT_TRUE(User().gold_inf.IsEmpty());
@@ -53,6 +63,7 @@ TEST_F(LineWidgetsTest, EveryRepeatOfAHeldButtonPaysForExactlyItsLevels) {
         EXPECT_EQ(Record().level, level + levels) << count;
         EXPECT_TRUE(User().gold_inf == goldAfter) << count;
         EXPECT_EQ(Part("GoLevelUpStep")->ActiveSelf(), levels > 1);
+        EXPECT_FALSE(Part("GoLevelUpStep")->WorldRect().Overlaps(Part("Info/TextLevel")->WorldRect()));
     }
 
     // Gold for one level does not buy ten.
@@ -63,6 +74,29 @@ TEST_F(LineWidgetsTest, EveryRepeatOfAHeldButtonPaysForExactlyItsLevels) {
     Play("tap ButtonLevelUp");
     EXPECT_TRUE(User().gold_inf.IsEmpty());
     EXPECT_FALSE(Part("ButtonLevelUp")->GetComponent<Button>()->IsInteractable());
+}
+
+// A popup over the held button holds its repeats; they go on once it is gone, and a release under it buys nothing.
+TEST_F(LineWidgetsTest, AHeldButtonWaitsUnderAPopupAndGoesOnAfterIt) {
+    BuyFirstLine();
+    const auto openPopup = [] { UIPopupManager::Instance()->AddPopup<UIUserLevelUpPopup>()->OnBuild(); };
+    Play("press ButtonLevelUp\n wait 1.5");
+    openPopup();
+    const int covered = Record().level;
+    Play("wait 3");
+    EXPECT_EQ(Record().level, covered);
+
+    UIPopupManager::Instance()->ClearPopup();
+    Play("wait 1");
+    EXPECT_GT(Record().level, covered);
+    openPopup();
+    const int released = Record().level;
+    Play("release");
+    EXPECT_EQ(Record().level, released);
+
+    UIPopupManager::Instance()->ClearPopup();
+    Play("tap ButtonLevelUp");
+    EXPECT_EQ(Record().level, released + 1);
 }
 
 TEST_F(LineWidgetsTest, ANewGradeIsHammeredInWithoutStoppingTheLine) {
@@ -106,6 +140,17 @@ TEST_F(TurboTest, ABoosterTakesOverAndEndsOnEveryLineAlsoAfterTimeAway) {
         EXPECT_FALSE(Part("SliderTurbo", i)->ActiveSelf()) << i;
         EXPECT_EQ(Record(i).turboSpeedRate, 0) << i;
     }
+}
+
+TEST_F(TurboTest, ALineForSaleShowsNoTurboUntilItIsBought) {
+    Play("tap ButtonBooster\n wait 0.5\n tap AdBtn\n until UIBoosterSuccess 30\n wait 3.2\n key escape");
+    EXPECT_TRUE(IsTurbo(Record()));
+    EXPECT_FALSE(Part("SliderTurbo")->ActiveSelf());
+    EXPECT_FALSE(Part("EffectTurboArrowRight"));
+
+    BuyFirstLine();
+    EXPECT_TRUE(Part("SliderTurbo")->ActiveSelf());
+    EXPECT_TRUE(Part("EffectTurboArrowRight"));
 }
 
 class BoosterPopupTest : public FactoryTest {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/base/Time.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Templates.h"
 #include "playtest/Session.h"
 
@@ -74,6 +75,8 @@ TEST_F(ScriptTest, ALineThatDoesNotHoldFailsWithItsReason) {
         {"expect-text Entry1 Entry", "it reads \"Entry 1\""},
         {"show Faulty", "overflowing label"},
         {"show Faulty\nrelaunch", "missing sprite: nothing"},
+        {"pause\nwait 1", "in the background"},
+        {"close\nwait 1", "the game has quit"},
     };
     for (const auto& [script, reason] : cases) {
         EXPECT_THAT(Play(script), HasSubstr(reason));
@@ -87,6 +90,13 @@ TEST_F(ScriptTest, TimeAwayMovesTheClockButNotTheGame) {
     EXPECT_LT(Time::Now(), 1);
     EXPECT_EQ(Play("relaunch 60\nexpect-hidden Switch"), "");
     EXPECT_EQ((session->GetDevice().UnixMilliseconds() - start) / 1000, 3660);
+}
+
+TEST_F(ScriptTest, AKilledGameLeavesItsFilesAsTheyWereAndComesBackLater) {
+    const std::int64_t start = session->GetDevice().UnixMilliseconds();
+    EXPECT_EQ(Play("write notes/a.txt one\npause\nkill 60\nscene Gallery\nexpect-visible Switch"), "");
+    EXPECT_EQ(Files::Read(session->GetDevice().dataFolder / "notes/a.txt"), "one");
+    EXPECT_EQ((session->GetDevice().UnixMilliseconds() - start) / 1000, 60);
 }
 
 TEST_F(ScriptTest, TreeAndProfilePrintWhatTheyFind) {

@@ -16,6 +16,29 @@ TEST_F(LevelUpTest, OnlyGainsGetALineAndTheButtonsComeLast) {
     Play("expect-hidden LinePieceMax\n expect-hidden LinePieceFull\n expect-hidden ButtonAds");
 }
 
+// A quick tap lands where the OK button was first seen, whatever the number of lines of this level or the last.
+TEST_F(LevelUpTest, TheButtonsStandInOnePlaceHoweverManyLinesThereAre) {
+    const auto okWhenShown = [this] {
+        // Once it has popped up.
+        Play("until ButtonOk 5\n wait 0.3");
+        const Vec2 shown = Scene::Current().Root()->Find("ButtonOk")->WorldRect().Center();
+        Play("wait 1");
+        EXPECT_EQ(Scene::Current().Root()->Find("ButtonOk")->WorldRect().Center(), shown);
+        Popups().ClearPopup();
+        return shown;
+    };
+    Open()->SetRewardJewelActive(5)->OnBuild();
+    const Vec2 alone = okWhenShown();
+    Open()
+        ->SetPieceMax(9, 12)
+        ->SetPieceFull(7)
+        ->SetMergeSlot(4, 5)
+        ->SetMPRecovery(1)
+        ->SetRewardJewelActive(5)
+        ->OnBuild();
+    EXPECT_EQ(okWhenShown(), alone);
+}
+
 TEST_F(LevelUpTest, AnUnfinishedVideoLeavesItOpenAndOkGrantsNothing) {
     const int jewels = User().jewel;
     Open()->SetRewardJewelActive(45)->OnConsumCallback(Note("video"))->OnOkCallback(Note("ok"))->OnBuild();

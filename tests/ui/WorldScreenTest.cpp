@@ -4,10 +4,16 @@
 #include "core/bus/EventManager.h"
 #include "core/time/UtilTime.h"
 #include "data/state/booster/GearData.h"
+#include "engine/base/Format.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "ui/framework/effects/UIEffectBanners.h"
+#include "ui/framework/popups/UIPopupManager.h"
+#include "ui/screens/main/UIHudBand.h"
+#include "ui/screens/world/UIFairyRewardPopup.h"
 #include "ui/screens/world/UIStageBattleAutoBossEnter.h"
 #include "ui/screens/world/UIStageWorldBattle.h"
 
@@ -85,6 +91,88 @@ TEST_F(WorldScreenTest, FairyGoldIsPaidOnceAndOnlyWhenTaken) {
 
     CatchFairy(eFairyBoosterType::Gold, eFairyRewardType::Free);
     Play("expect-text TextAbilityEffect Get 120 gold.\n tap ButtonOk\n wait 4\n expect-text TextGold 120");
+}
+
+// Eight lines in turbo at a boss: the damage numbers spread so that each overlaps at most a couple of others, and none
+// hides the monster's name or bar.
+TEST_F(WorldScreenTest, DamageNumbersAtACrowdedBossReadAndLeaveItsNameAndBarClear) {
+    constexpr int kMostOverlapped = 3;
+    constexpr float kOverlapShare = 0.3f;
+    Play("console UnlockFactoryLineAll 1\n console UserLevel 250");
+    Play("tap ButtonBooster\n wait 0.5\n tap AdBtn\n until UIBoosterSuccess 30\n wait 3.2\n key escape");
+    Play("console Stage 160\n until GoStop 300\n wait 1");
+    const Node* root = Scene::Current().Root();
+    const Rect name = root->Find("TextBossName")->WorldRect();
+    const Rect bar = root->Find("SliderMonsterHP")->WorldRect();
+    int most = 0, labels = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Play("wait 0.1");
+        std::vector<Rect> shown;
+        for (const char* offset : {"OffsetDamageTextEffect", "OffsetCriticalDamageTextEffect"}) {
+            for (const Text* label : root->Find(offset)->GetComponentsInChildren<Text>()) {
+                if (label->ActiveInHierarchy() && label->GetColor().a > 0.1f) shown.push_back(label->WorldBounds());
+            }
+        }
+        labels = std::max(labels, static_cast<int>(shown.size()));
+        for (const Rect& rect : shown) {
+            EXPECT_FALSE(rect.Overlaps(name) || rect.Overlaps(bar));
+            const auto isOverlapped = [&rect, kOverlapShare](const Rect& other) {
+                const Rect both = rect.Intersection(other);
+                const float smaller = std::min(rect.Width() * rect.Height(), other.Width() * other.Height());
+                return &other != &rect && !both.IsEmpty() && both.Width() * both.Height() > kOverlapShare * smaller;
+            };
+            most = std::max(most, static_cast<int>(std::ranges::count_if(shown, isOverlapped)));
+        }
+    }
+    EXPECT_GT(labels, 8);
+    EXPECT_LE(most, kMostOverlapped);
+}
+
+// Over the scrolled factory the gold counter and the booster button stand in a solid band under the top bar, which
+// takes the taps there; over the battlefield at rest the band is clear and lets the taps through to the sky.
+TEST_F(WorldScreenTest, TheCountersStandInABandOfTheirOwnOverTheScrolledFactory) {
+    Play("console UnlockFactoryLineAll 1");
+    const auto* band = Find<UIHudBand>();
+    ASSERT_TRUE(band);
+    const auto liesInBand = [band](std::string_view path) {
+        const Rect rect = Scene::Current().Root()->Find(path)->WorldRect();
+        const Rect within = band->GetNode()->WorldRect();
+        return within.Contains(rect.min) && within.Contains(rect.max);
+    };
+    EXPECT_EQ(band->Solidity(), 0);
+    EXPECT_FALSE(band->GetNode()->IsTouchTarget());
+    Play("drag 540 1800 540 600\n wait 1\n drag 540 1800 540 600\n wait 1");
+    EXPECT_EQ(band->Solidity(), 1);
+    EXPECT_TRUE(band->GetNode()->IsTouchTarget());
+    EXPECT_TRUE(liesInBand("TransGold"));
+    EXPECT_TRUE(liesInBand("ButtonBooster"));
+}
+
+// At every moment of her crossing, a player with a mouse who clicks where she was seen a moment ago catches her.
+TEST_F(WorldScreenTest, AMouseClickWhereTheFairyWasAMomentAgoCatchesHer) {
+    constexpr float kEyeToHandSeconds = 1.5f;
+    constexpr float kClickSeconds = 0.1f;
+    constexpr float kEdge = 60;
+    int tries = 0;
+    for (float seen = 1.5f; seen < 15; seen += 0.5f) {
+        Send(EventMessage::Create(eMessage::OnApperFairyBooster).SetInt(eFairyBoosterType::Mp, eFairyRewardType::Ads));
+        const Node* fairy = Scene::Current().Root()->Find("Fairy");
+        Play(Format("wait {0}", seen));
+        const Vec2 aim = Screen::WorldToScreen(fairy->WorldRect().Center());
+        if (aim.x > kEdge && aim.x < Screen::Size().x - kEdge) {
+            ++tries;
+            Play(Format("wait {0}", kEyeToHandSeconds));
+            Input::QueuePointerMove(aim);
+            Input::QueuePointerDown(aim);
+            Play(Format("wait {0}", kClickSeconds));
+            Input::QueuePointerUp(aim);
+            Game().Step();
+            EXPECT_TRUE(UIPopupManager::Instance()->IsPopup<UIFairyRewardPopup>()) << "seen after " << seen << " s";
+            UIPopupManager::Instance()->ClearPopup();
+        }
+        Play("wait 20");
+    }
+    EXPECT_GT(tries, 20);
 }
 
 TEST_F(WorldScreenTest, TheTimedFairyOffersOnlyWhatIsNotRunning) {

@@ -34,6 +34,20 @@ void RunRelaunch(Line line) {
     line.session.Relaunch(line.arguments.IsEmpty() ? 0 : line.arguments.Seconds());
 }
 
+// What a phone does to an app that the player leaves: it may come back, or be ended there.
+void RunPause(Line line) {
+    line.session.GetEngine().SetPaused(true);
+}
+
+// The window's close button, which asks the game to quit as the back key's question does.
+void RunClose(Line line) {
+    line.session.GetEngine().Quit();
+}
+
+void RunKill(Line line) {
+    line.session.Kill(line.arguments.IsEmpty() ? 0 : line.arguments.Seconds());
+}
+
 // A script reaches nothing outside its data folder.
 std::filesystem::path PathInside(const std::string& word) {
     const std::filesystem::path path = std::filesystem::path(word).lexically_normal();
@@ -67,7 +81,8 @@ void RunShow(Line line) {
 
 constexpr Command kCommands[] = {
     {"wait", RunWait},           {"until", RunUntil}, {"away", RunAway},   {"relaunch", RunRelaunch},
-    {"reinstall", RunReinstall}, {"write", RunWrite}, {"scene", RunScene}, {"show", RunShow}};
+    {"reinstall", RunReinstall}, {"write", RunWrite}, {"scene", RunScene}, {"show", RunShow},
+    {"pause", RunPause},         {"close", RunClose}, {"kill", RunKill}};
 
 }  // namespace
 

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+#include <map>
+
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Time.h"
 #include "engine/camera/Camera.h"
@@ -23,6 +26,16 @@ constexpr float kWidest = 9.0f / 16;
 
 Vec2Int ScreenWithin(Vec2Int size) {
     return glm::max(glm::min(size, Vec2Int(CeilToInt(size.y * kWidest), CeilToInt(size.x / kNarrowest))), 1);
+}
+
+std::map<std::filesystem::path, std::string> FilesIn(const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream stream(entry.path(), std::ios::binary);
+        files[entry.path()] = std::string(std::istreambuf_iterator<char>(stream), {});
+    }
+    return files;
 }
 
 int FramesIn(double seconds) {
@@ -68,6 +81,22 @@ void Session::Relaunch(double secondsAway) {
     Launch();
 }
 
+void Session::Kill(double secondsAway) {
+    if (!engine->IsQuitting()) {
+        // The files as they are now are all that a killed game leaves; whatever its quit would write is undone.
+        const std::map<std::filesystem::path, std::string> left = FilesIn(device.dataFolder);
+        Quit();
+        for (const auto& entry : std::filesystem::directory_iterator(device.dataFolder)) {
+            std::filesystem::remove_all(entry);
+        }
+        for (const auto& [path, bytes] : left) {
+            std::filesystem::create_directories(path.parent_path());
+            std::ofstream(path, std::ios::binary) << bytes;
+        }
+    }
+    Relaunch(secondsAway);
+}
+
 void Session::Reinstall(std::string_view folderName) {
     Quit();
     device.dataFolder /= folderName;
@@ -79,6 +108,7 @@ void Session::Reinstall(std::string_view folderName) {
 void Session::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (engine->IsQuitting()) throw PlayFailure("the game has quit");
+        if (engine->IsPaused()) throw PlayFailure("the game is in the background: it only goes on after away or kill");
         engine->Step();
         if (drawFrame) {
             drawFrame();

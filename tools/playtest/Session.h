@@ -30,6 +30,9 @@ public:
 
     // Quits, lets time pass and launches again on the same data folder.
     void Relaunch(double secondsAway);
+    // Ends the game as the system does, with nothing more of it run, so that what it has not written is lost; a game
+    // that has asked to quit finishes quitting first. Then as Relaunch.
+    void Kill(double secondsAway);
     // Quits and launches another install, whose data folder is a new one inside the present one.
     void Reinstall(std::string_view folderName);
     // Puts a template in front of everything, in place of the last one shown.

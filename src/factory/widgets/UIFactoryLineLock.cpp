@@ -54,6 +54,7 @@ void StartTutorialOf(eClassType classType) {
 void UIFactoryLineLock::Bind(Binder& bind) {
     bind.Field("GoHidePanel", GoHidePanel);
     bind.Field("ButtonBuy", GoBuyButton);
+    bind.Field("GoBuyButtonHide", GoBuyButtonHide);
     bind.Field("GoLock", GoLock);
     bind.Field("TextAddPrice", TextAddPrice);
     bind.Field("TextLockLevel", TextLockLevel);
@@ -80,6 +81,8 @@ void UIFactoryLineLock::OnEnter(std::shared_ptr<::FactoryLineData> data) {
     Price = FactoryDataExtensions::GetFactoryLineAddPrice(*FactoryLineData) *
             DataManager::GameData().GetSkinEffectValue(eSkinSetEffectType::FactoryLevelUpCostRate);
     TextAddPrice->SetText(Util::GetCurrencyText(Price, 0));
+    // Grey as the level-up button is when gold is short, but still pressed for the way to more gold.
+    GoBuyButtonHide->SetActive(DataManager::UserData().gold_inf < Price);
 
     if (const auto* character = DataManager::GetTableCharacterData(row->unitKey))
         TextName->SetLabel(character->nameKey);

@@ -22,7 +22,7 @@ private:
     void OnFactoryLineBuyClick();
 
     std::shared_ptr<::FactoryLineData> FactoryLineData;
-    Ref<Node> GoHidePanel, GoBuyButton, GoLock;
+    Ref<Node> GoHidePanel, GoBuyButton, GoBuyButtonHide, GoLock;
     Ref<Text> TextAddPrice, TextLockLevel, TextName, TextDesc;
     Ref<Image> ImageClass;
     // As last shown.

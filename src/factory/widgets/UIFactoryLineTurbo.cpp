@@ -61,7 +61,7 @@ void UIFactoryLineTurbo::OnEnter(std::shared_ptr<FactoryLineData> data) {
 }
 
 void UIFactoryLineTurbo::OnRenewal() {
-    const bool isTurbo = FactoryDataExtensions::IsTurbo(*FactoryData);
+    const bool isTurbo = IsShownInTurbo();
     SliderNormal->SetActive(!isTurbo);
     SliderTurbo->SetActive(isTurbo);
     if (isTurbo) return;
@@ -129,12 +129,14 @@ void UIFactoryLineTurbo::OnTurbo() {
     timerTurboKey = "FactoryLineTurbo_" + FactoryData->Key;
     FactoryData->turboSpeedRate = FactoryDataExtensions::GetTurboSpeed(*FactoryData);
 
-    TweenObjectPool::Play(OffsetTurboEffect, [this] {
-        return Tweens::Scale(OffsetTurboEffect, 1.1f, 0.3f)
-            .SetEase(Ease::OutQuad)
-            .SetLoops(Tween::kForever, LoopType::Yoyo);
-    });
-    effectTurbo = SpawnManager::EffectPool()->Spawn("EffectTurboArrowRight", GetNode());
+    if (IsShownInTurbo()) {
+        TweenObjectPool::Play(OffsetTurboEffect, [this] {
+            return Tweens::Scale(OffsetTurboEffect, 1.1f, 0.3f)
+                .SetEase(Ease::OutQuad)
+                .SetLoops(Tween::kForever, LoopType::Yoyo);
+        });
+        effectTurbo = SpawnManager::EffectPool()->Spawn("EffectTurboArrowRight", GetNode());
+    }
     EventManager::Instance()->OnEvent(eMessage::OnFactoryLineRenewalAbility);
 
     if (IsInWorld()) {
@@ -170,6 +172,11 @@ void UIFactoryLineTurbo::CloseFunc() {
         FactoryData->turboSpeedRate = 0;
     }
     OnRenewal();
+}
+
+// A booster counts every line as in turbo, but a line for sale makes nothing to speed up.
+bool UIFactoryLineTurbo::IsShownInTurbo() const {
+    return FactoryDataExtensions::IsBuy(*FactoryData) && FactoryDataExtensions::IsTurbo(*FactoryData);
 }
 
 void UIFactoryLineTurbo::HideTurboEffect() {

@@ -32,6 +32,7 @@ private:
     Routine DrainGauge();
     void OnTurboTick();
     void CloseFunc();
+    bool IsShownInTurbo() const;
     void HideTurboEffect();
 
     std::shared_ptr<FactoryLineData> FactoryData;

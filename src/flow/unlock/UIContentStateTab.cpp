@@ -1,13 +1,18 @@
 #include "flow/unlock/UIContentStateTab.h"
 
 #include "TableKeys/Define.h"
+#include "TableKeys/Localize.h"
 #include "data/DataManager.h"
 #include "data/state/UserData.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
+#include "flow/LocalizeManager.h"
 #include "flow/notice/NoticeIconManager.h"
 #include "flow/states/BaseGameState.h"
 #include "flow/unlock/ContentUnlockManager.h"
+#include "ui/framework/toasts/UIToastManager.h"
 
 REGISTER_COMPONENT(UIContentStateTab);
 
@@ -33,8 +38,10 @@ void UIContentStateTab::Bind(Binder& bind) {
     BindGameState(bind, gameState);
     bind.Field("TouchBlock", TouchBlock);
     bind.Field("LockIcon", LockIcon);
+    bind.Field("LockIcon", lockShake);
     bind.Field("levelText", levelText);
     bind.Field("ContentTablIcon", ContentTablIcon);
+    bind.Action("OnLockedClick", &UIContentStateTab::OnLockedClick);
 }
 
 void UIContentStateTab::Start() {
@@ -55,6 +62,13 @@ void UIContentStateTab::SetLock() {
     // No level is promised for a tab that none opens.
     levelText->SetText(ContentUnlockManager::IsOffered(eContentUnlock) ? std::to_string(unlockLevel) : "");
     ContentTablIcon->SetActive(false);
+}
+
+void UIContentStateTab::OnLockedClick() {
+    lockShake->Play("Shake");
+    if (!ContentUnlockManager::IsOffered(eContentUnlock)) return;
+    const std::string text = Format(LocalizeManager::Localize(TableKeys::Localize_Popup108), unlockLevel);
+    UIToastManager::Instance()->SetToastText(text)->OnBuild();
 }
 
 void UIContentStateTab::SetUnlock() {

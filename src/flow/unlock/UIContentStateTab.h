@@ -1,11 +1,12 @@
 // The lock of a tab of the tab bar, which opens at a player level. It is a further class of the tab's node.
 // XML: state="Merge"; TouchBlock (catches the taps), LockIcon, levelText, and ContentTablIcon: a copy of the tab's
-// picture that only the unlock popup shows.
+// picture that only the unlock popup shows. A tap on the lock shakes it and says the level that opens the tab.
 #pragma once
 
 #include "core/bus/eGameState.h"
 #include "flow/unlock/UIContentIcon.h"
 
+class Animator;
 class Text;
 
 class UIContentStateTab final : public UIBaseContent {
@@ -22,7 +23,10 @@ protected:
     void Start() override;
 
 private:
+    void OnLockedClick();
+
     Ref<Node> TouchBlock, LockIcon, ContentTablIcon;
+    Ref<Animator> lockShake;
     Ref<Text> levelText;
     eGameState gameState = eGameState::None;
     int unlockLevel = 0;

@@ -99,6 +99,9 @@ void UIUserLevelUpPopup::Initialize() {
 void UIUserLevelUpPopup::OnEnter() {
     SetCloseLock(true);
     RectInner->SetHeight(innerDefaultHeight + elemHeightUnit * static_cast<float>(elemCount));
+    const float panelTop =
+        RectInner->Parent()->LocalPosition().y + RectInner->LocalPosition().y + RectInner->LocalRect().max.y;
+    LevelUpFrame->SetLocalPosition({LevelUpFrame->LocalPosition().x, panelTop + frameAbovePanel});
 }
 
 void UIUserLevelUpPopup::OnRenewal() {
@@ -127,6 +130,7 @@ void UIUserLevelUpPopup::Bind(Binder& bind) {
     bind.Value("levelIcon", SpriteLevelupIcon);
     bind.Value("innerHeight", innerDefaultHeight);
     bind.Value("lineHeight", elemHeightUnit);
+    bind.Value("frameAbovePanel", frameAbovePanel);
     bind.Action("OnOkClick", &UIUserLevelUpPopup::OnOkClick);
     bind.Action("OnAdsClick", &UIUserLevelUpPopup::OnAdsClick);
 }

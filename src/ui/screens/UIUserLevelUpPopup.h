@@ -1,5 +1,6 @@
 // Celebrates a new player level and lists what it brought. The gains are granted before it opens; only the jewels for
-// a video are its own to give. It closes by its buttons alone.
+// a video are its own to give. It closes by its buttons alone, which stand in one place however many lines there are:
+// the panel grows upwards from them, and the cheering frame sits on top of it.
 #pragma once
 
 #include "ui/framework/popups/UIBasePopup.h"
@@ -40,6 +41,7 @@ private:
     const Sprite* SpriteLevelupIcon = nullptr;
     float innerDefaultHeight = 0;
     float elemHeightUnit = 0;
+    float frameAbovePanel = 0;
 
     int elemCount = 0;
     int addPieceCount = 0;

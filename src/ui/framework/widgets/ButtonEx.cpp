@@ -53,10 +53,17 @@ void UIButtonContinue::OnPointerDown(const PointerEvent&) {
     repeating = Run(Repeat());
 }
 
+// Let go over a popup that opened meanwhile, the press ends without one more repeat: what it would buy is not seen.
 void UIButtonContinue::OnPointerUp(const PointerEvent&) {
     repeating.Kill();
-    onClickInt(std::exchange(count, 0) + 1);
+    const int repeats = std::exchange(count, 0);
+    if (!IsCovered()) onClickInt(repeats + 1);
     onClickInt(kReleased);
+}
+
+bool UIButtonContinue::IsCovered() const {
+    const std::vector<Node*> hits = Input::HitTest(Input::PointerWorld());
+    return hits.empty() || !hits.front()->IsInside(GetNode());
 }
 
 void UIButtonContinue::Bind(Binder& bind) {
@@ -67,10 +74,16 @@ void UIButtonContinue::Bind(Binder& bind) {
     bind.Event("hold", onClickInt);
 }
 
+// Whatever opens over the held button, a popup most often, holds the repeats until the button is uncovered again.
 Routine UIButtonContinue::Repeat() {
     for (float delay = delaySecond; Button->IsInteractable() && Input::Selected() == GetNode();) {
+        if (IsCovered()) {
+            co_await NextFrame();
+            continue;
+        }
         delay = std::max(delay - decraseDelaySecond, minDelaySecond);
         co_await Seconds(delay);
+        if (IsCovered()) continue;
         onClickInt(++count);
         if (auto* animation = GetNode()->GetComponent<UIButtonAnimation>()) animation->PlayDownAnimation();
         Button->OnPlaySound();

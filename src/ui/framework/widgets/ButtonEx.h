@@ -36,8 +36,8 @@ private:
     Tween tweener;
 };
 
-// Reports 1, 2, 3... ever faster while its button is held, one more on release, and then kReleased.
-// XML: hold="Action" (takes the int).
+// Reports 1, 2, 3... ever faster while its button is held, one more on release, and then kReleased. While anything
+// covers the held button its repeats wait, and a release there adds none. XML: hold="Action" (takes the int).
 class UIButtonContinue final : public Component, public IPressHandler {
 public:
     static constexpr int kReleased = -1;
@@ -52,6 +52,7 @@ protected:
 
 private:
     Routine Repeat();
+    bool IsCovered() const;
 
     Ref<ButtonEx> Button;
     float delaySecond = 0.6f;

@@ -53,6 +53,8 @@ void UIBaseStageBattle::OnMonsterDamageTextEffect(const Infinite& damage, std::s
     label->GetNode()->SetLocalPosition(
         {Random::Range(kDamageArea.min.x, kDamageArea.max.x), Random::Range(kDamageArea.min.y, kDamageArea.max.y)});
     DamageLabel::Pop(label, 1, isCritical, kDamageRise);
+    // Where the display gives them room, the numbers spread over it, clear of the monster's name and bar.
+    if (DamageTextArea) damageTextLayout.Place(*label, *DamageTextArea, kDamageRise);
 }
 
 void UIBaseStageBattle::OnExpTextEffect(int exp) {
@@ -66,4 +68,5 @@ void UIBaseStageBattle::Bind(Binder& bind) {
     bind.Field("OffsetDamageTextEffect", OffsetDamageTextEffect);
     bind.Field("OffsetCriticalDamageTextEffect", OffsetCriticalDamageTextEffect);
     bind.Field("OffsetExpTextEffect", OffsetExpTextEffect);
+    bind.Optional("DamageTextArea", DamageTextArea);
 }

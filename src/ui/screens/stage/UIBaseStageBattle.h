@@ -2,13 +2,15 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "ui/framework/effects/DamageTextLayout.h"
 
 class BaseUnit;
 class Infinite;
 class UIBaseStageBettleProgress;
 struct AbilityData;
 
-// XML: the nodes OffsetDamageTextEffect, OffsetCriticalDamageTextEffect and OffsetExpTextEffect, where numbers start.
+// XML: the nodes OffsetDamageTextEffect, OffsetCriticalDamageTextEffect and OffsetExpTextEffect, where numbers start;
+// and optionally DamageTextArea, a rectangle over which the damage numbers spread out, so as to read in a crowd.
 class UIBaseStageBattle : public Component {
 public:
     virtual UIBaseStageBettleProgress* BaseProgress() const = 0;
@@ -31,5 +33,8 @@ public:
 protected:
     void Bind(Binder& bind) override;
 
-    Ref<Node> OffsetDamageTextEffect, OffsetCriticalDamageTextEffect, OffsetExpTextEffect;
+    Ref<Node> OffsetDamageTextEffect, OffsetCriticalDamageTextEffect, OffsetExpTextEffect, DamageTextArea;
+
+private:
+    DamageTextLayout damageTextLayout;
 };

@@ -1,0 +1,78 @@
+#include "ui/framework/effects/DamageTextLayout.h"
+
+#include <limits>
+
+#include "engine/tweens/Tweens.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+// Enough that a free place is almost always among them while the area has one.
+constexpr int kCandidates = 12;
+// More than this many at once cannot all be read; the oldest make way.
+constexpr std::size_t kMostShown = 10;
+constexpr float kMakeWaySeconds = 0.12f;
+// Of the smaller of two numbers, the share that one may hide of the other.
+constexpr float kHiddenShare = 0.25f;
+
+float Area(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();
+}
+
+}  // namespace
+
+void DamageTextLayout::Place(Text& label, const Node& area, float rise) {
+    Node& node = *label.GetNode();
+    Forget(node);
+    // Its extent at rest, measured where it stands now.
+    const Rect bounds = label.WorldBounds();
+    const Vec2 offset = node.Position() - bounds.Center();
+    const Vec2 half = bounds.Size() * 0.5f;
+    const float risen = (node.Parent()->LocalToWorld({0, rise}) - node.Parent()->LocalToWorld({0, 0})).y;
+    const Rect room = area.WorldRect();
+    const Rect centres{room.min + half, glm::max(room.min + half, room.max - half - Vec2(0, risen))};
+
+    Vec2 best = centres.Center();
+    float bestCover = std::numeric_limits<float>::max();
+    for (int i = 0; i < kCandidates && bestCover > 0; ++i) {
+        const Vec2 centre(places.Range(centres.min.x, centres.max.x), places.Range(centres.min.y, centres.max.y));
+        const float cover = Cover(Rect::Around(centre, bounds.Size()));
+        if (cover < bestCover) {
+            bestCover = cover;
+            best = centre;
+        }
+    }
+    node.SetPosition(best + offset);
+
+    // With no free place left, the numbers that the new one hides make way for it, as do the oldest in a crowd.
+    const Rect placed = Rect::Around(best, bounds.Size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        Shown& other = shown[i];
+        const Rect otherBounds = other.label->WorldBounds();
+        const float hidden = Area(placed.Intersection(otherBounds));
+        const bool isHidden = hidden > kHiddenShare * std::min(Area(placed), Area(otherBounds));
+        if ((isHidden || shown.size() - i >= kMostShown) && !other.isMakingWay) {
+            other.isMakingWay = true;
+            // Its rise goes on, and takes it back to the pool at its usual time.
+            Tweens::Kill(other.label.Get());
+            Tweens::Fade(other.label.Get(), 0, kMakeWaySeconds);
+        }
+    }
+    shown.push_back({Ref(&label), Ref(node.Parent()), false});
+}
+
+float DamageTextLayout::Cover(const Rect& rect) const {
+    float cover = 0;
+    for (const Shown& other : shown) {
+        cover += Area(rect.Intersection(other.label->WorldBounds())) * other.label->GetColor().a;
+    }
+    return cover;
+}
+
+// A number that has gone back to its pool may already stand for another hit, elsewhere or here.
+void DamageTextLayout::Forget(const Node& reused) {
+    std::erase_if(shown, [&reused](const Shown& entry) {
+        const Node* node = entry.label ? entry.label->GetNode() : nullptr;
+        return !node || node == &reused || !entry.label->ActiveInHierarchy() || node->Parent() != entry.parent.Get();
+    });
+}
