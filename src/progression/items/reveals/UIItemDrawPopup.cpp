@@ -105,7 +105,7 @@ void UIItemDrawPopup::OnRenewal() {
     bgImage->SetSprite(bgSpriteGroup[band]);
     ItemCard->PlayGradeEffect();
     TextState->SetActive(true);
-    TextState->SetText(isBetter ? "NEW" : LocalizeManager::Localize(TableKeys::Localize_Popup62));
+    TextState->SetLabel(isBetter ? TableKeys::Localize_ItemStateNew : TableKeys::Localize_Popup62);
     TextState->SetColor(isBetter ? kNewColor : Color::White());
     TextGrade->SetText(LocalizeManager::Localize(static_cast<eGradeType>(grade)));
     GoFanfare->SetActive(isBetter);
