@@ -15,7 +15,7 @@ namespace {
 using GameData_TrainingData_Extensions::GetPrice;
 constexpr auto kMostMedals = std::numeric_limits<std::uint64_t>::max();
 
-class TrainingTest : public GameTest {
+class TrainingScreenTest : public GameTest {
 protected:
     void SetUp() override {
         Play("start");
@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(TrainingTest, VacationMedalsFollowTheStageAndTheVacationPackage) {
+TEST_F(TrainingScreenTest, VacationMedalsFollowTheStageAndTheVacationPackage) {
     // 10 + 0.6 x (0.1 s)^2 x 2^(s / 100) + 2 x floor(s / 10), cut to a whole medal.
     EXPECT_EQ(VacationMedals::Compute(120).rewardMedal, 206u);
     EXPECT_EQ(VacationMedals::Compute(125).rewardMedal, 221u);
@@ -44,7 +44,7 @@ TEST_F(TrainingTest, VacationMedalsFollowTheStageAndTheVacationPackage) {
     EXPECT_EQ(VacationMedals::Compute(125).rewardMedal, 442u);
 }
 
-TEST_F(TrainingTest, DeepStagesPayTheMostMedalsThereAreInsteadOfWrapping) {
+TEST_F(TrainingScreenTest, DeepStagesPayTheMostMedalsThereAreInsteadOfWrapping) {
     User().trainingDataMedal->level = 500;
     GameData_TrainingData_Extensions::UpdateEffectValue(*User().trainingDataMedal);
     TakeVacationPackage();
@@ -57,7 +57,7 @@ TEST_F(TrainingTest, DeepStagesPayTheMostMedalsThereAreInsteadOfWrapping) {
     }
 }
 
-TEST_F(TrainingTest, TimeTravelCostsMoreEachTimeAndThePackagesTravelsAreFree) {
+TEST_F(TrainingScreenTest, TimeTravelCostsMoreEachTimeAndThePackagesTravelsAreFree) {
     struct Case {
         bool package;
         int travels, freeUsed, price;
@@ -75,7 +75,7 @@ TEST_F(TrainingTest, TimeTravelCostsMoreEachTimeAndThePackagesTravelsAreFree) {
     }
 }
 
-TEST_F(TrainingTest, PayingForATravelTakesThePriceOrAFreeTravelAndNothingWhenShort) {
+TEST_F(TrainingScreenTest, PayingForATravelTakesThePriceOrAFreeTravelAndNothingWhenShort) {
     User().jewel = 300;
     ASSERT_TRUE(TimeTravel::Pay());
     EXPECT_EQ(User().jewel, 100);
@@ -91,7 +91,7 @@ TEST_F(TrainingTest, PayingForATravelTakesThePriceOrAFreeTravelAndNothingWhenSho
     EXPECT_EQ(User().VacaationPackageFreeCount, 1);
 }
 
-TEST_F(TrainingTest, HoldingUpgradeStopsAtTheMaximumWithoutPayingForOneMore) {
+TEST_F(TrainingScreenTest, HoldingUpgradeStopsAtTheMaximumWithoutPayingForOneMore) {
     TrainingData& speed = *User().trainingDataProductSpeed;
     speed.isLock = false;
     speed.isUnpack = true;
@@ -110,7 +110,7 @@ TEST_F(TrainingTest, HoldingUpgradeStopsAtTheMaximumWithoutPayingForOneMore) {
     Play("expect-visible UITrainingUpgradePopup/GoButtonMax\n expect-hidden UITrainingUpgradePopup/ButtonUpgrade");
 }
 
-TEST_F(TrainingTest, ATrainingReachedByTheArrowsUnlocksWhatItGates) {
+TEST_F(TrainingScreenTest, ATrainingReachedByTheArrowsUnlocksWhatItGates) {
     TrainingData& attack = *User().trainingDataAtk;
     attack.level = 4;
     GameData_TrainingData_Extensions::UpdateUnLock(attack);
@@ -126,7 +126,7 @@ TEST_F(TrainingTest, ATrainingReachedByTheArrowsUnlocksWhatItGates) {
     EXPECT_FALSE(User().trainingDataGold->isLock);
 }
 
-TEST_F(TrainingTest, TheVacationPackageGrantsOnceHoweverItsRevealEnds) {
+TEST_F(TrainingScreenTest, TheVacationPackageGrantsOnceHoweverItsRevealEnds) {
     const int jewels = User().jewel;
     auto* popup = UIPopupManager::Instance()->SetPopup<UIVacationPackagePopup>();
     popup->SetData(State().ShopVacationPackageData);
