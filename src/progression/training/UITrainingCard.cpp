@@ -73,7 +73,7 @@ void UITrainingCard::OnRenewal() {
     const bool isLock = training.isLock;
     const bool isGained = training.level > 0;
 
-    TextLevel->SetText(Format("LV {0}", training.level));
+    TextLevel->SetText(Format(LocalizeManager::Localize(TableKeys::Localize_LevelShort), training.level));
     ImageIcon->SetSprite(row.spriteIconName);
     ImageBG->SetSprite(ResourceManager::GetSprite(static_cast<eTrainingGrade>(row.grade)));
     const std::uint64_t price = GetPrice(training);
@@ -107,7 +107,8 @@ void UITrainingCard::ShowGate(bool isShown) {
     TextGainLevel->SetActive(gate != nullptr);
     if (!gate) return;
     ImageGainIcon->SetSprite(gate->spriteGainIconName);
-    TextGainLevel->SetText(Format("LV {0}", TableTrainingData->gainConditionLevel));
+    TextGainLevel->SetText(
+        Format(LocalizeManager::Localize(TableKeys::Localize_LevelShort), TableTrainingData->gainConditionLevel));
 }
 
 void UITrainingCard::OnRenewalNoticeIcon() {

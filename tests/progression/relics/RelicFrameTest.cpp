@@ -82,7 +82,7 @@ TEST_F(RelicFrameTest, ARelicTappedOnTheBoardIsLevelledThereAndTheBoardFollows) 
         "expect-visible UIRelicInfoPopup\n tap GoLevelUpButton\n wait 0.3\n tap UIRelicInfoPopup/ButtonClose\n wait "
         "0.5");
     Play(
-        "expect-text RelicPlace[4]/TextLevel Lv 2\n expect-hidden RelicPlace[4]/GoLevelUpMark\n expect-text TextRune "
+        "expect-text RelicPlace[4]/TextLevel LV 2\n expect-hidden RelicPlace[4]/GoLevelUpMark\n expect-text TextRune "
         "0");
 
     // One not owned answers nothing.

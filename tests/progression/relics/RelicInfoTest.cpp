@@ -29,7 +29,7 @@ TEST_F(RelicInfoTest, ALevelTakesPiecesAndRunesUpToTheMaximumAndSaysSoWhenShort)
     hourglass.count = 2;
     User().rune = 100;
     Open(5);
-    Play("expect-text TextLevel Lv.1\n expect-text TextAmount 2 / 3\n expect-hidden GoLevelUpArrow");
+    Play("expect-text TextLevel LV.1\n expect-text TextAmount 2 / 3\n expect-hidden GoLevelUpArrow");
     Play("expect-text TextLevelUpRuneCost 20\n tap GoLevelUpButton\n wait 0.1\n expect-visible UIToastText");
     EXPECT_EQ(hourglass.level, 1);
     EXPECT_EQ(User().rune, 100);
@@ -38,7 +38,7 @@ TEST_F(RelicInfoTest, ALevelTakesPiecesAndRunesUpToTheMaximumAndSaysSoWhenShort)
     DataManager::SaveData(0);
     Play("tap ButtonClose\n wait 0.5");
     Open(5);
-    Play("expect-visible GoLevelUpArrow\n tap GoLevelUpButton\n wait 0.3\n expect-text TextLevel Lv.2");
+    Play("expect-visible GoLevelUpArrow\n tap GoLevelUpButton\n wait 0.3\n expect-text TextLevel LV.2");
     Play("expect-text TextAmount 0 / 5\n expect-text TextLevelUpRuneCost 30");
     EXPECT_EQ(User().rune, 80);
     const UserData saved = SaveFile::Current().Load();
@@ -73,10 +73,10 @@ TEST_F(RelicInfoTest, TheArrowsStepThroughOwnedRelicsAndTheStarShowsWhatItAdds) 
     Relic(6).level = 1;
     Open(2);
     Play("tap ButtonRight\n expect-text TextOptionName Heroes dodge attacks, up to 30%.\n tap ButtonRight");
-    Play("expect-text TextLevel Lv.3\n tap ButtonLeft\n expect-text TextLevel Lv.1");
+    Play("expect-text TextLevel LV.3\n tap ButtonLeft\n expect-text TextLevel LV.1");
 
     Relic(8).level = 1;
-    Play("tap ButtonLeft\n expect-text TextLevel Lv.3 (+1)");
+    Play("tap ButtonLeft\n expect-text TextLevel LV.3 (+1)");
 }
 
 TEST_F(RelicInfoTest, WithOneRelicOwnedThereAreNoArrows) {

@@ -1,5 +1,6 @@
 #include "progression/relics/board/UIRelicFrameElem.h"
 
+#include "TableKeys/Localize.h"
 #include "core/bus/EventManager.h"
 #include "core/bus/EventMessage.h"
 #include "data/DataManager.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/LocalizeManager.h"
 
 REGISTER_COMPONENT(UIRelicFrameLine);
 REGISTER_COMPONENT(UIRelicFrameElem);
@@ -49,7 +51,7 @@ void UIRelicFrameElem::OnRenewal() {
     ImageRelic->SetColor(isOwned ? Color::White() : kNotOwnedColor);
     GoLevel->SetActive(isOwned);
     GoLevelUpMark->SetActive(isOwned && IsLevelUp(*relicData));
-    TextLevel->SetText(Format("Lv {0}", relicData->level));
+    TextLevel->SetText(Format(LocalizeManager::Localize(TableKeys::Localize_LevelShort), relicData->level));
 
     for (const auto& line : goLineList) {
         const auto other = DataManager::GameData().GetRelic(line->num);

@@ -69,10 +69,11 @@ void UIRelicInfoPopup::OnRenewal() {
     TextName->SetText(LocalizeManager::Localize(row->nameKey));
     ImageIcon->SetSprite(row->iconNameEnable);
     const auto star = DataManager::GameData().GetRelicStar();
+    const std::string level = Format(LocalizeManager::Localize(Localize_LevelShortDot), relicData->level);
     if (!IsSuper(*relicData) && star && IsValid(*star)) {
-        TextLevel->SetText(Format("Lv.{0} (<color=#42FF00>{1}</color>)", relicData->level, GetEffectValueText(*star)));
+        TextLevel->SetText(Format("{0} (<color=#42FF00>{1}</color>)", level, GetEffectValueText(*star)));
     } else {
-        TextLevel->SetText(Format("Lv.{0}", relicData->level));
+        TextLevel->SetText(level);
     }
 
     const bool isMax = IsMaxLevel(*relicData);
@@ -80,7 +81,8 @@ void UIRelicInfoPopup::OnRenewal() {
     ImageAmount->SetColor(isMax ? kMaxBarColor : kPiecesBarColor);
     ImageAmount->SetFillAmount(
         isMax ? 1 : static_cast<float>(relicData->count) / static_cast<float>(std::max(piecePrice, 1)));
-    TextAmount->SetText(isMax ? "MAX" : Format("{0} / {1}", relicData->count, piecePrice));
+    TextAmount->SetText(isMax ? LocalizeManager::Localize(Localize_RelicMax)
+                              : Format("{0} / {1}", relicData->count, piecePrice));
 
     GoLevelUpArrow->SetActive(IsLevelUp(*relicData));
     GoLevelUpButton->SetActive(!isMax);
