@@ -61,7 +61,7 @@ void UIStageStateTraining::SetCurFrame(UIBaseTrainingFrame* frame) {
 
 void UIStageStateTraining::OnTab(eTrainingTab tab) {
     const auto index = static_cast<std::size_t>(tab);
-    // The relic frame joins the list when the relics are built; until then its tab stays hidden.
+    // A tab without a frame of its own leaves the screen as it is.
     if (index >= FrameList.size()) return;
     SetCurFrame(FrameList[index]);
     for (std::size_t i = 0; i < imageButton.size(); ++i) imageButton[i]->SetColor(i == index ? kChosenTab : kOtherTab);

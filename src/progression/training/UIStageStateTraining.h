@@ -1,4 +1,4 @@
-// The training tab: its frames (the trainings, and the relics once they exist) behind a row of tab buttons.
+// The training tab: its frames (the trainings and the relics) behind a row of tab buttons.
 #pragma once
 
 #include <vector>
