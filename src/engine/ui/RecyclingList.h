@@ -41,6 +41,8 @@ protected:
     bool IsEndless() const override { return loops; }
     void ShowOffset() override;
     void OnSettle() override;
+    // A list let go at rest snaps too.
+    void OnEndDrag(const PointerEvent& event) override;
 
 private:
     float CellLength() const { return pattern->Size()[Axis()] * pattern->LocalScale()[Axis()]; }

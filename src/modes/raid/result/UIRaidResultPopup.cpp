@@ -2,6 +2,7 @@
 
 #include "TableKeys/Localize.h"
 #include "core/UtilText.h"
+#include "core/bus/EventMessage.h"
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
 #include "data/state/UserData.h"
@@ -203,4 +204,8 @@ Routine UIRaidResultPopup::CorAnimFail() {
 void UIRaidResultPopup::OnLeave() {
     UIBasePopup::OnLeave();
     RaidTicket->OnLeave();
+}
+
+void UIRaidResultPopup::OnEvent(EventMessage& message) {
+    if (message.Id() == eMessage::OnRaidTicketPurchase) RaidTicket->OnEnter();
 }

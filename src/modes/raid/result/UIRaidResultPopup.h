@@ -32,6 +32,8 @@ public:
     void OnEnter() override;
     void OnRenewal() override;
     void OnLeave() override;
+    // Tickets bought over the result show at once.
+    void OnEvent(EventMessage& message) override;
 
 private:
     void Bind(Binder& bind) override;
