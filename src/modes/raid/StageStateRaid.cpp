@@ -73,6 +73,24 @@ std::string_view MusicOf(eRaidType type) {
     }
 }
 
+// What an outcome's list pays, before any bonus.
+struct Payout {
+    Infinite gold;
+    int raidJewels = 0;
+    int goods = 0;
+};
+
+Payout PayoutOf(std::string_view key) {
+    return {DataManager::GameData().GetRaidRewardGold() * RewardAt(key, kGoldFactor), CountAt(key, kRaidJewels),
+            CountAt(key, kGoods)};
+}
+
+void LogRaid(std::string_view event, const RaidStageData& raid) {
+    LogManager::SetEvent(LogData::Create(event).SetParametor(
+        {{kParameterRaidType, RaidTypeName(GameData_Raid_Extensions::GetRaidType(raid))},
+         {kParameterRaidLevel, raid.level}}));
+}
+
 Routine SendNextWave() {
     co_await Seconds(kSecondsBetweenWaves);
     EventManager::Instance()->OnEventBattle(eMessage::OnStartBattle);
@@ -114,11 +132,7 @@ void StageStateRaid::OnEnter() {
     Battle->OnEnter();
     StartManaTimer();
 
-    const auto raid = DataManager::GameData().CurrentRaidData();
-    LogManager::SetEvent(
-        LogData::Create(LogEvent_Game_Raid_Start)
-            .SetParametor({{kParameterRaidType, RaidTypeName(GameData_Raid_Extensions::GetRaidType(*raid))},
-                           {kParameterRaidLevel, raid->level}}));
+    LogRaid(LogEvent_Game_Raid_Start, *DataManager::GameData().CurrentRaidData());
 }
 
 void StageStateRaid::OnEnterComplete() {
@@ -231,9 +245,7 @@ void StageStateRaid::OnRaidSuccess() {
     UserData& user = game.userData;
     const auto raid = game.CurrentRaidData();
     const eCoinType coin = GameData_Raid_Extensions::GetCoinType(*raid);
-    const Infinite gold = game.GetRaidRewardGold() * RewardAt(Define_RAID_REWARD_CLEAR, kGoldFactor);
-    const int raidJewels = CountAt(Define_RAID_REWARD_CLEAR, kRaidJewels);
-    const int goods = CountAt(Define_RAID_REWARD_CLEAR, kGoods);
+    const auto [gold, raidJewels, goods] = PayoutOf(Define_RAID_REWARD_CLEAR);
     const int bonusJewels = CountAt(Define_RAID_REWARD_FIRSTCLEAR, kJewels);
     const int bonusGoods = CountAt(Define_RAID_REWARD_FIRSTCLEAR, kGoods);
 
@@ -255,10 +267,7 @@ void StageStateRaid::OnRaidSuccess() {
         game.OnEventQuest(eQuestTimingType::RaidTotalLevel, 0, 0, 0, game.GetRaidTotalLevel());
     }
     DataManager::SaveData(0);
-    LogManager::SetEvent(
-        LogData::Create(LogEvent_Game_Raid_Clear)
-            .SetParametor({{kParameterRaidType, RaidTypeName(GameData_Raid_Extensions::GetRaidType(*raid))},
-                           {kParameterRaidLevel, raid->level}}));
+    LogRaid(LogEvent_Game_Raid_Clear, *raid);
 }
 
 void StageStateRaid::OnRaidFail() {
@@ -266,9 +275,7 @@ void StageStateRaid::OnRaidFail() {
     UserData& user = game.userData;
     const auto raid = game.CurrentRaidData();
     const eCoinType coin = GameData_Raid_Extensions::GetCoinType(*raid);
-    const Infinite gold = game.GetRaidRewardGold() * RewardAt(Define_RAID_REWARD_DEFEAT, kGoldFactor);
-    const int raidJewels = CountAt(Define_RAID_REWARD_DEFEAT, kRaidJewels);
-    const int goods = CountAt(Define_RAID_REWARD_DEFEAT, kGoods);
+    const auto [gold, raidJewels, goods] = PayoutOf(Define_RAID_REWARD_DEFEAT);
 
     OpenResult()->SetGold(gold)->SetRaidJewel(raidJewels)->SetRaidGoods(coin, goods)->OnBuild();
 
