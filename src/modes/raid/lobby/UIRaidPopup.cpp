@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "factory/management/UIFactoryLinePopup.h"
 #include "modes/raid/dice/DiceFire.h"
+#include "modes/raid/dice/UIRaidDicePopup.h"
 #include "modes/raid/lobby/UIRaidPopupFrame.h"
 #include "modes/raid/tickets/UIRaidTicket.h"
 #include "ui/framework/popups/UIPopupManager.h"
@@ -29,15 +30,14 @@ void UIRaidPopup::Bind(Binder& bind) {
     bind.Field("diceTxt", diceTxt);
     bind.Field("ButtonFactoryManager", ButtonFactoryManager);
     bind.Field("ButtonRaidShop", ButtonRaidShop);
-    bind.Field("ButtonRaidDice", ButtonRaidDice);
     bind.Action("OnFactoryManagerClick", &UIRaidPopup::OnFactoryManagerClick);
+    bind.Action("OnRaidDiceClick", &UIRaidPopup::OnRaidDiceClick);
 }
 
 void UIRaidPopup::OnEnter() {
     UIBasePopup::OnEnter();
     if (!std::exchange(isListening, true)) ScrollView->onSnapped.Add({this, &UIRaidPopup::OnScrollerSnappedDelegate});
-    // TODO(raid): the dice and the raid shop open once their popups are built.
-    ButtonRaidDice->SetActive(false);
+    // TODO(raid): the raid shop opens once its popup is built.
     ButtonRaidShop->SetActive(false);
     // One page stands in the middle, whatever the screen's width.
     const float width = ResolutionManager::Instance()->CurrentResolution.x;
@@ -98,6 +98,10 @@ void UIRaidPopup::OnFactoryManagerClick() {
         ->SetState(eGameState::Raid)
         ->SetFactoryLineData(sword)
         ->OnBuild();
+}
+
+void UIRaidPopup::OnRaidDiceClick() {
+    UIPopupManager::Instance()->AddPopup<UIRaidDicePopup>()->OnBuild();
 }
 
 namespace RaidLobby {

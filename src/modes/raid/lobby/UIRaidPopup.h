@@ -1,7 +1,7 @@
 // The raid lobby: a page for each raid field to swipe through, the tickets, the day's dice bonus, and the ways to the
 // raid shop and to the hero lines. Its Challenge asks the world map to start the raid.
 // XML: RaitTicket, ScrollView (a RecyclingList with snap, whose pattern holds a UIRaidPopupFrame), FireFrame,
-// diceTxt, ButtonFactoryManager, ButtonRaidShop, ButtonRaidDice; cellSize, the width of a page.
+// diceTxt, ButtonFactoryManager, ButtonRaidShop; cellSize, the width of a page.
 #pragma once
 
 #include "ui/framework/popups/UIBasePopup.h"
@@ -24,10 +24,11 @@ private:
     void CheckDice();
     void OnScrollerSnappedDelegate(int index);
     void OnFactoryManagerClick();
+    void OnRaidDiceClick();
 
     Ref<UIRaidTicket> RaitTicket;
     Ref<RecyclingList> ScrollView;
-    Ref<Node> FireFrame, GoFire, ButtonRaidShop, ButtonRaidDice;
+    Ref<Node> FireFrame, GoFire, ButtonRaidShop;
     Ref<Text> diceTxt;
     Ref<ButtonEx> ButtonFactoryManager;
     float cellSize = 0;
