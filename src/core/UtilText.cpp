@@ -73,6 +73,10 @@ std::string Util::GetTimeTopText(double seconds) {
     return span.Minutes() != 0 ? Minutes(span) : Seconds(span);
 }
 
+std::string Util::GetSecondsText(double seconds, std::string_view numberFormat) {
+    return ToText(seconds, numberFormat) + TimeWord(TimeUnit::Second);
+}
+
 std::string UtilRichText::SetColor(std::string_view richText, std::string_view hexCode) {
     return Format("<color=#{0}>{1}</color>", hexCode, richText);
 }

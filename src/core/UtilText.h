@@ -45,6 +45,8 @@ std::string GetTimeThirdText(double seconds);
 std::string GetTimeHMMText(float seconds);
 /// The largest unit that is not zero.
 std::string GetTimeTopText(double seconds);
+/// Seconds alone, written with `numberFormat` ("0.#" gives "1.5s"), for the short spans of skills and machines.
+std::string GetSecondsText(double seconds, std::string_view numberFormat = "0");
 constexpr TimeSpan GetTimeSpan(int seconds) {
     return TimeSpan(seconds * TimeSpan::kTicksPerSecond);
 }

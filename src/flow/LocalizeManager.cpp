@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "TableKeys/Localize.h"
 #include "core/UtilText.h"
@@ -14,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/Markup.h"
 #include "engine/text/Translator.h"
 #include "flow/NameTable.h"
 #include "flow/language/eLanguageType.h"
@@ -53,6 +55,16 @@ const LanguageRow& RowOf(eLanguageType type, eLanguageType otherwise) {
     return kLanguages[static_cast<size_t>(isOffered ? type : otherwise)];
 }
 
+// English is what literals are written in, so only the other languages can tell a label that was left out.
+std::optional<Vocabulary> VocabularyOf(const LanguageRow& row) {
+    if (row.language == SystemLanguage::English) return std::nullopt;
+    Vocabulary vocabulary;
+    for (const TableLocalizeData& text : DataManager::Instance()->TableLocalizeDictionary) {
+        vocabulary.Learn(Markup::Read(text.*row.column));
+    }
+    return vocabulary;
+}
+
 }  // namespace
 
 SystemLanguage eLanguageTypeExtension::ToSystemLanguage(eLanguageType type) {
@@ -66,6 +78,7 @@ void LocalizeManager::Initialize() {
 
 void LocalizeManager::ChangeLanguage(SystemLanguage language) {
     systemLanguage = language;
+    Translator::Current().SetVocabulary(VocabularyOf(RowOf(language)));
     Translator::Current().SetLanguage(RowOf(language).code);
     // The language popup names every language in its own script, which would be too many new glyphs for one frame.
     for (const LanguageRow& row : kLanguages) Engine::Current().Service<Fonts>().Expect(Localize(row.labelKey));

@@ -92,3 +92,9 @@ std::vector<StyledCharacter> Markup::Parse(std::string_view text) {
 std::vector<StyledCharacter> Markup::Plain(std::string_view text) {
     return Reader().Read(text, false);
 }
+
+std::string Markup::Read(std::string_view text, bool hasMarkup) {
+    std::string read;
+    for (const StyledCharacter& character : Reader().Read(text, hasMarkup)) Utf::Append(read, character.code);
+    return read;
+}

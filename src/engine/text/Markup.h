@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,5 +20,7 @@ namespace Markup {
 // Both leave out the characters that never show, such as variation selectors.
 std::vector<StyledCharacter> Parse(std::string_view text);
 std::vector<StyledCharacter> Plain(std::string_view text);
+// What the player reads: the characters that show, without the tags.
+std::string Read(std::string_view text, bool hasMarkup = true);
 
 }  // namespace Markup

@@ -28,6 +28,15 @@ struct Line {
     float size = 0;
 };
 
+// Any script's letters, told apart from digits, signs and punctuation, which all lie in the ASCII range or the
+// general and CJK punctuation blocks.
+bool IsLetter(char32_t code) {
+    const bool isAsciiLetter = (code >= U'A' && code <= U'Z') || (code >= U'a' && code <= U'z');
+    const bool isPunctuation =
+        (code >= 0x2000 && code <= 0x206F) || (code >= 0x3000 && code <= 0x303F) || (code >= 0xFF00 && code <= 0xFF20);
+    return isAsciiLetter || (code > 0xBF && !isPunctuation);
+}
+
 // The text broken into lines at one width. Shrinking it is the same as breaking it at a greater width.
 class Paragraph final {
 public:
@@ -48,6 +57,29 @@ public:
     }
 
     float LineHeight(const Line& line) const { return line.size * TextLayout::kLineHeight * format.lineSpacing; }
+
+    // The widest stretch with a letter in it between two places where a line may end, at full size. Numbers are
+    // left out: no translation makes them shorter.
+    float WidestWord() const {
+        float widest = 0;
+        float word = 0;
+        bool hasLetter = false;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const char32_t code = cells[i].character->code;
+            const bool breaks =
+                !cells[i].glyph || LineBreaks::IsSpace(code) ||
+                (i > 0 && cells[i - 1].glyph && LineBreaks::IsAllowedBetween(cells[i - 1].character->code, code));
+            if (breaks) {
+                word = 0;
+                hasLetter = false;
+            }
+            if (!cells[i].glyph || LineBreaks::IsSpace(code)) continue;
+            word += cells[i].advance;
+            hasLetter = hasLetter || IsLetter(code);
+            if (hasLetter) widest = std::max(widest, word);
+        }
+        return widest;
+    }
 
     std::vector<Line> lines;
     glm::vec2 extent{0};
@@ -147,6 +179,7 @@ TextLayout TextLayout::Of(std::span<const StyledCharacter> text, const TextForma
         // A smaller word reads better than a word cut in two.
         if ((!layout.overflows && !paragraph.splitsWord) || layout.scale <= format.minScale) break;
     }
+    layout.shrinksForAWord = layout.scale < 1 && paragraph.WidestWord() > box.x + kTolerance;
     layout.extent = paragraph.extent * layout.scale;
     layout.lineCount = static_cast<int>(paragraph.lines.size());
     Place(cells, paragraph, format, layout);

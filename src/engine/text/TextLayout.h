@@ -41,6 +41,8 @@ struct TextLayout {
     float scale = 1;
     // Whether it is too large for the box even at its smallest.
     bool overflows = false;
+    // Whether it shrank because one word, which no line may break, is wider than the box.
+    bool shrinksForAWord = false;
     // Characters that no face has; they are left out.
     std::vector<char32_t> missing;
 

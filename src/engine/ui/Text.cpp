@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Diagnostics.h"
-#include "engine/base/Utf.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Binder.h"
 #include "engine/text/Fonts.h"
@@ -16,6 +15,9 @@ namespace {
 
 // How far outlines, shadows and descenders may reach out of the text's extent, in ems.
 constexpr float kOverhang = 0.5f;
+// The smallest type on screen, in pixels of the reference screen.
+constexpr float kSmallestReadable = 26;
+constexpr float kTolerance = 0.5f;
 
 Vec2 ReadAlignment(Binder& bind) {
     std::string words;
@@ -57,6 +59,7 @@ void Text::Bind(Binder& bind) {
     if (!(format.minScale > 0)) bind.Fail("'minScale' must be above 0");
     bind.Value("lineSpacing", format.lineSpacing);
     bind.Value("markup", hasMarkup);
+    bind.Value("sameInEveryLanguage", sameInEveryLanguage);
     bind.Choice("fit", fit, {{"none", Fit::None}, {"width", Fit::Width}, {"height", Fit::Height}, {"both", Fit::Both}});
     bind.Value("outline", paint.outline);
     bind.Value("outlineWidth", paint.outlineWidth);
@@ -92,6 +95,8 @@ void Text::SetText(std::string_view newText) {
     if (text == newText) return;
     text = newText;
     OnChanged();
+    // Code writes its literals here, and a label of a closed screen is never laid out.
+    ReportUntranslated();
 }
 
 void Text::SetLabel(std::string_view key) {
@@ -102,9 +107,7 @@ void Text::SetLabel(std::string_view key) {
 }
 
 std::string Text::PlainText() const {
-    std::string plain;
-    for (const StyledCharacter& character : Characters(GetText(), hasMarkup)) Utf::Append(plain, character.code);
-    return plain;
+    return Markup::Read(GetText(), hasMarkup);
 }
 
 void Text::SetMarkup(bool enabled) {
@@ -162,6 +165,23 @@ void Text::ReportFaults() const {
     }
     if (layout->overflows)
         Diagnostics::Report(fmt::format("overflowing label: {} \"{}\"", GetNode()->Path(), PlainText()));
+    // A long word may make its label shrink, but not below what a phone held at arm's length still reads: such a
+    // word wants a shorter text or a label that lets it wrap.
+    const float shownSize = format.size * layout->scale;
+    if (!layout->overflows && layout->shrinksForAWord && format.size >= kSmallestReadable &&
+        shownSize < kSmallestReadable - kTolerance) {
+        Diagnostics::Report(
+            fmt::format("word too long: {} \"{}\" at size {:.0f}", GetNode()->Path(), PlainText(), shownSize));
+    }
+    ReportUntranslated();
+}
+
+void Text::ReportUntranslated() const {
+    if (sameInEveryLanguage || !Translator::Current().ChecksWords()) return;
+    const std::string plain = PlainText();
+    if (const std::string word = Translator::Current().Stranger(plain); !word.empty()) {
+        Diagnostics::Report(fmt::format("untranslated label: {} \"{}\" ({})", GetNode()->Path(), plain, word));
+    }
 }
 
 Rect Text::WorldBounds() const {

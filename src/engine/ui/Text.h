@@ -3,7 +3,8 @@
 // XML: text="literal" or label="LocalisationKey", fontSize, color, align="left|right top|bottom" (default: centred),
 // wrap, minScale (1 forbids shrinking), lineSpacing, markup, outline (a colour), outlineWidth (in ems, up to 0.17),
 // shadow (a colour), shadowOffset (in ems), gradientTop and gradientBottom, fit="width|height|both" (the node follows
-// the text).
+// the text), sameInEveryLanguage (a name, a version or a developer's text, which no language translates; any other
+// label that shows words of no text of the player's language is reported as untranslated).
 #pragma once
 
 #include "engine/render/Graphic.h"
@@ -21,6 +22,8 @@ public:
     std::string PlainText() const;
     // Off shows tags as they are written, as is right for anything the player typed.
     void SetMarkup(bool enabled);
+    // For names that the player or the game makes up, which read the same in every language.
+    void SetSameInEveryLanguage(bool same) { sameInEveryLanguage = same; }
 
     float FontSize() const { return format.size; }
     void SetFontSize(float size);
@@ -56,9 +59,11 @@ private:
     void OnChanged();
     TextLayout LayOut(std::string_view sample, const TextFormat& sampleFormat) const;
     void ReportFaults() const;
+    void ReportUntranslated() const;
 
     std::string label;
     bool hasMarkup = true;
+    bool sameInEveryLanguage = false;
     Fit fit = Fit::None;
     TextPaint paint;
 

@@ -123,7 +123,7 @@ void UIFactoryLinePopupCharacter::RenewHero() {
 
 void UIFactoryLinePopupCharacter::RenewLevel() {
     const int level = Lines::GetLevel(*FactoryLineData, StateType);
-    TextLevel->SetText(Format("LV {0}", level));
+    TextLevel->SetText(Format(LocalizeManager::Localize(TableKeys::Localize_LevelShort), level));
     TextMaxLevel->SetText(Format(LocalizeManager::Localize(Localize_Popup139), FactoryLineData->bestLevel));
 
     SliderLevel->SetValue(UIFactoryLineInfo::GradeProgress(level));
@@ -163,10 +163,10 @@ void UIFactoryLinePopupCharacter::RenewStats() {
 void UIFactoryLinePopupCharacter::RenewTimes(const ::FactoryLineData& next) {
     const float seconds = Lines::GetFactoryLineProductSecond(*FactoryLineData);
     const float change = Lines::GetFactoryLineProductSecond(next) - seconds;
-    ShowStat(*UIAbilityProductSecond, eAbilityType::time, Localize_Ability9, Format("{0:0.#}s", seconds),
-             change != 0 ? Format("{0:0.#}s", change) : "");
+    ShowStat(*UIAbilityProductSecond, eAbilityType::time, Localize_Ability9, Util::GetSecondsText(seconds, "0.#"),
+             change != 0 ? Util::GetSecondsText(change, "0.#") : "");
     ShowStat(*UIAbilityLifeTime, eAbilityType::lifeTime, Localize_Ability8,
-             Format("{0}s", Lines::GetLifeTime(*FactoryLineData)));
+             Util::GetSecondsText(Lines::GetLifeTime(*FactoryLineData)));
     UIAbilityLifeTime->SetDescription(LocalizeManager::Localize(Localize_Popover2));
 }
 

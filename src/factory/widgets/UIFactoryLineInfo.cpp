@@ -47,7 +47,7 @@ void UIFactoryLineInfo::OnEnter(const FactoryLineData& data) {
 
     const int level = FactoryDataExtensions::GetLevel(data, eGameState::World);
     TextName->SetLabel(character->nameKey);
-    TextLevel->SetText(Format("LV {0}", level));
+    TextLevel->SetText(Format(LocalizeManager::Localize(TableKeys::Localize_LevelShort), level));
     SliderLevel->SetValue(GradeProgress(level));
 
     const float seconds = FactoryDataExtensions::GetFactoryLineProductSecond(data);
@@ -55,7 +55,7 @@ void UIFactoryLineInfo::OnEnter(const FactoryLineData& data) {
     UIAbilityPower->SetAbility(eAbilityType::power, LocalizeManager::Localize(TableKeys::Localize_Ability7),
                                Util::GetValueText(power));
     UIAbilityProductSecond->SetAbility(eAbilityType::time, LocalizeManager::Localize(TableKeys::Localize_Ability9),
-                                       "{0:0.#}s", seconds);
+                                       Util::GetSecondsText(seconds, "0.#"));
 }
 
 void UIFactoryLineInfo::SliderColorEffect() {

@@ -109,7 +109,8 @@ void UIOfflineRewardPopup::Initialize() {
 }
 
 UIOfflineRewardPopup* UIOfflineRewardPopup::SetStage(int prevStage, int curStage) {
-    Fill(*UIITStage, nullptr, Format("STAGE {0}  ▶  {1}", prevStage, curStage));
+    Fill(*UIITStage, nullptr,
+         Format(LocalizeManager::Localize(TableKeys::Localize_OfflineStages), prevStage, curStage));
     return this;
 }
 

@@ -40,21 +40,27 @@ struct UIContentAdventureMap final : WorldMapContent {
     UIContentAdventureMap() : WorldMapContent(eContentUnlock::AdventureMap) {}
     static int Stage() { return DataManager::GetDefineInt(TableKeys::Define_ADVENTURE_BUTTON_UNLOCK_LEVEL); }
     bool IsContentUnlockable() const override { return BestStage() >= Stage(); }
-    std::string LockText() const override { return Format("Stage {0}", Stage()); }
+    std::string LockText() const override {
+        return Format(LocalizeManager::Localize(TableKeys::Localize_Adventure6), Stage());
+    }
 };
 
 struct UIContentRaid final : WorldMapContent {
     UIContentRaid() : WorldMapContent(eContentUnlock::Raid) {}
     static int Stage() { return DataManager::GetDefineInt(TableKeys::Define_RAID_BUTTON_UNLOCK_STAGE); }
     bool IsContentUnlockable() const override { return BestStage() > Stage(); }
-    std::string LockText() const override { return Format("STAGE CLEAR\n{0}", Stage()); }
+    std::string LockText() const override {
+        return Format(LocalizeManager::Localize(TableKeys::Localize_LockStageClear), Stage());
+    }
 };
 
 struct UIContentBossChallenge final : WorldMapContent {
     UIContentBossChallenge() : WorldMapContent(eContentUnlock::BossChallenge) {}
     static int Stage() { return DataManager::GetDefineInt(TableKeys::Define_BOSSCHALLENGE_UNLOCKSTAGE); }
     bool IsContentUnlockable() const override { return BestStage() >= Stage(); }
-    std::string LockText() const override { return Format("{0} Stage", Stage()); }
+    std::string LockText() const override {
+        return Format(LocalizeManager::Localize(TableKeys::Localize_LockStageReach), Stage());
+    }
 };
 
 struct UIContentJewelMiner final : WorldMapContent {
@@ -63,7 +69,7 @@ struct UIContentJewelMiner final : WorldMapContent {
         const auto mine = DataManager::GameData().GetTrainingData(TableKeys::Training_Jewel_350030009);
         return mine && mine->level > 0;
     }
-    std::string LockText() const override { return "Training"; }
+    std::string LockText() const override { return LocalizeManager::Localize(TableKeys::Localize_LockTraining); }
 };
 
 struct UIContentPvP final : WorldMapContent {

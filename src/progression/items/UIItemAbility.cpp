@@ -43,7 +43,9 @@ std::vector<Stat> StatsOf(const ItemData& item) {
 }
 
 Stat LevelOf(const ItemData& item) {
-    const std::string cap = Format(" <color=white>(Max{0})</color>", ItemDataExtensions::GetMaxLevel(item) + 1);
+    const std::string cap = Format(
+        " <color=white>({0})</color>",
+        Format(LocalizeManager::Localize(TableKeys::Localize_LevelCap), ItemDataExtensions::GetMaxLevel(item) + 1));
     return {eAbilityType::level, Localize_Popup30, "{0}" + cap, static_cast<float>(item.level) + 1};
 }
 }  // namespace

@@ -67,7 +67,8 @@ void UIItemCard::RenewalExp() {
     const bool isMax = ItemDataExtensions::IsMaxLevel(item);
     TextLevel->SetText(
         Format("{0} {1}", LocalizeManager::Localize(TableKeys::Localize_Popup30), SaturateAdd(item.level, 1)));
-    TextExp->SetText(isMax ? "Max" : Format("{0}/{1}", item.exp, needed));
+    TextExp->SetText(isMax ? LocalizeManager::Localize(TableKeys::Localize_ExpFull)
+                           : Format("{0}/{1}", item.exp, needed));
     SliderExp->SetValue(isMax ? 1 : static_cast<float>(item.exp) / static_cast<float>(needed));
 }
 

@@ -1,5 +1,6 @@
 #include "progression/skills/SkillTexts.h"
 
+#include "core/UtilText.h"
 #include "data/DataManager.h"
 #include "data/enums/GrowthEnums.h"
 #include "data/state/GameData.h"
@@ -34,6 +35,10 @@ float EffectPercent(const TableSkillData& row, int level) {
 
 bool LastsSeconds(const TableSkillData& row) {
     return eSkillAbilityType{row.durationValueType} == eSkillAbilityType::time;
+}
+
+std::string DurationValue(const TableSkillData& row, float value) {
+    return LastsSeconds(row) ? Util::GetSecondsText(value) : ToText(value, "0");
 }
 
 std::string EffectValue(const TableSkillData& row, float percent) {

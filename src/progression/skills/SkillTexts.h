@@ -14,6 +14,8 @@ int ManaCost(const TableSkillData& row);
 float EffectPercent(const TableSkillData& row, int level);
 bool LastsSeconds(const TableSkillData& row);
 
+// Seconds for a skill that lasts a time, else a plain count such as hits.
+std::string DurationValue(const TableSkillData& row, float value);
 // Empty for a skill whose effect has no figure.
 std::string EffectValue(const TableSkillData& row, float percent);
 

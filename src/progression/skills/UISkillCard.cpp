@@ -54,7 +54,7 @@ void UISkillCard::OnRenewal() {
 }
 
 void UISkillCard::ShowOwnership() {
-    TextLevel->SetText(Format("LV.{0}", SkillData->level));
+    TextLevel->SetText(Format(LocalizeManager::Localize(TableKeys::Localize_LevelShortDot), SkillData->level));
     if (NoticeIcon) NoticeIcon->OnRenewal(SkillData->noticeIconMarkType);
 }
 

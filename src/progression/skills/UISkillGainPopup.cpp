@@ -15,6 +15,8 @@
 #include "progression/skills/UISkillCard.h"
 #include "ui/framework/widgets/UIItemIconNText.h"
 
+#include "TableKeys/Localize.h"
+
 REGISTER_COMPONENT(UISkillGainPopup);
 
 namespace {
@@ -89,7 +91,7 @@ void UISkillGainPopup::OnEnter() {
 }
 
 void UISkillGainPopup::OnRenewal() {
-    TextState->SetText(IsNew() ? "NEW" : "LEVEL UP");
+    TextState->SetLabel(IsNew() ? TableKeys::Localize_SkillStateNew : TableKeys::Localize_SkillStateLevelUp);
     UIITDesc->SetText(LocalizeManager::Localize(TableNewSkillData->descKey));
     ShowFigures();
     SkillTexts::ShowMana(*UIITAbilityMp, *TableNewSkillData);
@@ -156,14 +158,13 @@ std::string UISkillGainPopup::EffectText() const {
 }
 
 std::string UISkillGainPopup::DurationText() const {
-    const int value = RoundToInt(duration.value);
-    const int rise = RoundToInt(duration.rise);
-    if (!IsNew() && TableNewSkillData->IncreaseDurationValue > 0) {
-        const eSkillAbilityType type{TableNewSkillData->durationValueType};
-        if (type == eSkillAbilityType::hp) return Format("{0} <color=#18FF00>+{1}</color>", value, rise);
-        if (type == eSkillAbilityType::time) return Format("{0}s <color=#18FF00>+{1}s</color>", value, rise);
-    }
-    return ToText(value);
+    const TableSkillData& row = *TableNewSkillData;
+    const std::string value = SkillTexts::DurationValue(row, std::nearbyint(duration.value));
+    const eSkillAbilityType type{row.durationValueType};
+    const bool showsRise = type == eSkillAbilityType::hp || type == eSkillAbilityType::time;
+    if (IsNew() || row.IncreaseDurationValue <= 0 || !showsRise) return value;
+    return Format("{0} <color=#18FF00>+{1}</color>", value,
+                  SkillTexts::DurationValue(row, std::nearbyint(duration.rise)));
 }
 
 // Only for show: the drawn copy is not the owned record, whose level has risen already.

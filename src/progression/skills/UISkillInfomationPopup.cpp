@@ -44,16 +44,16 @@ void UISkillInfomationPopup::OnRenewal() {
     const TableSkillData& row = *DataManager::GetTableSkillData(SkillData->Key);
     const int level = SkillData->level;
     TextSkillName->SetLabel(row.nameKey);
-    TextSkillLevel->SetText(Format("LV {0}", level));
+    TextSkillLevel->SetText(Format(LocalizeManager::Localize(TableKeys::Localize_LevelShort), level));
     TextSkillMpCost->SetText(ToText(SkillTexts::ManaCost(row)));
     TextSkillDesc->SetLabel(row.descKey);
     ImageSkillIcon->SetSprite(row.IconName);
     ImageElemental->SetSprite(ElementalData(row.elementalKey).GetSprite());
 
-    const std::string_view durationFormat = SkillTexts::LastsSeconds(row) ? "{0}s" : "{0}";
     SkillTexts::ShowEffect(*UIINSkillAbility1, row,
                            SkillTexts::EffectValue(row, SkillTexts::EffectPercent(row, level)));
-    SkillTexts::ShowDuration(*UIINSkillAbility2, row, Format(durationFormat, SkillLevels::Duration(row, level)));
+    SkillTexts::ShowDuration(*UIINSkillAbility2, row,
+                             SkillTexts::DurationValue(row, SkillLevels::Duration(row, level)));
     SkillTexts::ShowMana(*UIINSkillAbility3, row);
 
     const bool isEquipped = GameData_SkillData_Extensions::IsEquip(*SkillData);

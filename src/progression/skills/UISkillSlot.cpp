@@ -1,5 +1,6 @@
 #include "progression/skills/UISkillSlot.h"
 
+#include "core/UtilText.h"
 #include "core/bus/EventManager.h"
 #include "core/pools/TweenObjectPool.h"
 #include "data/state/skill/SkillData.h"
@@ -74,7 +75,7 @@ void UISkillSlot::OnRenewalCoolTime() {
     const TimeSpan elapsed = GameData_SkillData_Extensions::GetCoolTime(*SkillSlotData->skillData);
     const float secondsLeft = row->coolTime - static_cast<float>(elapsed.TotalSeconds());
     ImageCoolHide->SetFillAmount(secondsLeft / row->coolTime);
-    TextCollTime->SetText(Format("{0:0}s", secondsLeft));
+    TextCollTime->SetText(Util::GetSecondsText(secondsLeft));
 }
 
 void UISkillSlot::SetAvailable(bool isAvailable) {

@@ -163,8 +163,8 @@ void UISkinCard::OnRenewalLocked() {
     switch (static_cast<eSkinGainType>(TableSkinItemData->gainType)) {
         case eSkinGainType::FactoryLevel:
             GoDisableButton->SetActive(true);
-            TextDisable->SetText(Format("LV {0}", price));
-            TextLock->SetText(Format("FACTORY\nLV {0}", price));
+            TextDisable->SetText(Format(LocalizeManager::Localize(TableKeys::Localize_LevelShort), price));
+            TextLock->SetText(Format(LocalizeManager::Localize(TableKeys::Localize_SkinLockFactory), price));
             break;
         case eSkinGainType::Jewel:
             GoBuyButton->SetActive(true);

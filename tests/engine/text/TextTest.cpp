@@ -56,6 +56,7 @@ TEST_F(TextTest, LinesEndWhereEachScriptAllows) {
         {"Gold-Bonus", "Gold-|Bonus"},      {"工場工場工場", "工場工場|工場"},
         {"工場工場。場", "工場工|場。場"},  {"工場工「場」", "工場工|「場」"},
         {"공장이 가동중", "공장이|가동중"}, {"MMMMMM", "MMMM|MM"},
+        {"金のゴールド", "金の|ゴールド"},  {"あいうえヵお", "あいう|えヵお"},
     };
     for (const auto& [content, lines] : cases) EXPECT_EQ(Lines(Label(R"(width="175" minScale="1")", content)), lines);
 }
@@ -71,11 +72,41 @@ TEST_F(TextTest, ItShrinksBeforeItSplitsAWordOrOverflows) {
     EXPECT_THAT(Diagnostics::Problems(), IsEmpty());
 }
 
+TEST_F(TextTest, AWordThatShrinksTooFarIsReportedAndALongTextOrNumberIsNot) {
+    Label(R"(name="Word" width="200" height="200")", "Lebensversicherung").Layout();
+    Label(R"(name="Sentence" width="200" height="110")", "Ein Held fällt, und sein Gold bleibt bei uns allen hier")
+        .Layout();
+    Label(R"(name="Number" width="90" height="60" wrap="false")", "123456").Layout();
+    EXPECT_THAT(Diagnostics::Problems(), ElementsAre(HasSubstr("word too long: Word")));
+}
+
 TEST_F(TextTest, OverflowAndMissingGlyphsAreReported) {
     Label(R"(name="Tight" width="60" height="30")", "Far too much for this").Layout();
     Label(R"(name="Odd")", "Ж한\U0001F9EA").Layout();
     EXPECT_THAT(Diagnostics::Problems(),
                 ElementsAre(HasSubstr("overflowing label: Tight"), "missing glyph: U+1F9EA in Odd"));
+}
+
+TEST_F(TextTest, ALabelWithWordsOfNoTextOfTheLanguageIsReported) {
+    Vocabulary korean;
+    korean.Learn("골드 x{0}, 스테이지 {0}");
+    Translator::Current().SetVocabulary(korean);
+    const std::pair<const char*, bool> cases[] = {
+        {"골드 x3", true}, {"스테이지 12", true}, {"1.5AB 골드", true}, {"x 20", true},
+        {"Wave 3", false}, {"15s", false},        {"7Day", false},      {"Max20", false},
+        {"12abc", false},  {"Größe", false},      {"Сила 5", true},     {"99%", true},
+    };
+    for (const auto& [content, reads] : cases) {
+        const std::size_t before = Diagnostics::Problems().size();
+        Label("", content);
+        EXPECT_EQ(Diagnostics::Problems().size() == before, reads) << content;
+    }
+
+    const std::size_t before = Diagnostics::Problems().size();
+    Label(R"(sameInEveryLanguage="true")", "Brassmoor");
+    Label(R"(name="Shown" text="Ready")", "").Layout();
+    EXPECT_THAT(std::vector(Diagnostics::Problems().begin() + before, Diagnostics::Problems().end()),
+                ElementsAre(R"(untranslated label: Shown "Ready" (Ready))"));
 }
 
 TEST_F(TextTest, ABoxOfThePreferredSizeHoldsTheTextUnshrunk) {

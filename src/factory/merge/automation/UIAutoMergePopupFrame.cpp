@@ -1,5 +1,6 @@
 #include "factory/merge/automation/UIAutoMergePopupFrame.h"
 
+#include "core/UtilText.h"
 #include "data/state/merge/MergeData.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Binder.h"
@@ -8,7 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "factory/merge/automation/Automaton.h"
+#include "flow/LocalizeManager.h"
 #include "ui/framework/effects/DramaticBurst.h"
+
+#include "TableKeys/Localize.h"
 
 REGISTER_COMPONENT(UIAutoMergePopupFrame);
 
@@ -28,7 +32,8 @@ void Punch(Node* node, float amount) {
 }  // namespace
 
 std::string GetPeriodChangeText(float seconds, float nextSeconds) {
-    return Format("{0:0.0}s > <color=#18FF00>{1:0.0}s</color>", seconds, nextSeconds);
+    return Format("{0} > <color=#18FF00>{1}</color>", Util::GetSecondsText(seconds, "0.0"),
+                  Util::GetSecondsText(nextSeconds, "0.0"));
 }
 
 void UIAutoMergePopupFrame::Initialize() {
@@ -46,9 +51,9 @@ void UIAutoMergePopupFrame::Show(const Automaton& automaton) {
     TextName->SetLabel(automaton.nameKey);
     TextDesc->SetLabel(automaton.descriptionKey);
     ImageIcon->SetSprite(automaton.icon);
-    TextAbility->SetText(isMaxLevel ? Format("{0:0.0}s", seconds)
+    TextAbility->SetText(isMaxLevel ? Util::GetSecondsText(seconds, "0.0")
                                     : GetPeriodChangeText(seconds, GetNextLevelDuration(data)));
-    TextLevel->SetText(Format("LV {0}", data.level));
+    TextLevel->SetText(Format(LocalizeManager::Localize(TableKeys::Localize_LevelShort), data.level));
     TextPrice->SetText(ToText(GetUpgradePrice(data)));
     GoUpgradeButton->SetActive(!isMaxLevel);
     GoMaxButton->SetActive(isMaxLevel);

@@ -121,7 +121,7 @@ void UIMergeAutoMergeFrame::StartTimer(const Dial& dial) {
     Timer* timer = timers->SetTimerRuntime(key, 0, GetDuration(dial.automaton->Data()));
     timer->SetLoop(eTimerLoopType::Loop)
         ->AddEvent([timer, label = dial.seconds](double elapsed) {
-            if (label) label->SetText(Format("{0:0.0}s", std::max(timer->duration - elapsed, 0.0)));
+            if (label) label->SetText(Util::GetSecondsText(std::max(timer->duration - elapsed, 0.0), "0.0"));
         })
         ->AddComplete([dial] {
             if (dial.flash) OnPeriodEnd(dial);

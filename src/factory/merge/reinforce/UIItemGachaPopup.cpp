@@ -1,5 +1,6 @@
 #include "factory/merge/reinforce/UIItemGachaPopup.h"
 
+#include "TableKeys/Localize.h"
 #include "TableKeys/LogEvent.h"
 #include "TableKeys/Sound.h"
 #include "core/Collections.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "factory/merge/automation/Automaton.h"
+#include "flow/LocalizeManager.h"
 #include "flow/SoundManager.h"
 #include "flow/services/analytics/LogData.h"
 #include "flow/services/analytics/LogManager.h"
@@ -68,7 +70,7 @@ void UIItemGachaPopup::OnActivation() {
 void UIItemGachaPopup::OnRenewal() {
     OnActivation();
     ButtonConsum->SetActive(ItemDataList.size() > 1);
-    TextConsumPrice->SetText(Price() == 0 ? "FREE" : ToText(Price()));
+    TextConsumPrice->SetText(Price() == 0 ? LocalizeManager::Localize(TableKeys::Localize_GachaFree) : ToText(Price()));
     Tweens::Kill(RetryPanel);
     RetryPanel->SetAlpha(0);
     RetryPanel->SetInputEnabled(false);

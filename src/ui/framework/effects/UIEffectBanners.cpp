@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include "TableKeys/Localize.h"
+
 REGISTER_COMPONENT(UIEffectBoosterFever);
 REGISTER_COMPONENT(UIEffectStageBossAppear);
 REGISTER_COMPONENT(UIEffectWorldBossAppear);
@@ -64,13 +66,13 @@ void UIEffectWorldBossAppear::Bind(Binder& bind) {
 }
 
 void UIEffectCountIn::Initialize() {
-    TextStart->SetText("Ready");
+    TextStart->SetLabel(TableKeys::Localize_BannerReady);
 }
 
 void UIEffectCountIn::Bind(Binder& bind) {
     EffectAnimation::Bind(bind);
     bind.Field("TextStart", TextStart);
-    bind.Action("CallAni_SetTextGO", [this](const Argument&) { TextStart->SetText("GO"); });
+    bind.Action("CallAni_SetTextGO", [this](const Argument&) { TextStart->SetLabel(TableKeys::Localize_BannerGo); });
 }
 
 UIEffectRaidStart* UIEffectRaidStart::SetFieldName(std::string_view name) {

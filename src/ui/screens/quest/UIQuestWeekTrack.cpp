@@ -47,7 +47,7 @@ void UIQuestWeekTrack::OnRenewal(const QuestDailyData& book) {
         Image& marker = *ImageDailyCount.at(day - 1);
         marker.SetColor(day <= daysDone ? kDoneColor : Color::White());
         marker.GetNode()->GetComponentInChildren<Text>()->SetText(
-            Format(day < kDays ? "{0}" : "{0}<size=25>Day</size>", day));
+            day < kDays ? ToText(day) : Format(LocalizeManager::Localize(TableKeys::Localize_QuestLastDay), day));
     }
     RTDayPoint->SetParent(ImageDailyCount.at(today - 1)->GetNode());
     RTDayPoint->SetAnchoredPosition({});

@@ -8,8 +8,11 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
+#include "flow/LocalizeManager.h"
 #include "ui/framework/effects/DamageLabel.h"
 #include "ui/screens/stage/UIBaseStageBettleProgress.h"
+
+#include "TableKeys/Localize.h"
 
 namespace {
 constexpr Rect kDamageArea{{-80, -250}, {80, 70}};
@@ -58,7 +61,9 @@ void UIBaseStageBattle::OnMonsterDamageTextEffect(const Infinite& damage, std::s
 }
 
 void UIBaseStageBattle::OnExpTextEffect(int exp) {
-    Text* label = DamageLabel::SpawnPlain(OffsetExpTextEffect, Format("+EXP {0}", Util::GetValueText(exp)));
+    Text* label = DamageLabel::SpawnPlain(
+        OffsetExpTextEffect,
+        Format(LocalizeManager::Localize(TableKeys::Localize_BattleExpGain), Util::GetValueText(exp)));
     label->SetColor(kExpColor);
     label->GetNode()->SetLocalScale(kExpScale);
     DamageLabel::Float(label, kExpRise, kExpSeconds);

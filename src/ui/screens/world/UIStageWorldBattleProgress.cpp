@@ -11,6 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "flow/LocalizeManager.h"
+
+#include "TableKeys/Localize.h"
 
 REGISTER_COMPONENT(UIStageBattleProgressMark);
 REGISTER_COMPONENT(UIStageWorldBattleProgress);
@@ -95,7 +98,8 @@ void UIStageWorldBattleProgress::OnRenewalWave() {
     icon->SetActive(gameData.IsBossStage());
     if (!gameData.IsBossStage()) {
         const int wave = DataManager::StageData().currentWave;
-        return TextWave->SetText(Format("Wave\n<size=40>{0}/{1}</size>", wave, gameData.MaxWaveCount()));
+        return TextWave->SetText(
+            Format(LocalizeManager::Localize(TableKeys::Localize_BattleWave), wave, gameData.MaxWaveCount()));
     }
 
     TextWave->SetText("");
