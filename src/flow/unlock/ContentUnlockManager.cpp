@@ -53,9 +53,9 @@ void ContentUnlockManager::RefalshContentAll() {
 }
 
 bool ContentUnlockManager::IsOffered(eContentUnlock content) {
-    // TODO(modes), TODO(training), TODO(gear): strike a content off when its screen is in the scene.
+    // TODO(modes), TODO(training): strike a content off when its screen is in the scene.
     using enum eContentUnlock;
-    static constexpr std::array kNotYet = {Training, GoldGear, JewelMiner, WorldMapPvP, BossChallenge};
+    static constexpr std::array kNotYet = {Training, JewelMiner, WorldMapPvP, BossChallenge};
     return std::ranges::find(kNotYet, content) == kNotYet.end();
 }
 

@@ -2,11 +2,13 @@
 
 #include "core/bus/EventMessage.h"
 #include "core/scene/ResolutionManager.h"
+#include "core/time/UtilTime.h"
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
 #include "data/state/UserData.h"
 #include "data/state/factory/FactoryLineData.h"
 #include "data/state/raid/RaidStageData.h"
+#include "data/state/shop/ShopPackageData.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
@@ -15,6 +17,7 @@
 #include "modes/raid/dice/UIRaidDicePopup.h"
 #include "modes/raid/lobby/UIRaidPopupFrame.h"
 #include "modes/raid/tickets/UIRaidTicket.h"
+#include "shop/notices/UIRaidPackagePopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/widgets/ButtonEx.h"
 #include "ui/screens/main/UIManager.h"
@@ -60,11 +63,21 @@ void UIRaidPopup::OnRenewal() {
         static_cast<int>(game.RaidDataList().size()),
         [](UIRaidPopupFrame& frame, int index) { frame.OnEnter(DataManager::GameData().RaidDataList()[index]); });
     ScrollView->JumpTo(game.CurrentRaidIndex(), 0.5f);
-    // TODO(shop): the raid package pops up, and its notices show, once the shop has them.
+    CheckRaidPackage();
+    // TODO(shop): the raid package's notices show here once the shop has a template for them.
 
     bool isAnyBought = false;
     for (const auto& line : game.FactoryLineDataList()) isAnyBought = isAnyBought || line->isBuy;
     ButtonFactoryManager->SetInteractable(isAnyBought);
+}
+
+// A package offered after a hard-won raid shows itself once.
+void UIRaidPopup::CheckRaidPackage() {
+    const auto package = DataManager::GameData().GetRaidPackageData();
+    if (!package) return;
+    package->isShowing = true;
+    package->dataTime = UtilTime::Now();
+    UIPopupManager::Instance()->AddPopup<UIRaidPackagePopup>()->SetData(package)->OnBuild();
 }
 
 void UIRaidPopup::OnScrollerSnappedDelegate(int index) {

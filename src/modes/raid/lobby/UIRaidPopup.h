@@ -22,6 +22,7 @@ public:
 private:
     void Bind(Binder& bind) override;
     void CheckDice();
+    void CheckRaidPackage();
     void OnScrollerSnappedDelegate(int index);
     void OnFactoryManagerClick();
     void OnRaidDiceClick();
