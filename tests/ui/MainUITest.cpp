@@ -78,10 +78,11 @@ TEST_F(MainUITest, NoWayIntoTheShopOpensItBeforeItsLevel) {
     EXPECT_EQ(State().CurrentGameState, eGameState::World);
 }
 
+// The world map is the way out, as it is the way in from the skill's place on the map.
 TEST_F(MainUITest, TheSkillScreenPutsTheTabsAwayUntilTheBackKey) {
     UnlockTabs();
     Play("tap TabSkill\n wait 0.6\n expect-hidden TabWorld\n key escape\n wait 0.6\n expect-visible TabSkill");
-    EXPECT_EQ(State().CurrentGameState, eGameState::World);
+    EXPECT_EQ(State().CurrentGameState, eGameState::WorldMap);
     EXPECT_TRUE(Popups().IsEmptyPopup());
 }
 
