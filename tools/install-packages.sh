@@ -14,9 +14,16 @@ for package in $(awk -v job="${1:-}" '!/^#/ && (NF == 1 || (NF == 2 && $2 == job
 done
 [ -n "$missing" ] || exit 0
 
-echo "Installing:$missing"
 sudo=
-[ "$(id -u)" -eq 0 ] || sudo=sudo
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "Missing:$missing" >&2
+        echo "Installing them needs root. As root, run: apt-get update && apt-get install$missing" >&2
+        exit 1
+    fi
+    sudo=sudo
+fi
+echo "Installing:$missing"
 $sudo apt-get update -qq
 # shellcheck disable=SC2086 # one word a package
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends $missing

@@ -4,6 +4,7 @@
 #include "core/time/UtilTime.h"
 #include "data/GlobalData.h"
 #include "data/state/GameData.h"
+#include "data/state/user/UserExtensions.h"
 #include "data/tables/InfiniteDataManager.h"
 #include "data/tables/TableDocument.h"
 #include "engine/platform/Device.h"
@@ -20,7 +21,8 @@ Routine CorSaveData(float delay) {
     for (;; delay = 0) {
         co_await Seconds(delay);
         GameData& gameData = DataManager::GameData();
-        gameData.userData.offlineTime = gameData.userData.playTime = gameData.IntervalTime = UtilTime::Now();
+        GameData_User_Extensions::StampOfflineTime(gameData.userData, gameData.IntervalTime);
+        gameData.userData.playTime = gameData.IntervalTime;
         gameData.SaveData();
         co_await Seconds(kSaveIntervalSeconds);
     }

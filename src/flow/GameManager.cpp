@@ -6,7 +6,6 @@
 #include "battle/skills/SkillManager.h"
 #include "battle/units/UnitManager.h"
 #include "core/bus/EventManager.h"
-#include "core/pools/SpawnManager.h"
 #include "core/time/TimerManager.h"
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
@@ -20,6 +19,7 @@
 #include "flow/services/analytics/LogManager.h"
 #include "flow/states/GameStateManager.h"
 #include "flow/states/StageManager.h"
+#include "flow/title/SaveRecoveryNotice.h"
 #include "ui/framework/particles/UIParticleManager.h"
 #include "ui/screens/main/UIManager.h"
 
@@ -55,6 +55,8 @@ void GameManager::Start() {
     UIManager::Instance()->OnStart();
     StageManager::Instance()->OnStartBattle();
     OfflineManager::Instance()->OnOfflineProcess();
+    // Over the time-away reward, which belongs to the copy that the game goes on from.
+    SaveRecoveryNotice::ShowIfAny();
     GameStateManager::Instance()->OnEnter();
     SoundManager::OnPlay(TableKeys::Sound_BGMMain1);
     DataManager::SaveData(kFirstStampSeconds);
@@ -96,12 +98,8 @@ void GameManager::OnRestartGame(eGameState startState, const Method::FunctionVoi
     SoundManager::OnPlay(TableKeys::Sound_BGMMain1);
     SoundManager::UpdateSoundMute();
     DataManager::GameData().isAutoBossEnter = true;
+    // Clearing the colosseum's place also counts the time away and empties the battle's pools.
     GameStateManager::Instance()->OnClear();
-    // Clearing the colosseum's state counts the time away and empties the battle's pools, and every state is cleared
-    // at every restart, so both happen whichever screen comes next. TODO(modes): once the colosseum is in the scene,
-    // its state's OnClear does this instead.
-    OfflineManager::Instance()->OnOfflineProcess();
-    SpawnManager::DespawnBattlePool();
     if (onDataReflash) {
         // Gold in flight was won by the game that ends here, and must not land in the one that replaces it.
         UIParticleManager::DropAll();

@@ -26,6 +26,14 @@ TEST_F(ConsoleTest, ACommandGetsWhatFollowsItsNameAndOneBlank) {
     EXPECT_THAT(arguments, ElementsAre("500", "", "?", " 5"));
 }
 
+TEST_F(ConsoleTest, ACheatReadsAnEmptyWordBetweenTwoBlanksAsZero) {
+    for (const auto& [line, added] : {std::pair{"Jewel 25", 25}, {"Jewel  25", 0}, {"Jewel", 0}, {"Jewel 7 ", 7}}) {
+        const int before = User().jewel;
+        ASSERT_TRUE(Console::RunCommand(line));
+        EXPECT_EQ(User().jewel - before, added) << line;
+    }
+}
+
 TEST_F(ConsoleTest, ANameIsTakenInAnyCaseButRemovedOnlyAsSpelt) {
     TheConsole().AddCommand({"Once", [](auto) { TheConsole().RemoveCommand("Once"); }});
     TheConsole().AddCommand({"ONCE", [](auto) { FAIL(); }});

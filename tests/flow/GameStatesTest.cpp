@@ -56,6 +56,7 @@ protected:
               <TestStage name="World" state="World"/>
               <TestStage name="Merge" state="Merge" x="-1125"/>
               <TestStage name="Raid" state="Raid" x="2250"/>
+              <StageStateColosseum x="-5625"/>
             </GameStateManager>)");
         States().OnStart();
         States().OnEnter();
@@ -97,9 +98,9 @@ TEST_F(GameStatesTest, ARestartClearsEveryStateBeforeTheDataChanges) {
     State().isAutoBossEnter = false;
     GameManager manager;
     manager.OnRestartGame(eGameState::Raid, [] { Calls::Current().push_back("data"); });
-    // The time away is counted between the clearing and the new data, and its mana is announced.
-    EXPECT_THAT(Calls::Take(), ElementsAre("World.Clear", "Merge.Clear", "Raid.Clear", "WorldTab.Clear", "World.Event",
-                                           "WorldTab.Event", "data", "World.Leave", "Raid.Enter", "WorldTab.Leave",
+    // The colosseum's clearing counts the time away, before the new data, and its mana is announced.
+    EXPECT_THAT(Calls::Take(), ElementsAre("World.Clear", "Merge.Clear", "Raid.Clear", "World.Event", "WorldTab.Event",
+                                           "WorldTab.Clear", "data", "World.Leave", "Raid.Enter", "WorldTab.Leave",
                                            "Raid.Battle", "Raid.Done"));
     EXPECT_TRUE(State().isAutoBossEnter);
 }

@@ -1,5 +1,7 @@
 #include "TableKeys/Gear.h"
 #include "app/GameTest.h"
+#include "battle/units/BaseUnit.h"
+#include "battle/units/UnitManager.h"
 #include "core/CoreLinks.h"
 #include "core/bus/EventMessage.h"
 #include "core/time/UtilTime.h"
@@ -31,7 +33,7 @@ protected:
     // What the rules pay for two hours.
     static Infinite GoldForTwoHours() {
         UserData user = User();
-        user.offlineTime = UtilTime::Now().AddHours(-2);
+        user.offlineTime = user.latestTime = UtilTime::Now().AddHours(-2);
         return GameData_User_Extensions::GetOfflineRewardGold(user, GameData_User_Extensions::GetOfflineStage(user));
     }
 };
@@ -67,7 +69,7 @@ TEST_F(OfflineTest, GearsCountStretchByStretch) {
 TEST_F(OfflineTest, ASuperMergeCountsUntilItEnds) {
     using GameData_AutoMergeData_Extensions::GetDuration;
     const float interval = std::min(GetDuration(*User().autoCreateData), GetDuration(*User().autoMergeData));
-    User().offlineTime = UtilTime::Now().AddSeconds(-1000);
+    User().offlineTime = User().latestTime = UtilTime::Now().AddSeconds(-1000);
     EXPECT_EQ(OfflineRules::MergeCount(User(), 1000), static_cast<int>(1000 / interval));
     User().superMergeTime = User().offlineTime.AddSecond(200);
     EXPECT_EQ(OfflineRules::MergeCount(User(), 1000), 200 + static_cast<int>(800 / interval));
@@ -105,6 +107,32 @@ TEST_F(OfflineTest, ManaAndStagesComeAtOnceAndGoldWithTheButton) {
     EXPECT_EQ(User().stageData.currentStage, 2);
     Play("until GoButtonOk\n key escape\n wait 1\n expect-text UIITStage STAGE 1  ▶  2\n expect-hidden UIITPiece");
     EXPECT_EQ(User().offlineRewardCount, 1);
+}
+
+TEST_F(OfflineTest, AReturnFellsOnlyTheWorldsMonsterThoughTheCheatFellsAny) {
+    Play("console UnlockFactoryLineAll 30\n wait 1");
+    const auto monsterIsDead = [] {
+        const BaseUnit* monster = UnitManager::Instance()->GetMonster();
+        return monster && monster->IsDead();
+    };
+    const auto aMonsterIsAlive = [&] {
+        const BaseUnit* monster = UnitManager::Instance()->GetMonster();
+        return monster && !monster->IsDead();
+    };
+    // A raid's or a boss challenge's monster belongs to no stage, and felling it would win that fight.
+    for (const eGameState mode : {eGameState::Raid, eGameState::BossChallenge}) {
+        ASSERT_TRUE(Game().RunUntil(aMonsterIsAlive, 10));
+        State().CurrentGameState = mode;
+        Away(3600);
+        EXPECT_FALSE(monsterIsDead()) << static_cast<int>(mode);
+        Play("console MonsterKill");
+        EXPECT_TRUE(monsterIsDead());
+        State().CurrentGameState = eGameState::World;
+        Play("until GoButtonOk\n wait 0.4\n tap GoButtonOk\n wait 1");
+    }
+    ASSERT_TRUE(Game().RunUntil(aMonsterIsAlive, 10));
+    Away(3600);
+    EXPECT_TRUE(monsterIsDead());
 }
 
 TEST_F(OfflineTest, TheAutomataWorkOnlyOnceUnlocked) {

@@ -34,7 +34,7 @@ TEST_F(RestartTest, GoldInFlightStaysWithTheGameThatWonIt) {
 TEST_F(RestartTest, EveryRestartCountsTheTimeAway) {
     Play("start\n wait 2");
     const int rewards = User().offlineRewardCount;
-    User().offlineTime = UtilTime::Now().AddHours(-2);
+    User().offlineTime = User().latestTime = UtilTime::Now().AddHours(-2);
     GameManager::Instance()->OnRestartGame(eGameState::World);
     Play("until UIOfflineRewardPopup/GoButtonOk");
     EXPECT_EQ(User().offlineRewardCount, rewards + 1);

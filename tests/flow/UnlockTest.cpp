@@ -82,7 +82,7 @@ TEST_F(UnlockTest, WithoutContentLockAllIsOpenButWhatTheGameLacks) {
     Play("start");
     EXPECT_TRUE(AddWidget()->ActiveSelf());
     EXPECT_TRUE(Contents().IsContentUnlockable(eContentUnlock::Merge));
-    EXPECT_FALSE(Contents().IsContentUnlockable(eContentUnlock::Training));
+    EXPECT_FALSE(Contents().IsContentUnlockable(eContentUnlock::WorldMap));
 }
 
 TEST_F(UnlockTest, TheRaidOpensAboveItsStageAndSaysSo) {
@@ -92,8 +92,9 @@ TEST_F(UnlockTest, TheRaidOpensAboveItsStageAndSaysSo) {
     Templates::Current().InstantiateText(R"(
         <Canvas order="2000">
           <Node name="Raid" class="Button UIWorldMapButton UIContentRaid" width="400" height="200">
-            <Image name="GoActive" sprite="ui_1"/>
+            <Image name="GoActive" sprite="ui_1"><Image name="ImageIcon" sprite="ui_1"/></Image>
             <Node name="GoLock"><Text name="TextLock"/></Node>
+            <Text name="TextTitle"/>
           </Node>
         </Canvas>)");
     Play("wait 0.1\n expect-hidden Raid/GoActive\n expect-text Raid/TextLock STAGE CLEAR\\n" + std::to_string(stage));
@@ -101,7 +102,8 @@ TEST_F(UnlockTest, TheRaidOpensAboveItsStageAndSaysSo) {
 
     ++User().stageData.bestStage;
     Contents().UnlockTiming(eUnlockTiming::OnWorldMapTab);
-    Play("wait 1\n expect-visible UIContentUnlockEffectPopup/Raid/GoActive");
+    // The popup presents the first button of the content: the world map's.
+    Play("wait 1\n expect-visible UIContentUnlockEffectPopup/ButtonRaid/GoActive\n expect-visible Raid/GoActive");
     EXPECT_EQ(NoticeRules::GetNoticeIconMark(eNoticeIconType::WorldMapRaid), eNoticeIconMarkType::Notice);
 }
 
@@ -136,8 +138,14 @@ TEST_F(NoticeTest, ALockedTabHasNoMark) {
     EXPECT_EQ(MarkOf(eNoticeIconType::MergeTab), eNoticeIconMarkType::Notice);
 }
 
+// Past the stage at which the adventure map opens, as milestones before it are not due.
 TEST_F(NoticeTest, AMilestoneIsDueOnceItsStageIsPassed) {
-    AdventureItemData& first = *User().adventureItemDataList.front();
+    const int opening = DataManager::GetDefineInt(TableKeys::Define_ADVENTURE_BUTTON_UNLOCK_LEVEL);
+    auto& milestones = User().adventureItemDataList;
+    const auto open = std::ranges::find_if(milestones, [opening](const auto& item) { return item->stage >= opening; });
+    ASSERT_NE(open, milestones.end());
+    std::for_each(milestones.begin(), open, [](const auto& item) { item->isReward = true; });
+    AdventureItemData& first = **open;
     User().stageData.bestStage = first.stage;
     EXPECT_EQ(MarkOf(eNoticeIconType::WorldAdventure), eNoticeIconMarkType::None);
     ++User().stageData.bestStage;

@@ -64,10 +64,10 @@ TEST_F(MainUITest, ATabSelectedAgainAtOnceKeepsItsName) {
     EXPECT_GT(At("TabWorld/TextName")->LocalScale().x, 0.8);
 }
 
-TEST_F(MainUITest, NothingLeadsToAScreenThatIsNotThere) {
+TEST_F(MainUITest, TheMedalCounterLeadsToTraining) {
     UnlockTabs();
-    Play("tap TabTraining/TouchBlock\n tap ButtonMedal");
-    EXPECT_EQ(State().CurrentGameState, eGameState::World);
+    Play("tap ButtonMedal\n wait 0.6");
+    EXPECT_EQ(State().CurrentGameState, eGameState::Training);
 }
 
 TEST_F(MainUITest, NoWayIntoTheShopOpensItBeforeItsLevel) {
@@ -78,10 +78,11 @@ TEST_F(MainUITest, NoWayIntoTheShopOpensItBeforeItsLevel) {
     EXPECT_EQ(State().CurrentGameState, eGameState::World);
 }
 
+// The world map is the way out, as it is the way in from the skill's place on the map.
 TEST_F(MainUITest, TheSkillScreenPutsTheTabsAwayUntilTheBackKey) {
     UnlockTabs();
     Play("tap TabSkill\n wait 0.6\n expect-hidden TabWorld\n key escape\n wait 0.6\n expect-visible TabSkill");
-    EXPECT_EQ(State().CurrentGameState, eGameState::World);
+    EXPECT_EQ(State().CurrentGameState, eGameState::WorldMap);
     EXPECT_TRUE(Popups().IsEmptyPopup());
 }
 

@@ -8,6 +8,8 @@ BEGIN {
     # The wall is where twenty minutes first bring fewer than five stages.
     WALL_SECONDS = 20 * MINUTE
     WALL_STAGES = 5
+    # Gold is compared over the first three hours of the night's two futures.
+    PLAYED_SECONDS = 3 * HOUR
 
     count = split(seeds, seed, " ")
     for (i = 1; i <= count; i++) {
@@ -15,7 +17,10 @@ BEGIN {
         rule = rule "---|"
         ReadOpening(seed[i] ".opening.tsv")
         ReadNight(seed[i] ".played.tsv", seed[i] ".away.tsv")
+        ReadVacations(seed[i] ".opening.tsv", 0)
+        ReadVacations(seed[i] ".played.tsv", opening + 10)
         Judge()
+        JudgeVacations()
     }
     print "| Goal |" header
     print "|---|" rule
@@ -25,11 +30,13 @@ BEGIN {
 
 function ReadOpening(file,    lastDeed) {
     split("", first)
-    stages = losses = longestLull = 0
+    stages = losses = longestLull = vacations = runStages = 0
     while ((getline < file) > 0) {
         if (!($2 in first)) first[$2] = $1
         if (!(($2 " " $3) in first)) first[$2 " " $3] = $1
-        if ($2 == "stage") {
+        # The wall is looked for before the first vacation, which starts the stages again.
+        if ($2 == "vacation") vacations++
+        if ($2 == "stage" && vacations == 0) {
             reachedAt[++stages] = $1
             reached[stages] = $3
             if ($3 > 1 && !("boss" in first)) first["boss"] = $1
@@ -49,7 +56,7 @@ function ReadNight(played, away) {
     awayGold = hourGold = playedGold = 0
     while ((getline < away) > 0) if ($2 == "away-gold") awayGold = $3
     while ((getline < played) > 0) {
-        if ($2 != "levels" && $2 != "line-price") continue
+        if ($1 > PLAYED_SECONDS || ($2 != "levels" && $2 != "line-price")) continue
         playedGold += $3
         if ($1 <= HOUR) hourGold = playedGold
     }
@@ -57,10 +64,61 @@ function ReadNight(played, away) {
     close(played)
 }
 
+# Each vacation's time, stage and medals, and each run's purchases, on one clock from the new game on.
+function ReadVacations(file, offset,    at) {
+    if (offset == 0) {
+        split("", vacationAt); split("", vacationStage); split("", vacationMedals)
+        split("", backAt); split("", boughtAt)
+        vacations = 0
+    }
+    while ((getline < file) > 0) {
+        at = $1 + offset
+        if ($2 == "vacation") {
+            vacationAt[++vacations] = at
+            vacationStage[vacations] = $3
+        }
+        if ($2 == "vacation-medals") vacationMedals[vacations] = $3
+        if ($2 == "stage" && vacations > 0 && !(vacations in backAt) && $3 >= vacationStage[vacations]) backAt[vacations] = at
+        if ($2 ~ /^(line|levels)$/ && vacations > 0 && !(vacations in boughtAt)) boughtAt[vacations] = at
+    }
+    close(file)
+}
+
+function JudgeVacations(    k, run, last, slowest, ratio, gain, least, slowestBuy, wait, list) {
+    Record("First vacation, between 60:00 and 120:00", vacations ? Clock(vacationAt[1]) : "never",
+           vacations && vacationAt[1] >= HOUR && vacationAt[1] <= 2 * HOUR)
+    Record("Its stage, 121 to 140", vacations ? vacationStage[1] : "none",
+           vacations && vacationStage[1] >= 121 && vacationStage[1] <= 140)
+    Record("Vacations in eight hours, at least 4", vacations, vacations >= 4)
+    slowest = 0; least = NEVER; slowestBuy = 0
+    for (k = 2; k <= vacations; k++) {
+        last = vacationAt[k - 1] - (k > 2 ? vacationAt[k - 2] : 0)
+        run = ((k - 1) in backAt ? backAt[k - 1] : NEVER) - vacationAt[k - 1]
+        if (run / last > slowest) slowest = run / last
+        gain = vacationStage[k] - vacationStage[k - 1]
+        if (gain < least) least = gain
+    }
+    for (k = 1; k <= vacations; k++) {
+        wait = (k in boughtAt ? boughtAt[k] : NEVER) - vacationAt[k]
+        if (wait > slowestBuy) slowestBuy = wait
+    }
+    Record("Back at the last vacation's stage, within half the last run", sprintf("%.2f", slowest), slowest <= 0.5)
+    Record("Each vacation at least 5 stages past the last", least >= NEVER ? "none" : "+" least,
+           least < NEVER && least >= 5)
+    Record("A purchase within 0:30 of each restart", vacations ? Clock(slowestBuy) : "none", slowestBuy <= 30)
+    for (k = 1; k <= vacations; k++)
+        list = list (k > 1 ? "<br>" : "") Clock(vacationAt[k]) ", " vacationStage[k] ", " vacationMedals[k] "m"
+    cells["Vacations: minute, stage, medals"] = cells["Vacations: minute, stage, medals"] " " list " |"
+    if (!("Vacations: minute, stage, medals" in listed)) {
+        listed["Vacations: minute, stage, medals"] = 1
+        goal[++goals] = "Vacations: minute, stage, medals"
+    }
+}
+
 function FindWall(    from, to) {
     wallAt = NEVER
     wallStage = 0
-    for (from = to = 1; from <= stages && reachedAt[from] + WALL_SECONDS <= seconds; from++) {
+    for (from = to = 1; from <= stages && reachedAt[from] + WALL_SECONDS <= opening; from++) {
         while (to < stages && reachedAt[to + 1] <= reachedAt[from] + WALL_SECONDS) to++
         if (reached[to] - reached[from] >= WALL_STAGES) continue
         wallAt = reachedAt[from]

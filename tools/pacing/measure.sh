@@ -9,8 +9,8 @@ playtest=$(realpath "${PLAYTEST:-$root/build/playtest}")
 start=1767258000
 opening=8400
 away=28800
-# Gold only adds up, so what three hours of play beat, eight do too.
-played=10800
+# The night's other future plays on to eight hours from the new game; its gold is compared over the first three.
+played=$((28800 - opening - 10))
 
 # One opening, and two futures from its save: the game is left for the night, or played on.
 play() {
@@ -31,6 +31,6 @@ export playtest start opening away played
 xargs -n 1 -P "${JOBS:-3}" bash -ec 'play "$0"' <<<"$seeds"
 
 vacation=$(awk '$1 == "TRAINING_VACATION_STAGE" { print $2 }' "$root/assets/table_data/Define.tsv")
-facts=(-v seeds="$seeds" -v vacation="$vacation" -v seconds="$opening")
+facts=(-v seeds="$seeds" -v vacation="$vacation" -v opening="$opening" -v seconds=$((opening + 10 + played)))
 awk "${facts[@]}" -f "$here/plot.awk" >pacing.svg
 awk "${facts[@]}" -f "$here/goals.awk"

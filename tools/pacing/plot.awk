@@ -2,17 +2,26 @@
 
 BEGIN {
     LEFT = 56; RIGHT = 740; TOP = 44; BOTTOM = 372
-    GRID_MINUTES = 20
-    GRID_STAGES = 20
-    topStage = vacation + 2 * GRID_STAGES
+    GRID_MINUTES = 60
+    GRID_STAGES = 40
+    count = split(seeds, seed, " ")
+    # The axis reaches the highest stage of any seed, on a grid line.
+    topStage = vacation + GRID_STAGES
+    for (i = 1; i <= count; i++) topStage = Highest(seed[i] ".played.tsv", Highest(seed[i] ".opening.tsv", topStage))
+    topStage = int((topStage + GRID_STAGES - 1) / GRID_STAGES) * GRID_STAGES
     colors = split("#e0642a #2f78d0 #3e9a3a #9a55c8 #c8356e", color, " ")
 
     print "<svg xmlns='http://www.w3.org/2000/svg' width='760' height='420' font-family='sans-serif' font-size='13'>"
     print "<rect width='760' height='420' fill='#fffaf0'/>"
     DrawGrid()
-    count = split(seeds, seed, " ")
     for (i = 1; i <= count; i++) DrawGame(seed[i], color[(i - 1) % colors + 1], RIGHT - 64 * (count - i))
     print "</svg>"
+}
+
+function Highest(file, top) {
+    while ((getline < file) > 0) if ($2 == "stage" && $3 > top) top = $3
+    close(file)
+    return top
 }
 
 function X(at) { return LEFT + (RIGHT - LEFT) * at / seconds }
@@ -35,14 +44,21 @@ function DrawGrid(    stage, minute) {
     Label((LEFT + RIGHT) / 2, BOTTOM + 38, "middle", "#2b2135", "Minutes of play")
 }
 
-function DrawGame(name, ink, legendX,    file, curve) {
-    file = name ".opening.tsv"
+# The opening, and the future that plays on from it, on one clock.
+function DrawGame(name, ink, legendX,    curve) {
     curve = sprintf("M%d %d", LEFT, BOTTOM)
-    while ((getline < file) > 0) {
-        if ($2 == "stage") curve = curve sprintf("H%.1fV%.1f", X($1), Y($3))
-        if ($2 == "boss-lost") printf "<circle cx='%.1f' cy='%.1f' r='2' fill='%s'/>\n", X($1), Y($3), ink
-    }
-    close(file)
+    curve = DrawDiary(name ".opening.tsv", 0, ink, curve)
+    curve = DrawDiary(name ".played.tsv", opening + 10, ink, curve)
     printf "<path d='%sH%d' fill='none' stroke='%s' stroke-width='1.3'/>\n", curve, RIGHT, ink
     Label(legendX, TOP - 16, "end", ink, "seed " name)
+}
+
+function DrawDiary(file, offset, ink, curve,    at) {
+    while ((getline < file) > 0) {
+        at = $1 + offset
+        if ($2 == "stage") curve = curve sprintf("H%.1fV%.1f", X(at), Y($3))
+        if ($2 == "boss-lost") printf "<circle cx='%.1f' cy='%.1f' r='2' fill='%s'/>\n", X(at), Y($3), ink
+    }
+    close(file)
+    return curve
 }

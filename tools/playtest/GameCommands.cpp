@@ -42,7 +42,15 @@ void RunConsole(Line line) {
 }
 
 void RunFault(Line line) {
-    if (!ServiceFaults::Set(line.arguments.Word())) throw PlayFailure("there is no such fault");
+    // Being offline is the device's, not a service's: the game asks the device before it asks any service.
+    constexpr std::string_view kOffline = "offline";
+    const std::string name = line.arguments.Word();
+    if (name == kOffline) {
+        line.session.GetDevice().online = false;
+        return;
+    }
+    if (!ServiceFaults::Set(name)) throw PlayFailure("there is no such fault");
+    if (name == "none") line.session.GetDevice().online = true;
 }
 
 std::string SavedValue(const std::string& pointer) {

@@ -8,6 +8,7 @@
 #include "data/state/DataHooks.h"
 #include "data/state/save/SaveFile.h"
 #include "data/state/unit/CharacterData.h"
+#include "data/state/user/OfflineRewardDue.h"
 #include "data/state/user/UserExtensions.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
@@ -103,6 +104,8 @@ void GameData::OnStart() {
 }
 
 void GameData::OnStart_User() {
+    // The last run ended with a time-away popup open: its gold is paid now, once.
+    OfflineRewardDue::PayAll(userData);
     GameData_User_Extensions::SetMergeCollectionBonus(userData);
     IntervalTime = UtilTime::Now();
 }

@@ -212,4 +212,6 @@ void UserData::Serialize(Archive& archive) {
     archive.Field("passDataList", passDataList);
     archive.Field("PvPTeamSet", PvPTeamSet);
     archive.Field("PvPChange", PvPChange);
+    archive.Field("latestTime", latestTime);
+    archive.Field("offlineRewardDue", offlineRewardDue);
 }

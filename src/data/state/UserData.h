@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bignum/Infinite.h"
 #include "bignum/Vast.h"
@@ -266,4 +267,10 @@ struct UserData final {
     RecordList<PassData> passDataList;
     RecordList<PvPTeamData> PvPTeamSet;
     std::array<bool, 3> PvPChange{};
+
+    // The latest moment of the game clock that this save has seen, moved on by the time played even while the clock
+    // was set back. Time away counts from it, so that a clock set back and forward again pays nothing twice.
+    SerializeDateTime latestTime;
+    // Time-away gold owed since `offlineTime` was stamped and not yet paid, the latest last (see OfflineRewardDue.h).
+    std::vector<Infinite> offlineRewardDue;
 };

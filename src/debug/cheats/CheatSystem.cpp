@@ -6,7 +6,23 @@
 
 REGISTER_COMPONENT(CheatSystem);
 
-CheatArguments::CheatArguments(std::string_view text) : text(text), words(SplitWords(text)) {}
+namespace {
+
+// Every blank ends a word, so that two blanks in a row pass an empty word, which counts as 0: "Jewel  25" adds none.
+std::vector<std::string_view> SplitAtEveryBlank(std::string_view text) {
+    std::vector<std::string_view> words;
+    if (text.empty()) return words;
+    for (std::size_t start = 0;;) {
+        const std::size_t blank = text.find(' ', start);
+        words.push_back(text.substr(start, blank - start));
+        if (blank == text.npos) return words;
+        start = blank + 1;
+    }
+}
+
+}  // namespace
+
+CheatArguments::CheatArguments(std::string_view text) : text(text), words(SplitAtEveryBlank(text)) {}
 
 int CheatArguments::ConvertNumber(int index) const {
     int number = 0;

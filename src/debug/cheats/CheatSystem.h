@@ -3,7 +3,7 @@
 
 #include "engine/scene/Component.h"
 
-// What follows a command's name. A word that is absent, or is no number, counts as 0.
+// What follows a command's name, cut at every blank. A word that is absent, empty or no number counts as 0.
 class CheatArguments final {
 public:
     explicit CheatArguments(std::string_view text);

@@ -4,6 +4,8 @@
 #include "data/state/raid/RaidStageData.h"
 #include "data/state/user/UserExtensions.h"
 #include "debug/cheats/CheatSystem.h"
+#include "modes/raid/lobby/UIRaidPopup.h"
+#include "ui/framework/popups/UIPopupManager.h"
 
 namespace {
 namespace Rules = GameData_User_Extensions;
@@ -34,7 +36,7 @@ void Cheats::AddModes() {
         for (const auto& raid : User().raidDataList) {
             if (raid->num == num) raid->level = SaturateAdd(level, -1);
         }
-        // TODO(raid): renew the raid lobby, if it is open.
+        UIPopupManager::Instance()->RenewalPopup<UIRaidPopup>();
     });
     Add("BossChallengeTicket", [](int count) { User().bossChallengeTicket.AddForceTicket(count); });
 

@@ -73,6 +73,11 @@ void RecyclingList::ShowOffset() {
     }
 }
 
+void RecyclingList::OnEndDrag(const PointerEvent& event) {
+    ScrollArea::OnEndDrag(event);
+    wantsSnap = snaps;
+}
+
 void RecyclingList::OnSettle() {
     if (!snaps || count == 0) return;
     if (Velocity() != 0) {

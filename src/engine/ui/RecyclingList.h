@@ -24,6 +24,9 @@ public:
     void Refresh();
 
     int Count() const { return count; }
+    float Spacing() const { return spacing; }
+    // The room before the first entry and after the last; a list that centres its entries needs it to fit the window.
+    void SetPadding(float newPadding) { padding = newPadding; }
     // The cells in view, in order.
     std::vector<Node*> Cells() const;
     // Brings an entry to the start of the window (0), its middle (0.5) or its end (1), as far as the ends allow.
@@ -38,6 +41,8 @@ protected:
     bool IsEndless() const override { return loops; }
     void ShowOffset() override;
     void OnSettle() override;
+    // A list let go at rest snaps too.
+    void OnEndDrag(const PointerEvent& event) override;
 
 private:
     float CellLength() const { return pattern->Size()[Axis()] * pattern->LocalScale()[Axis()]; }

@@ -3,10 +3,11 @@
 #include "TableKeys/Define.h"
 #include "battle/units/FellMonster.h"
 #include "core/bus/EventManager.h"
-#include "core/time/UtilTime.h"
 #include "data/DataManager.h"
 #include "data/state/Counters.h"
+#include "data/state/GameData.h"
 #include "data/state/UserData.h"
+#include "data/state/user/OfflineRewardDue.h"
 #include "data/state/user/UserExtensions.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
@@ -47,7 +48,7 @@ bool IsMaxStage(int stage, int bestStage) {
 void OfflineManager::OnOfflineProcess() {
     OnRecovertMp();
     OnOfflinePopup();
-    DataManager::UserData().offlineTime = UtilTime::Now();
+    GameData_User_Extensions::StampOfflineTime(DataManager::UserData(), DataManager::GameData().IntervalTime);
 }
 
 void OfflineManager::OnRecovertMp() {
@@ -69,6 +70,8 @@ void OfflineManager::OnOfflinePopup() {
         MergeSilently(OfflineRules::MergeCount(user, seconds));
     }
 
+    // Owed from here on, whatever becomes of the popup.
+    OfflineRewardDue::Owe(user, gold);
     UIPopupManager::Instance()
         ->AddPopup<UIOfflineRewardPopup>()
         ->SetStage(user.stageData.currentStage, stage)
@@ -82,8 +85,9 @@ void OfflineManager::OnOfflinePopup() {
     GameManager::Instance()->CheckRemainDay();
     User::AddNormalPiece(user, pieces);
     user.stageData.currentStage = stage;
-    // It belongs to the stage that the player left.
-    FellMonster();
+    // It belongs to the stage that the player left. A raid's or a boss challenge's monster is no stage's, and felling
+    // it would count that fight as won.
+    if (DataManager::GameData().GetCurrentBattleState() == eGameState::World) FellMonster();
     GameStateManager::Instance()->OnRenewal();
 }
 

@@ -6,6 +6,7 @@
 #include "data/state/UserData.h"
 #include "data/state/booster/GearData.h"
 #include "data/state/merge/MergeData.h"
+#include "data/state/user/UserExtensions.h"
 #include "engine/base/Math.h"
 
 namespace OfflineRules {
@@ -17,7 +18,7 @@ struct OfflineGearData {
 };
 
 float SecondsAfterLeaving(const UserData& user, DateTime end) {
-    return static_cast<float>((end - DateTime(user.offlineTime)).TotalSeconds());
+    return static_cast<float>((end - GameData_User_Extensions::GetOfflineStartTime(user)).TotalSeconds());
 }
 
 }  // namespace

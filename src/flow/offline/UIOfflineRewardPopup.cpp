@@ -8,6 +8,7 @@
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
 #include "data/state/shop/ShopPackageData.h"
+#include "data/state/user/OfflineRewardDue.h"
 #include "data/state/user/UserExtensions.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Binder.h"
@@ -54,19 +55,18 @@ void Fly(eCoinType coin, int count, Vec2 start, Node* target, const Method::Func
     }
 }
 
-void EndDramatic(Vec2 start, const Infinite& gold, int pieces, bool isAds) {
-    const auto pay = [gold, isAds] {
-        UserData& user = DataManager::UserData();
-        GameData_User_Extensions::AddGold(user, gold, eAddGoldType::None);
-        if (isAds) GameData_User_Extensions::AddGold(user, gold, eAddGoldType::None);
-        EventManager::Instance()->OnEvent(eMessage::OnRenewalWorldGold);
-        EventManager::Instance()->OnEvent(eMessage::OnRenewalWorldGoldEffect);
-    };
+void RenewGold() {
+    EventManager::Instance()->OnEvent(eMessage::OnRenewalWorldGold);
+    EventManager::Instance()->OnEvent(eMessage::OnRenewalWorldGoldEffect);
+}
+
+// The gold is paid already: the coins only show it on its way, and the counter moves when the first one lands.
+void EndDramatic(Vec2 start, const Infinite& gold, int pieces) {
     const auto* world = dynamic_cast<UIStageStateWorld*>(GameStateManager::Instance()->CurrentUIStageState());
-    if (!world) return pay();
+    if (!world) return RenewGold();
 
     if (gold > 0)
-        Fly(eCoinType::Gold, Random::Range(kFewestCoins, kMostCoins + 1), start, world->Battle->OffsetGold, pay);
+        Fly(eCoinType::Gold, Random::Range(kFewestCoins, kMostCoins + 1), start, world->Battle->OffsetGold, RenewGold);
     Node* mergeTab = UIManager::Instance()->State->GetToggledObject(eGameState::Merge)->GetNode();
     Fly(eCoinType::NormalPiece, std::min(pieces, kMostPieces), start, mergeTab);
 }
@@ -105,6 +105,7 @@ void UIOfflineRewardPopup::Initialize() {
     GoButtonFrame->SetActive(false);
     gold = 0;
     piece = 0;
+    isOwing = false;
     LogManager::SetEventADImpression(LogData::Create(TableKeys::LogEvent_AD_Offiline_Impression));
 }
 
@@ -126,6 +127,7 @@ UIOfflineRewardPopup* UIOfflineRewardPopup::SetTime(TimeSpan span) {
 
 UIOfflineRewardPopup* UIOfflineRewardPopup::SetGold(const Infinite& amount) {
     gold = amount;
+    isOwing = true;
     Fill(*UIITGold, ResourceManager::GetSprite(eCoinType::Gold), Util::GetCurrencyText(gold, 0));
     return this;
 }
@@ -163,6 +165,11 @@ void UIOfflineRewardPopup::OnEnterComplete() {
 void UIOfflineRewardPopup::OnLeave() {
     UIBasePopup::OnLeave();
     KillRoutines(kRevealTag);
+    // Swept away with the others, by a screen that knows nothing of it: the gold is paid once, without a video.
+    if (std::exchange(isOwing, false)) {
+        OfflineRewardDue::PayLatest(DataManager::UserData());
+        RenewGold();
+    }
 }
 
 Routine UIOfflineRewardPopup::CorReveal() {
@@ -194,7 +201,8 @@ void UIOfflineRewardPopup::Collect(Node* button, PopupAction& action, bool isAds
     const Vec2 start = button->Position();
     const Infinite earnedGold = std::exchange(gold, {});
     const int earnedPieces = std::exchange(piece, 0);
+    if (std::exchange(isOwing, false)) OfflineRewardDue::PayLatest(DataManager::UserData(), isAds ? 2 : 1);
     SetCloseLock(false);
     CloseThen(action);
-    EndDramatic(start, earnedGold, earnedPieces, isAds);
+    EndDramatic(start, earnedGold, earnedPieces);
 }

@@ -1,5 +1,6 @@
-// What the time away has earned. Stages and pieces are granted already; the gold is paid by the two buttons, twice
-// after a video, and the popup cannot be closed in any other way.
+// What the time away has earned. Stages and pieces are granted already, and the gold is owed (OfflineRewardDue): the
+// two buttons pay it, twice after a video, and the popup cannot be closed in any other way. A screen that sweeps all
+// popups away still pays it once, as it leaves.
 #pragma once
 
 #include "bignum/Infinite.h"
@@ -41,4 +42,5 @@ private:
     Ref<UIMergeStoneFrame> StoneScrollFrame;
     Infinite gold;
     int piece = 0;
+    bool isOwing = false;  // Its gold is the latest still owed.
 };

@@ -1,5 +1,8 @@
 #include "flow/unlock/ContentUnlockManager.h"
 
+#include <algorithm>
+#include <array>
+
 #include "data/DataManager.h"
 #include "data/GlobalData.h"
 #include "data/state/GameData.h"
@@ -50,9 +53,10 @@ void ContentUnlockManager::RefalshContentAll() {
 }
 
 bool ContentUnlockManager::IsOffered(eContentUnlock content) {
-    // TODO(worldmap), TODO(training): strike a content off when its screen is in the scene.
+    // TODO(modes): strike a content off when its screen is in the scene.
     using enum eContentUnlock;
-    return content != WorldMap && content != Tab && content != Training;
+    static constexpr std::array kNotYet = {JewelMiner, WorldMapPvP, BossChallenge};
+    return std::ranges::find(kNotYet, content) == kNotYet.end();
 }
 
 bool ContentUnlockManager::IsTutorialReached(eTutorialState tutorial) {

@@ -11,6 +11,7 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Binder.h"
 #include "flow/LocalizeManager.h"
+#include "flow/unlock/ContentUnlockManager.h"
 #include "modes/worldmap/UIWorldMapButton.h"
 
 namespace {
@@ -18,9 +19,10 @@ namespace {
 class WorldMapContent : public UIBaseContent {
 public:
     void SetUnlock() override { button->SetInteractable(true); }
+    // A place whose screen is still to come shows the lock without saying what opens it.
     void SetLock() override {
         button->SetInteractable(false);
-        button->SetLockText(LockText());
+        button->SetLockText(ContentUnlockManager::IsOffered(eContentUnlock) ? LockText() : "");
     }
 
 protected:

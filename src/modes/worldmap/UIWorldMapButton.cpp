@@ -3,6 +3,7 @@
 #include "data/state/tutorial/TutorialData.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/unlock/ContentUnlockManager.h"
 
@@ -11,6 +12,8 @@ REGISTER_COMPONENT(UIWorldMapButton);
 void UIWorldMapButton::Bind(Binder& bind) {
     bind.Value("content", eContentUnlock);
     bind.Self(button);
+    bind.Field("ImageIcon", ImageIcon);
+    bind.Field("TextTitle", TextTitle);
     bind.Field("GoActive", GoActive);
     bind.Field("GoLock", GoLock);
     bind.Field("TextLock", TextLock);
@@ -28,4 +31,17 @@ void UIWorldMapButton::SetInteractable(bool isInteractable) {
 
 void UIWorldMapButton::SetLockText(std::string_view text) {
     TextLock->SetText(text);
+}
+
+void UIWorldMapButton::SetText(std::string_view text) {
+    TextTitle->SetText(text);
+}
+
+void UIWorldMapButton::SetIcon(const Sprite* sprite) {
+    ImageIcon->SetSprite(sprite);
+}
+
+void UIWorldMapButton::SetClickListener(std::function<void()> action) {
+    button->onClick.Clear();
+    button->onClick.Add(std::move(action));
 }

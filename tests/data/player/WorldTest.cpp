@@ -2,6 +2,7 @@
 #include "data/state/booster/GearData.h"
 #include "data/state/factory/FactoryLineData.h"
 #include "data/state/relic/RelicData.h"
+#include "data/state/user/OfflineRewardDue.h"
 #include "data/state/user/UserExtensions.h"
 
 namespace {
@@ -154,6 +155,42 @@ TEST_F(OfflineTest, PaysForTheTimeAwayUpToTheCap) {
     EXPECT_EQ(GetOfflineMonsterKillCount(User()), 67);
     EXPECT_EQ(GetOfflinePiece(User()), 10);
     EXPECT_EQ(UpdateOfflineRecoveryMp(User()), 24 * 60);
+}
+
+TEST_F(OfflineTest, AClockSetBackAndForwardAcrossLaunchesPaysOnlyTheRealTimeAway) {
+    Start();
+    StampOfflineTime(User(), Game().IntervalTime);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        // Launched with the clock a day back, and played for ten minutes.
+        Restart(-kDay);
+        EXPECT_EQ(GetOfflineSecond(User()), 0);
+        StampOfflineTime(User(), Game().IntervalTime);
+        device.Advance(10 * kMinute);
+        engine->Step();
+        StampOfflineTime(User(), Game().IntervalTime);
+        // Set right again, five minutes after that game was left.
+        Restart(kDay + 5 * kMinute);
+        EXPECT_NEAR(GetOfflineSecond(User()), 5 * kMinute, 1);
+        StampOfflineTime(User(), Game().IntervalTime);
+    }
+}
+
+TEST_F(OfflineTest, TimeAwayGoldIsOwedUntilItIsPaidOnce) {
+    Start();
+    const Infinite start = User().gold_inf;
+    OfflineRewardDue::Owe(User(), 7);
+    OfflineRewardDue::Owe(User(), 5);
+    EXPECT_EQ(OfflineRewardDue::PayLatest(User(), 2), 5);
+    EXPECT_EQ(User().gold_inf, start + 10);
+
+    // A run that ends before the popup pays leaves the gold to the next start, which pays it once.
+    Restart();
+    EXPECT_EQ(User().gold_inf, start + 17);
+    EXPECT_FALSE(OfflineRewardDue::IsOwed(User()));
+    Restart();
+    EXPECT_EQ(User().gold_inf, start + 17);
+    EXPECT_EQ(OfflineRewardDue::PayLatest(User()), 0);
 }
 
 TEST_F(OfflineTest, TheStageIsHeldBackByStrengthTimeAndTheBestStage) {

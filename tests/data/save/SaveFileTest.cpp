@@ -9,6 +9,7 @@
 #include "data/GlobalData.h"
 #include "data/state/DataHooks.h"
 #include "data/state/save/SaveCodec.h"
+#include "data/state/user/UserExtensions.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/routines/Routines.h"
@@ -21,6 +22,7 @@ protected:
     SaveFileTest() {
         Define("START_JEWEL", 1);
         Start();
+        SaveFile::Current().ExpireCopy();
         Restart();
         Define("START_JEWEL", 0);
     }
@@ -28,6 +30,14 @@ protected:
     static void SaveWithJewels(int jewels) {
         User().jewel = jewels;
         Game().SaveData();
+    }
+
+    // Plays on for a while, stamped as the save loop stamps, and saves.
+    void PlayAndSave(int minutes, int jewels) {
+        device.Advance(minutes * kMinute);
+        engine->Step();
+        GameData_User_Extensions::StampOfflineTime(User(), Game().IntervalTime);
+        SaveWithJewels(jewels);
     }
 
     int JewelsAtNextStart() {
@@ -83,20 +93,83 @@ TEST_F(SaveFileTest, ADiskThatFillsMidWriteKeepsTheOldSaveAndIsReportedOnce) {
     EXPECT_EQ(JewelsAtNextStart(), 1);
 }
 
-TEST_F(SaveFileTest, AnUnreadableSaveIsSetAsideAndTheGameGoesOnFromTheCopy) {
-    SaveWithJewels(2);
-    device.Advance(SaveFile::kCopyIntervalMinutes * kMinute);
-    engine->Step();
-    SaveWithJewels(3);
+TEST_F(SaveFileTest, AnUnreadableSaveIsSetAsideAndTheGameGoesOnFromTheYoungestCopyThatReads) {
+    PlayAndSave(SaveFile::kCopyIntervalMinutes, 2);
+    PlayAndSave(SaveFile::kCopyIntervalMinutes, 3);
     SaveWithJewels(4);
     Damage(SaveFile::Path());
     EXPECT_EQ(JewelsAtNextStart(), 3);
+    auto recovery = SaveFile::Current().TakeRecovery();
+    ASSERT_TRUE(recovery);
+    EXPECT_EQ(recovery->copy, 0);
+    EXPECT_THAT(recovery->keptAside, testing::ElementsAre(device.dataFolder / "key_user.bin.unreadable-1"));
+    EXPECT_FALSE(SaveFile::Current().TakeRecovery()) << "told once";
 
+    // The older copy took the younger one's first document, and was left alone by the second.
     Damage(SaveFile::Path());
-    Damage(SaveFile::CopyPath());
+    Damage(SaveFile::CopyPath(0));
+    EXPECT_EQ(JewelsAtNextStart(), 2);
+    EXPECT_EQ(SaveFile::Current().TakeRecovery()->copy, 1);
+
+    for (int copy = 0; copy < SaveFile::kCopyCount; ++copy) Damage(SaveFile::CopyPath(copy));
+    Damage(SaveFile::Path());
     EXPECT_EQ(JewelsAtNextStart(), 0);
-    for (const char* name : {"key_user.bin.unreadable-1", "key_user.bin.unreadable-2", "key_user.bak.unreadable-1"}) {
+    recovery = SaveFile::Current().TakeRecovery();
+    ASSERT_TRUE(recovery);
+    EXPECT_FALSE(recovery->copy);
+    EXPECT_EQ(recovery->keptAside.size(), 1u + SaveFile::kCopyCount);
+    for (const char* name : {"key_user.bin.unreadable-1", "key_user.bin.unreadable-2", "key_user.bin.unreadable-3",
+                             "key_user.bak.unreadable-1", "key_user.day.bak.unreadable-1"}) {
         EXPECT_EQ(Read(name), "damaged") << name;
+    }
+}
+
+TEST_F(SaveFileTest, ADocumentWithoutAGameNeverTakesTheCopysPlace) {
+    for (const std::string& empty : {std::string("{}"), Game().SaveToCloudJson().replace(11, 4, "false")}) {
+        ASSERT_TRUE(GameData::SaveFileJson(GameData::KEY_USER, empty)) << empty.substr(0, 20);
+        EXPECT_EQ(JewelsAtNextStart(), 1);
+        EXPECT_EQ(SaveFile::Current().TakeRecovery()->copy, 0);
+    }
+}
+
+TEST_F(SaveFileTest, CopiesAreKeptByAgeSoThatNoBadDocumentReachesThemAll) {
+    // Most of a day of play, three minutes at a time, each stretch earning a jewel.
+    constexpr int kHoursPlayed = 23;
+    int jewels = User().jewel;
+    for (int minutes = 0; minutes < kHoursPlayed * 60; minutes += SaveFile::kCopyIntervalMinutes) {
+        PlayAndSave(SaveFile::kCopyIntervalMinutes, ++jewels);
+    }
+    const auto ageOf = [&](int copy) {
+        DataManager::NewGameData();
+        const auto bytes = Read(SaveFile::CopyPath(copy).filename().c_str());
+        EXPECT_TRUE(bytes && GameData::LoadFromCloud(*SaveCodec::Decode(*bytes)));
+        Relaunch();
+        Start();
+        return jewels - User().jewel;
+    };
+    std::vector<int> ages;
+    for (int copy = 0; copy < SaveFile::kCopyCount; ++copy) ages.push_back(ageOf(copy));
+    // Ages in stretches of three minutes: each copy is older than the one before it, and the oldest still holds the
+    // document of the first minutes.
+    EXPECT_LE(ages[0], 1);
+    EXPECT_TRUE(std::ranges::is_sorted(ages, std::less_equal<>()) && std::ranges::adjacent_find(ages) == ages.end())
+        << testing::PrintToString(ages);
+    EXPECT_GE(ages[3], (kHoursPlayed - 1) * 60 / SaveFile::kCopyIntervalMinutes) << testing::PrintToString(ages);
+}
+
+TEST_F(SaveFileTest, ACrashLoopLeavesEveryCopyAsItWas) {
+    PlayAndSave(SaveFile::kCopyIntervalMinutes, 2);
+    std::vector<std::optional<std::string>> copies;
+    for (int copy = 0; copy < SaveFile::kCopyCount; ++copy)
+        copies.push_back(Read(SaveFile::CopyPath(copy).filename().c_str()));
+    // Each launch saves what it loaded, and is killed before it has played long enough to be trusted.
+    for (int launch = 0; launch < 20; ++launch) {
+        Relaunch();
+        Start();
+        PlayAndSave(SaveFile::kCopyIntervalMinutes - 1, 100 + launch);
+    }
+    for (int copy = 0; copy < SaveFile::kCopyCount; ++copy) {
+        EXPECT_EQ(Read(SaveFile::CopyPath(copy).filename().c_str()), copies[copy]) << copy;
     }
 }
 

@@ -34,7 +34,7 @@ constexpr auto kDocumentKeys =
     "VacaationPackageFreeCount bossChallengeTicketAdsCount bossChallengeTicketBuyCount PassSeason HeroPass "
     "pvpTicket pvpTicketMaxCount pvpADTicket pvpScore pvpMaxScore pvpAIScore pvpTotalScore pvpTotalScoreAdd pvpWins "
     "pvpLoses pvpAIWins pvpTotalWins pvpTotalLoses todayLeaguePack pvpAIFactoryPower pvpNickname pvpAINickname "
-    "pvpPickHero pvpAIHero passDataList PvPTeamSet PvPChange ";
+    "pvpPickHero pvpAIHero passDataList PvPTeamSet PvPChange latestTime offlineRewardDue ";
 
 std::string TopLevelKeys(std::string_view json) {
     std::string keys;
@@ -80,6 +80,7 @@ TEST_F(SaveFormatTest, ALateGameSurvivesTheRoundTripWhole) {
     Game().SaveData();
 
     Relaunch();
+    DataManager::Instance()->InitializeTableData();
     Game().LoadData();
     EXPECT_EQ(User().pvpNickname, "황동의 공장장");
     EXPECT_EQ(User().pvpAINickname, "\"😀\\𠮷");

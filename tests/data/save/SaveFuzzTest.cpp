@@ -3,7 +3,9 @@
 
 #include "data/DataTest.h"
 #include "data/LateGame.h"
+#include "data/SaveMutations.h"
 #include "data/state/save/SaveCodec.h"
+#include "data/state/save/SaveFile.h"
 #include "data/state/user/UserExtensions.h"
 #include "engine/base/Random.h"
 #include "engine/serial/Archive.h"
@@ -27,7 +29,10 @@ protected:
     // Whatever loads must start, answer the questions that every start asks, and save as something that loads again.
     static bool TryToPlay(std::string_view text) {
         DataManager::NewGameData();
-        if (!Archive::FromJson(text, User())) return false;
+        // As the save file is read: a document that the tables cannot play is refused with the rest.
+        auto document = SaveFile::ParseCloudText(text);
+        if (!document) return false;
+        User() = std::move(*document);
         Game().IsLockSaveData = true;
         Game().BringUp();
 
@@ -44,7 +49,30 @@ protected:
         UserData again;
         std::string error;
         EXPECT_TRUE(Archive::FromJson(Game().SaveToCloudJson(), again, &error)) << error;
+        EXPECT_THAT(NegativeCounts(User()), testing::IsEmpty());
         return true;
+    }
+
+    // What a player would see below zero.
+    static std::vector<std::string> NegativeCounts(const UserData& user) {
+        std::vector<std::string> negative;
+        const std::pair<const char*, int> counts[] = {{"jewel", user.jewel},
+                                                      {"piece", user.piece},
+                                                      {"highPiece", user.highPiece},
+                                                      {"helmetCoin", user.helmetCoin},
+                                                      {"weaponCoin", user.weaponCoin},
+                                                      {"raidTicket", user.raidTicket},
+                                                      {"skillBook", user.skillBook},
+                                                      {"rune", user.rune},
+                                                      {"mp", user.mp},
+                                                      {"equipBoxNormal", user.equipBoxNormal},
+                                                      {"goldTicket_02H", user.goldTicket_02H},
+                                                      {"raidJewel", user.raidJewel},
+                                                      {"pvpTicket", user.pvpTicket}};
+        for (const auto& [name, count] : counts) {
+            if (count < 0) negative.push_back(fmt::format("{} {}", name, count));
+        }
+        return negative;
     }
 
     // Replaces the value that follows a random key.
@@ -154,6 +182,41 @@ TEST_F(SaveFuzzTest, DocumentsAtTheExtremes) {
         text.insert(text.find("localTimeOffset"), "no_");
         EXPECT_TRUE(TryToPlay(text));
     }
+}
+
+// Real saves changed one way at a time, as an edit or a slow corruption would: each is refused or plays. The older
+// versions differ from the late game only in what the migration does, so they take the counts and lists alone.
+TEST_F(SaveFuzzTest, EveryKeyCountAndListOfRealSavesChangedInTurn) {
+    int played = 0;
+    int refused = 0;
+    for (const auto& save : SaveMutations::RealSaves()) {
+        SCOPED_TRACE(save.what);
+        ASSERT_TRUE(TryToPlay(save.json));
+        const bool isOlder = save.what.find("version") != save.what.npos;
+        for (const auto& change : SaveMutations::Changes(save.json, !isOlder)) {
+            SCOPED_TRACE(change.what);
+            (TryToPlay(change.json) ? played : refused)++;
+        }
+    }
+    EXPECT_GT(played, 0);
+    EXPECT_GT(refused, 0);
+}
+
+// A bit flipped anywhere in a late save's text: what still reads is refused by the checks or plays. Every bit of every
+// byte takes some minutes, so a run flips those of every 251st byte unless BRASSMOOR_EVERY_BYTE is set.
+TEST_F(SaveFuzzTest, EveryBitOfALateSave) {
+    constexpr std::size_t kByteStride = 251;
+    const std::size_t stride = std::getenv("BRASSMOOR_EVERY_BYTE") ? 1 : kByteStride;
+    int started = 0;
+    for (std::size_t at = Below(stride); at < json.size(); at += stride) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string text = json;
+            text[at] = static_cast<char>(text[at] ^ (1 << bit));
+            SCOPED_TRACE(testing::Message() << "byte " << at << ", bit " << bit);
+            started += TryToPlay(text);
+        }
+    }
+    EXPECT_GT(started, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "playtest/bot/Fighting.h"
 #include "playtest/bot/Merging.h"
 #include "playtest/bot/Studying.h"
+#include "playtest/bot/Training.h"
 #include "playtest/bot/World.h"
 
 void Bot::Play(Session& session, double seconds, Diary& diary) {
@@ -13,9 +14,10 @@ void Bot::Play(Session& session, double seconds, Diary& diary) {
     Building building;
     Claiming claiming;
     Studying studying;
+    Training training;
     Merging merging;
     // The other errands are rare, and the round of the factory is long: it looks in on the battle before and after.
-    Habit* const habits[] = {&fighting, &building, &fighting, &claiming, &studying, &merging};
+    Habit* const habits[] = {&fighting, &building, &fighting, &claiming, &studying, &merging, &training};
     try {
         while (true) {
             for (Habit* habit : habits) {

@@ -6,12 +6,6 @@ namespace {
 
 constexpr int kTapsInARow = 12;
 
-// The track ends with the next stage, which is the only mark that is always there.
-Figure ShownStage(const Sight& screen) {
-    const std::vector<Sight> marks = screen["StageTrack"].All("TextStage");
-    return marks.empty() ? 0 : marks.back().Amount() - 1;
-}
-
 bool Cast(Player& player, const Sight& screen) {
     for (const std::string_view name : {"Slot1", "Slot2", "Slot3"}) {
         const Sight slot = screen["UIStageStateWorld"][name];
@@ -40,7 +34,8 @@ void Fighting::KeepScore(Player& player, const Sight& screen) {
     if (const Figure shown = screen["TextUserLevel"].Amount(); std::exchange(playerLevel, shown) != shown) {
         player.Note("player-level", playerLevel);
     }
-    if (const Figure shown = ShownStage(screen); std::exchange(stage, shown) != shown) player.Note("stage", stage);
+    if (const Figure shown = World::ShownStage(screen); std::exchange(stage, shown) != shown)
+        player.Note("stage", stage);
 
     const bool isLost = static_cast<bool>(screen["GoBoss"]);
     if (isLost && !wasLost) {

@@ -53,3 +53,9 @@ void World::ScrollUp(Player& player) {
 bool World::IsTabOpen(const Sight& tab) {
     return tab && !tab["LockIcon"];
 }
+
+// The track ends with the next stage, which is the only mark that is always there.
+Figure World::ShownStage(const Sight& screen) {
+    const std::vector<Sight> marks = screen["StageTrack"].All("TextStage");
+    return marks.empty() ? 0 : marks.back().Amount() - 1;
+}

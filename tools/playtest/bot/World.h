@@ -15,5 +15,7 @@ void ScrollDown(Player& player);
 void ScrollUp(Player& player);
 
 bool IsTabOpen(const Sight& tab);
+// The stage being fought, as the stage track shows it; 0 off the battle screen.
+Figure ShownStage(const Sight& screen);
 
 }  // namespace World

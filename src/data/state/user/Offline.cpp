@@ -18,17 +18,33 @@ namespace {
 
 // A clock that was set back means no time away, not a debt.
 TimeSpan TimeAway(const UserData& user) {
-    return std::max(UtilTime::Now() - user.offlineTime, TimeSpan());
+    return std::max(UtilTime::Now() - GetOfflineStartTime(user), TimeSpan());
 }
 
 }  // namespace
+
+void StampOfflineTime(UserData& user, SerializeDateTime& runStamp) {
+    // The latest moment moves on by the time that this run has seen pass, even while the clock shows an earlier one, so
+    // that time played with the clock set back is not paid again as time away once it is set right.
+    const DateTime now = UtilTime::Now();
+    const std::int64_t since = std::max<std::int64_t>((now - DateTime(runStamp)).Ticks(), 0);
+    std::int64_t latest = 0;
+    if (__builtin_add_overflow(user.latestTime.Ticks, since, &latest)) latest = DateTime::kMaxTicks;
+    user.latestTime.Ticks = std::clamp(std::max(latest, now.Ticks()), std::int64_t{0}, DateTime::kMaxTicks);
+    user.offlineTime = runStamp = now;
+}
+
+DateTime GetOfflineStartTime(const UserData& user) {
+    return std::max(DateTime(user.offlineTime), DateTime(user.latestTime));
+}
 
 float GetMaxOfflineSecond(const UserData& user) {
     return user.maxOfflineSecond + std::trunc(user.bonusOfflineSecond) + user.offlineSecondAdventure;
 }
 
 float GetOfflineSecond(const UserData& user) {
-    return std::min(static_cast<float>(TimeAway(user).TotalSeconds()), GetMaxOfflineSecond(user));
+    // A cap below zero, which only an edited save holds, pays nothing rather than a debt of pieces.
+    return std::max(std::min(static_cast<float>(TimeAway(user).TotalSeconds()), GetMaxOfflineSecond(user)), 0.0f);
 }
 
 int GetOfflineMonsterKillCount(const UserData& user) {

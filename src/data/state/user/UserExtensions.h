@@ -87,6 +87,11 @@ bool IsSuperMerge(const UserData& user);
 float GetSuperMergeTime(const UserData& user);
 
 // The time since the game was last open. None of these moves `offlineTime`.
+// Stamps `offlineTime` and `runStamp` with now, and moves `latestTime` on by the time since `runStamp`, a stamp of
+// this run (`GameData::IntervalTime`), and at least to now.
+void StampOfflineTime(UserData& user, SerializeDateTime& runStamp);
+// Where the time away begins: the stamp, or the latest moment ever seen if the clock was set back since.
+DateTime GetOfflineStartTime(const UserData& user);
 float GetMaxOfflineSecond(const UserData& user);
 float GetOfflineSecond(const UserData& user);
 int GetOfflineMonsterKillCount(const UserData& user);

@@ -9,10 +9,10 @@
 
 void RewardFlight::Fly(eCoinType coin, int count, Vec2 start, Node* target) const {
     for (int i = 0; i < count; ++i) {
-        UIParticleManager::SpawnAndDramaticSprite(UIParticleManager::SpritePool(), coin, target->Position(), start,
-                                                  false)
-            ->SetFollow(target)
-            ->SetBezier(true, eBezierDirection::InverseTarget)
+        auto* icon = UIParticleManager::SpawnAndDramaticSprite(UIParticleManager::SpritePool(), coin,
+                                                               target->Position(), start, isPerformanceMode);
+        if (isFollow) icon->SetFollow(target);
+        icon->SetBezier(true, isFollow ? eBezierDirection::InverseTarget : eBezierDirection::Random)
             ->SetSpeed(Random::Range(1.0f, 1.5f))
             ->SetStartSpriteSize(Vec2(iconSize))
             ->SetStartScale(Random::Range(0.5f, 1.5f))

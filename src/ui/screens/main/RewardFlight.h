@@ -15,4 +15,7 @@ struct RewardFlight {
 
     float iconSize = 85;
     int sortingOrder = SortingOrder::kSpriteIcons;
+    // Icons that follow their counter swing away from it first; the others take a bend to either side.
+    bool isFollow = true;
+    bool isPerformanceMode = false;
 };

@@ -36,8 +36,6 @@ void UIState::OnChangeState(eGameState state) {
 
 void UIState::OnLeaveSkill() {
     const BaseGameState* worldMap = GameStateManager::Instance()->GetStageState(eGameState::WorldMap);
-    // TODO(worldmap): the world map is always the way out once it is in the scene.
-    if (!worldMap) return OnChangeState(eGameState::World);
     CameraManager::Instance()->SetPosition(worldMap->GetNode()->Position());
     OnChangeState(eGameState::WorldMap);
 }

@@ -1,0 +1,74 @@
+#include "modes/vacation/UIVacationPackagePopup.h"
+
+#include "TableKeys/Localize.h"
+#include "data/DataManager.h"
+#include "data/state/GameData.h"
+#include "data/state/shop/ShopPackageData.h"
+#include "engine/base/Format.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Text.h"
+#include "flow/LocalizeManager.h"
+#include "ui/framework/popups/UIPopupManager.h"
+#include "ui/framework/popups/UIRewardEffectPopup.h"
+
+REGISTER_COMPONENT(UIVacationPackagePopup);
+
+using namespace TableKeys;
+
+namespace {
+
+int AmountAt(const std::vector<RewardData>& rewards, std::size_t slot) {
+    return slot < rewards.size() ? rewards[slot].rewardAmount : 0;
+}
+
+}  // namespace
+
+void UIVacationPackagePopup::Bind(Binder& bind) {
+    UIBasePopup::Bind(bind);
+    bind.Field("medalTxt", medalTxt);
+    bind.Field("timeTxt", timeTxt);
+    bind.Field("valueTxt", valueTxt);
+    bind.Field("costTxt", costTxt);
+    bind.Action("OnPurchaseClick", &UIVacationPackagePopup::OnPurchaseClick);
+}
+
+UIVacationPackagePopup* UIVacationPackagePopup::SetData(std::shared_ptr<ShopStaticPackageData> package) {
+    ShopData = std::move(package);
+    TableShopData = ShopData ? DataManager::GetTableShopData(ShopData->Key) : nullptr;
+    rewardDatas = ShopData ? ShopPackageDataExtensions::GetRewardDatas(*ShopData) : std::vector<RewardData>{};
+    return this;
+}
+
+UIVacationPackagePopup* UIVacationPackagePopup::OnPurchaseItem(Method::FunctionVoid callback) {
+    onPurchaseItem = std::move(callback);
+    return this;
+}
+
+void UIVacationPackagePopup::OnEnter() {
+    UIBasePopup::OnEnter();
+    medalTxt->SetText(Format(LocalizeManager::Localize(Localize_Shop52), AmountAt(rewardDatas, 0)));
+    timeTxt->SetText(Format(LocalizeManager::Localize(Localize_Shop53), AmountAt(rewardDatas, 1)));
+    valueTxt->SetText(Format(LocalizeManager::Localize(Localize_Gear23), AmountAt(rewardDatas, 2)));
+    costTxt->SetText(LocalizeManager::Localize(Localize_SkillDrawFree1));
+}
+
+void UIVacationPackagePopup::OnPurchaseItem() {
+    // Guarded by the package's own count, not by the reveal, which the back key may skip.
+    if (!ShopData || !ShopPackageDataExtensions::IsPurchasable(*ShopData)) return;
+    GameData& game = DataManager::GameData();
+    for (const RewardData& reward : rewardDatas) game.AddReward(reward);
+    ShopData->userPurchaseCount = SaturateAdd(ShopData->userPurchaseCount, 1);
+    DataManager::SaveData(0);
+
+    // However the reveal ends, the offer is over.
+    UIPopupManager::Instance()
+        ->AddPopup<UIRewardEffectPopup>()
+        ->SetData(rewardDatas)
+        ->OnCloseCallback([popup = Ref(this)] {
+            if (!popup || !popup->ActiveSelf()) return;
+            if (auto done = std::exchange(popup->onPurchaseItem, {})) done();
+            popup->ClosePopup();
+        })
+        ->OnBuild();
+}

@@ -1,0 +1,36 @@
+// The vacation package: more medals from every vacation, more time travels a day, and jewels. Taking it grants its
+// rewards at once and saves; the reveal follows.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/Method.h"
+#include "data/state/reward/RewardData.h"
+#include "ui/framework/popups/UIBasePopup.h"
+
+class Text;
+struct ShopData;
+struct ShopStaticPackageData;
+struct TableShopData;
+
+class UIVacationPackagePopup final : public UIBasePopup {
+public:
+    UIVacationPackagePopup* SetData(std::shared_ptr<ShopStaticPackageData> package);
+    UIVacationPackagePopup* OnPurchaseItem(Method::FunctionVoid callback);
+
+    void OnEnter() override;
+    // Grants the package once: a tap while it is no longer for sale does nothing.
+    void OnPurchaseItem();
+    void OnPurchaseClick() { OnPurchaseItem(); }
+
+private:
+    void Bind(Binder& bind) override;
+
+    std::shared_ptr<ShopStaticPackageData> ShopData;
+    const ::TableShopData* TableShopData = nullptr;
+    std::vector<RewardData> rewardDatas;
+
+    Ref<Text> medalTxt, timeTxt, valueTxt, costTxt;
+    Method::FunctionVoid onPurchaseItem;
+};

@@ -1,0 +1,121 @@
+#include "playtest/bot/Training.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "playtest/bot/Popups.h"
+#include "playtest/bot/World.h"
+
+namespace {
+
+constexpr double kWallSeconds = 20 * 60;
+constexpr Figure kWallStages = 5;
+constexpr int kMostPurchases = 60;
+constexpr Figure kNone = std::numeric_limits<Figure>::max();
+constexpr double kLongestCutScene = 30;
+constexpr double kGlance = 0.5;
+
+// The cheapest price button that the medals cover, and the price of the next cheapest of all.
+struct Offer {
+    Sight button;
+    Figure price = kNone;
+    Figure rival = kNone;
+    bool isGain = false;
+};
+
+Offer Cheapest(const Sight& screen) {
+    std::vector<Offer> offers;
+    for (const Sight& card : screen.All("UITrainingCard")) {
+        for (const bool isGain : {true, false}) {
+            const Sight button = card[isGain ? "GoButtonGain" : "GoButtonUpgrade"];
+            if (button)
+                offers.push_back(
+                    {button, button[isGain ? "TextGainPrice" : "TextUpgradePrice"].Amount(), kNone, isGain});
+        }
+    }
+    std::ranges::sort(offers, {}, &Offer::price);
+    if (offers.empty() || offers.front().price > screen["TextMedal"].Amount()) return {};
+    Offer best = offers.front();
+    if (offers.size() > 1) best.rival = offers[1].price;
+    return best;
+}
+
+// In the training's popup, levels while it stays the cheapest of all and the medals last.
+void Upgrade(Player& player, Figure rival) {
+    player.LetSettle();
+    for (int level = 0; level < kMostPurchases; ++level) {
+        const Sight screen = player.Look();
+        const Sight popup = Popups::Top(screen);
+        const Sight button = popup["ButtonUpgrade"];
+        const Figure price = popup["TextUpgradePrice"].Amount();
+        if (!button || price > rival || price > screen["TextMedal"].Amount() || !player.Tap(button)) break;
+        player.Note("training", price);
+    }
+    Popups::Dismiss(player);
+}
+
+}  // namespace
+
+bool Training::IsDue(const Player& player, const Sight& screen) const {
+    const bool isWorthIt = screen["TextMedal"].Amount() > 0 || World::ShownStage(screen) >= required;
+    return visit.IsDue(player) && isWorthIt && World::IsTabOpen(screen["TabTraining"]);
+}
+
+void Training::Follow(Player& player) {
+    const Figure stage = World::ShownStage(player.Look());
+    Watch(player, stage);
+    player.Tap(player.Look()["TabTraining"]);
+    player.LetSettle();
+    Spend(player);
+    const Sight screen = World::Attend(player);
+    required = screen["TextVacationStage"].Amount();
+    if (stage >= required && stage > lastVacation && IsAtTheWall(player, stage)) TakeVacation(player, stage);
+    visit.Reset(player);
+}
+
+void Training::Watch(const Player& player, Figure stage) {
+    stages.emplace_back(player.Now(), stage);
+    // One sample from before the window is enough to judge it.
+    while (stages.size() > 1 && stages[1].first <= player.Now() - kWallSeconds) stages.pop_front();
+}
+
+bool Training::IsAtTheWall(const Player& player, Figure stage) const {
+    const auto& [since, then] = stages.front();
+    return since <= player.Now() - kWallSeconds && stage - then < kWallStages;
+}
+
+void Training::Spend(Player& player) {
+    for (int purchase = 0; purchase < kMostPurchases; ++purchase) {
+        const Sight screen = World::Attend(player);
+        const Offer offer = Cheapest(screen);
+        if (!offer.button || !player.Tap(offer.button)) return;
+        if (offer.isGain) {
+            Popups::Confirm(player);
+            player.Note("training", offer.price);
+            Popups::Dismiss(player);
+            continue;
+        }
+        Upgrade(player, offer.rival);
+    }
+}
+
+void Training::TakeVacation(Player& player, Figure stage) {
+    if (!player.Tap(player.Look()["ButtonVacation"])) return;
+    player.LetSettle();
+    const Sight popup = Popups::Top(player.Look());
+    if (!player.Tap(popup["ButtonOk"])) return Popups::Dismiss(player);
+    player.Note("vacation", stage);
+    lastVacation = stage;
+    stages.clear();
+    // The cut scene is locked until it is done; the welcome back says what the vacation paid.
+    for (double waited = 0; waited < kLongestCutScene; waited += kGlance) {
+        const Sight welcome = Popups::Top(player.Look());
+        if (welcome.Name() == "UIVacationRewardPopup" && welcome["ButtonOk"].IsInReach()) {
+            player.Note("vacation-medals", welcome["UIINMedal"]["Label"].Amount());
+            break;
+        }
+        player.Wait(kGlance);
+    }
+    Popups::Dismiss(player);
+}

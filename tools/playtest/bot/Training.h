@@ -1,0 +1,28 @@
+// A visit to the training tab: the medals go on the cheapest level to be had, and at the wall the bot takes the free
+// vacation. It watches the stage on its way in, since the wall is where twenty minutes bring fewer than five stages.
+#pragma once
+
+#include <deque>
+#include <utility>
+
+#include "playtest/bot/Habit.h"
+
+class Training final : public Habit {
+public:
+    bool IsDue(const Player& player, const Sight& screen) const override;
+    void Follow(Player& player) override;
+
+private:
+    void Watch(const Player& player, Figure stage);
+    bool IsAtTheWall(const Player& player, Figure stage) const;
+    void Spend(Player& player);
+    void TakeVacation(Player& player, Figure stage);
+
+    Reminder visit{90};
+    // The stage that the vacation asked for at the last visit: until then, with no medals, there is nothing to do.
+    Figure required = 0;
+    // A run that stalls on its way back is not at its wall: the vacation is for going further than the last one.
+    Figure lastVacation = 0;
+    // Seconds and the stage then, over the last twenty minutes and a little before.
+    std::deque<std::pair<double, Figure>> stages;
+};
