@@ -23,6 +23,7 @@ struct ChestData final {
 
     std::string Key;
     RewardData reward;
+    bool isFirstReward = false;  // Holds the challenge's own relic.
 };
 
 namespace BossChallengeExtensions {
