@@ -1,13 +1,27 @@
-// The screen over a boss challenge: the boss's chests, its clock and the run's own mana.
-// TODO(modes): the screen itself is still to come; the boss's damage handler only asks for it.
+// The screen over a boss challenge. It opens the run with the boss's banners, and only then starts the boss's clock.
 #pragma once
 
 #include "ui/screens/stage/UIBaseStageStateBattleField.h"
 
-class Infinite;
+class UIStageBossChallengeBattle;
+class UIStageStageBossChallengeSkill;
 
-class UIStageStateBossChallenge : public UIBaseStageStateBattleField {
+class UIStageStateBossChallenge final : public UIBaseStageStateBattleField {
 public:
-    // Shows damage dealt to the boss.
-    virtual void OnDamage(const Infinite& damage) = 0;
+    UIStageStateBossChallenge() : UIBaseStageStateBattleField(eGameState::BossChallenge) {}
+
+    void OnEnter() override;
+    UIBaseStageBattle* BaseBattle() const override;
+    UIBaseStageStateSkill* BaseSkill() const override;
+
+    // After a hit has been counted towards the chests.
+    void OnDamage(const Infinite& damage);
+
+    Ref<UIStageBossChallengeBattle> Battle;
+    Ref<UIStageStageBossChallengeSkill> Skill;
+
+private:
+    void Bind(Binder& bind) override;
+    void ShowStartBanner();
+    static void StartClock();
 };

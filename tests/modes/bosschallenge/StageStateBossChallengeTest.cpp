@@ -1,12 +1,14 @@
 #include "app/GameTest.h"
 #include "battle/units/UnitManager.h"
 #include "battle/units/UnitMonster.h"
+#include "core/UtilText.h"
 #include "core/bus/EventManager.h"
 #include "data/state/bosschallenge/BossChallengeData.h"
 #include "data/state/factory/FactoryLineData.h"
 #include "data/state/relic/RelicData.h"
 #include "factory/line/FactoryLine.h"
 #include "flow/GameManager.h"
+#include "flow/LocalizeManager.h"
 #include "modes/bosschallenge/BossChallengeBattleSkin.h"
 #include "modes/bosschallenge/StageBossChallengeBattle.h"
 #include "modes/bosschallenge/StageBossChallengeFactory.h"
@@ -79,6 +81,23 @@ TEST_F(StageStateBossChallengeTest, AFullRowFellsTheBossGrantsTheChestsWithTheRe
     EXPECT_TRUE(GameData_Relic_Extensions::IsValid(*State().GetRelic(relicType)));
     EXPECT_EQ(State().CurrentGameState, eGameState::World);
     EXPECT_TRUE(UIManager::Instance()->Menu->GetNode()->ActiveSelf());
+}
+
+TEST_F(StageStateBossChallengeTest, TheClockStartsAfterTheBannersAndEachChestRaisesTheBossLevel) {
+    Enter(kThirdBoss);
+    ASSERT_TRUE(Game().RunUntil([] { return State().StageEnterTime >= 0; }, 10));
+    const std::string name = LocalizeManager::Localize(State().CurrentBossChallengeData->TableMonster()->nameKey);
+    Play("expect-text TextTitle LV1 " + name);
+
+    // A blow worth the first threshold and a little of the second opens one chest and starts on the next.
+    UnitMonster* boss = Boss();
+    boss->OnTouchDamage(State().bossChallengeDamageMax + 1);
+    ASSERT_EQ(State().GetBossChallengeTotalBoxCount(), 1);
+    Play("expect-text TextTitle LV2 " + name + "\n wait 2");
+    const std::string left = Util::GetValueText(State().bossChallengeDamageMax - 1);
+    Play("expect-text TextHP " + left + "/" + Util::GetValueText(State().bossChallengeDamageMax));
+    Play(State().GetBossChallengeNormalBoxCount() == 1 ? "expect-text TextNormalBox x1"
+                                                       : "expect-text TextPremiumBox x1");
 }
 
 TEST_F(StageStateBossChallengeTest, ManaGrowsToItsCapUntilTheStatesAreRenewed) {

@@ -74,6 +74,11 @@ ChestData::ChestData(std::string key) : Key(std::move(key)) {
               ClampToInt(hasPackage ? amount * kRelicBoxPackageFactor : amount)};
 }
 
+bool ChestData::IsNormal() const {
+    const auto* row = DataManager::GetTableChestData(Key);
+    return row && row->gradeType == kNormalChestGrade;
+}
+
 namespace BossChallengeExtensions {
 
 bool IsLock(const BossChallengeData& challenge) {
@@ -136,10 +141,8 @@ int GameData::GetBossChallengeTotalBoxCount() const {
 }
 
 int GameData::GetBossChallengeNormalBoxCount() const {
-    return static_cast<int>(std::ranges::count_if(BossChallengeBoxList, [](const auto& chest) {
-        const auto* row = DataManager::GetTableChestData(chest->Key);
-        return row && row->gradeType == kNormalChestGrade;
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(BossChallengeBoxList, [](const auto& chest) { return chest->IsNormal(); }));
 }
 
 int GameData::GetBossChallengePremiumBoxCount() const {
