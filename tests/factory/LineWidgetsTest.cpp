@@ -7,6 +7,7 @@
 #include "factory/FactoryTest.h"
 #include "factory/widgets/DramaticFactoryLine.h"
 #include "factory/widgets/UIFactoryLineUpgradeButton.h"
+#include "ui/framework/popups/UIAlertPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/toasts/UIToastManager.h"
 #include "ui/screens/UIUserLevelUpPopup.h"
@@ -28,7 +29,8 @@ TEST_F(LineWidgetsTest, ALineIsSoldOnlyForItsPriceAndFromItsLevel) {
     EXPECT_FALSE(looksAffordable());
     BuyFirstLine();
     EXPECT_FALSE(Record().isBuy);
-    EXPECT_TRUE(Find<UIToastText>());
+    EXPECT_TRUE(Find<UIAlertPopup>());
+    Play("tap UIAlertPopup/ButtonClose\n wait 0.5");
 
     User().gold_inf = 10;
     User().level = 2;

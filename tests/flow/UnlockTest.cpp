@@ -82,7 +82,7 @@ TEST_F(UnlockTest, WithoutContentLockAllIsOpenButWhatTheGameLacks) {
     Play("start");
     EXPECT_TRUE(AddWidget()->ActiveSelf());
     EXPECT_TRUE(Contents().IsContentUnlockable(eContentUnlock::Merge));
-    EXPECT_FALSE(Contents().IsContentUnlockable(eContentUnlock::Shop));
+    EXPECT_FALSE(Contents().IsContentUnlockable(eContentUnlock::Training));
 }
 
 TEST_F(UnlockTest, TheRaidOpensAboveItsStageAndSaysSo) {

@@ -12,6 +12,13 @@ using testing::ElementsAre;
 
 namespace {
 
+// What the videos sent, without the impressions of the buttons that offer them.
+std::vector<std::string> Watches() {
+    std::vector<std::string> names = SentNames("AD_");
+    std::erase_if(names, [](const std::string& name) { return name.ends_with("_Impression"); });
+    return names;
+}
+
 class VideoTest : public GameTest {
 protected:
     void Request() {
@@ -38,7 +45,7 @@ TEST_F(VideoTest, AWatchedVideoIsSilentAndRewardsOnce) {
     AdsManager::Instance()->EndRewardVideoAds(false);
     ExpectOver(1);
     EXPECT_NEAR(AdsManager::Instance()->GetRewardVideoCompletePastTime(), 1, 0.2);
-    EXPECT_THAT(SentNames("AD_"), ElementsAre("AD_ALL_Try", "AD_Booster_Watch", "AD_ALL_Watch"));
+    EXPECT_THAT(Watches(), ElementsAre("AD_ALL_Try", "AD_Booster_Watch", "AD_ALL_Watch"));
 }
 
 TEST_F(VideoTest, OneClosedEarlyGrantsNothing) {
@@ -60,7 +67,7 @@ TEST_F(VideoTest, OneThatNeverGetsReadyIsDroppedWithAToast) {
     Request();
     Play("wait 5.2\n expect-visible UIToastText\n fault none\n wait 5");
     ExpectOver(0);
-    EXPECT_THAT(SentNames("AD_"), ElementsAre("AD_ALL_Try", "AD_ALL_Fail"));
+    EXPECT_THAT(SentNames("AD_ALL"), ElementsAre("AD_ALL_Try", "AD_ALL_Fail"));
 }
 
 TEST_F(VideoTest, ALateOneIsShownUnmutedForTheLatestRequest) {

@@ -66,10 +66,16 @@ TEST_F(MainUITest, ATabSelectedAgainAtOnceKeepsItsName) {
 
 TEST_F(MainUITest, NothingLeadsToAScreenThatIsNotThere) {
     UnlockTabs();
-    Play("tap TabShop/TouchBlock\n tap ButtonJewel\n tap ButtonMedal");
-    EventManager::Instance()->OnEvent(eMessage::OnGearShop);
+    Play("tap TabTraining/TouchBlock\n tap ButtonMedal");
     EXPECT_EQ(State().CurrentGameState, eGameState::World);
-    EXPECT_EQ(State().ShopLayer, 3);
+}
+
+TEST_F(MainUITest, NoWayIntoTheShopOpensItBeforeItsLevel) {
+    for (const eMessage way : {eMessage::OnShopState, eMessage::OnJewelTabClick, eMessage::OnGearShop}) {
+        EventManager::Instance()->OnEvent(way);
+    }
+    Play("tap ButtonJewel\n wait 0.6");
+    EXPECT_EQ(State().CurrentGameState, eGameState::World);
 }
 
 TEST_F(MainUITest, TheSkillScreenPutsTheTabsAwayUntilTheBackKey) {

@@ -83,6 +83,27 @@ public:
     std::function<void(std::string_view link)> onStoreLinkGenerated;
 };
 
+// What the store's own sheet shows of an offer. Names and texts come in the player's language.
+struct StoreOffer {
+    struct Line {
+        std::string text;
+        std::string picture;  // The name of one of the game's sprites; empty for none.
+    };
+
+    std::string productId;
+    std::string name;
+    std::string picture;
+    std::vector<Line> contents;
+};
+
+// Purchases. The store asks the player in its own sheet and answers once: true only when the player bought the offer.
+class IStore {
+public:
+    virtual ~IStore() = default;
+
+    virtual void Purchase(const StoreOffer& offer, std::function<void(bool isBought)> onAnswer) = 0;
+};
+
 struct OutsideServices final {
     OutsideServices();
 
@@ -94,4 +115,5 @@ struct OutsideServices final {
     std::unique_ptr<IAnalytics> analytics;
     std::unique_ptr<ISocial> social;
     std::unique_ptr<IAttribution> attribution;
+    std::unique_ptr<IStore> store;
 };

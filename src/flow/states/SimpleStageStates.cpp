@@ -55,6 +55,12 @@ void StageStateTraining::OnEnterComplete() {
     if (DataManager::UserData().trainingDataGold->level <= 0) TeachOnce(eTutorialState::Training);
 }
 
+void StageStateShop::OnEnter() {
+    // Far from every other place: the camera jumps there rather than sweeping over them.
+    CameraManager::Instance()->SetPosition(GetNode()->Position());
+    BaseStageState::OnEnter();
+}
+
 void StageStateShop::OnEnterComplete() {
     TeachOnce(eTutorialState::ItemDraw);
 }

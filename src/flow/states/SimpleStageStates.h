@@ -31,5 +31,6 @@ class StageStateShop final : public BaseStageState {
 public:
     StageStateShop() : BaseStageState(eGameState::Shop) {}
 
+    void OnEnter() override;
     void OnEnterComplete() override;
 };

@@ -82,6 +82,7 @@ TEST_F(ReinforceTest, JewelsOwedForOneSpinCannotPayForAnother) {
         AwaitReel();
         Play("tap ButtonRetry");
     }
+    Play("expect-visible UISimpleShopPopup\n tap UISimpleShopPopup/ButtonClose\n wait 0.5");
     Play("expect-text Jewels/Amount 7\n expect-text TextPrice 10\n tap ButtonTake");
     EXPECT_EQ(User().jewel, 7);
 }

@@ -8,9 +8,9 @@
 namespace {
 
 // In the order of eServiceFault.
-constexpr std::array<std::string_view, 7> kNames{"video-never-ready", "video-fails",   "config-never-ready",
+constexpr std::array<std::string_view, 8> kNames{"video-never-ready", "video-fails",   "config-never-ready",
                                                  "sign-in-refused",   "sign-in-fails", "sign-in-silent",
-                                                 "cloud-fails"};
+                                                 "cloud-fails",       "purchase-fails"};
 
 struct ActiveFaults : std::array<bool, kNames.size()> {
     static ActiveFaults& Current() { return Engine::Current().Service<ActiveFaults>(); }

@@ -10,7 +10,8 @@ enum class eServiceFault {
     SignInRefused,
     SignInFails,
     SignInSilent,
-    CloudFails
+    CloudFails,
+    PurchaseFails
 };
 
 namespace ServiceFaults {

@@ -56,20 +56,7 @@ UIItemDrawPopup* UIItemDrawPopup::SetData(std::shared_ptr<ItemData> drawn) {
 }
 
 UIItemDrawPopup* UIItemDrawPopup::SetPrice(eRewardType rewardType, int price, int redrawPrice) {
-    const GameData& game = DataManager::GameData();
-    const bool canRedraw =
-        rewardType != eRewardType::RandomEquip_Grade4 && game.IsTutorialComplete(eTutorialState::ItemDraw);
-    const bool hasTickets = game.HasReward(rewardType);
-    GoRedrawButtonBonus->SetActive(canRedraw && hasTickets);
-    GoRedrawButtonNormal->SetActive(canRedraw && !hasTickets && !isCostJewel);
-    GoRedrawButtonDiscount->SetActive(canRedraw && !hasTickets && isCostJewel);
-    if (canRedraw) isCostJewel = !hasTickets;
-
-    TextRedrawBonus->SetText(
-        Format("{0} x {1}", LocalizeManager::Localize(TableKeys::Localize_SkillDrawFree1), game.GetReward(rewardType)));
-    TextDrawPriceNormal->SetText(std::to_string(price));
-    TextDrawPrice->SetText(std::to_string(price));
-    TextRedrawPrice->SetText(std::to_string(redrawPrice));
+    redraw.SetPrice(rewardType, price, redrawPrice, isCostJewel);
     return this;
 }
 
@@ -129,14 +116,8 @@ void UIItemDrawPopup::Bind(Binder& bind) {
     bind.Field("coins", coins);
     bind.Field("TextState", TextState);
     bind.Field("TextGrade", TextGrade);
-    bind.Field("TextDrawPrice", TextDrawPrice);
-    bind.Field("TextRedrawPrice", TextRedrawPrice);
-    bind.Field("TextDrawPriceNormal", TextDrawPriceNormal);
-    bind.Field("TextRedrawBonus", TextRedrawBonus);
     bind.Field("GoButtonFrame", GoButtonFrame);
-    bind.Field("GoRedrawButtonNormal", GoRedrawButtonNormal);
-    bind.Field("GoRedrawButtonDiscount", GoRedrawButtonDiscount);
-    bind.Field("GoRedrawButtonBonus", GoRedrawButtonBonus);
+    redraw.Bind(bind);
     bind.Field("bgImage", bgImage);
     bind.Value("backgrounds", bgSpriteGroup);
     if (bgSpriteGroup.empty()) bind.Fail("'backgrounds' needs a sprite for each band of grades");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "progression/items/reveals/ItemCoinFlight.h"
+#include "progression/items/reveals/RedrawButtons.h"
 #include "progression/items/reveals/UIItemRevealPopup.h"
 
 class UIItemCoins;
@@ -40,8 +41,9 @@ private:
 
     CardMelt melt;
     Ref<UIItemCoins> coins;
-    Ref<Text> TextState, TextGrade, TextDrawPrice, TextRedrawPrice, TextDrawPriceNormal, TextRedrawBonus;
-    Ref<Node> GoButtonFrame, GoRedrawButtonNormal, GoRedrawButtonDiscount, GoRedrawButtonBonus;
+    Ref<Text> TextState, TextGrade;
+    Ref<Node> GoButtonFrame;
+    RedrawButtons redraw;
     Ref<Image> bgImage;
     std::vector<const Sprite*> bgSpriteGroup;
 };

@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
 #include "engine/scene/Binder.h"
+#include "flow/unlock/ContentUnlockManager.h"
 #include "ui/framework/overlays/UIFade.h"
 #include "ui/framework/overlays/UILoading.h"
 #include "ui/screens/main/UIMenu.h"
@@ -71,7 +72,9 @@ void UIManager::Bind(Binder& bind) {
     bind.Field("UIStageStateWorldBooster", booster);
 }
 
+// Every way into the shop comes here, so none of them opens it before the player's level does.
 void UIManager::OpenShop(int section) {
+    if (!ContentUnlockManager::Instance()->IsContentUnlockable(eContentUnlock::Shop)) return;
     DataManager::GameData().ShopLayer = section;
     State->OnChangeState(eGameState::Shop);
 }
