@@ -3,16 +3,9 @@
 #include "core/Util.h"
 #include "data/DataManager.h"
 #include "engine/scene/Binder.h"
-#include "engine/tweens/Tweens.h"
 #include "engine/ui/Image.h"
 
 REGISTER_COMPONENT(BossChallengeBattleSkin);
-
-namespace {
-constexpr int kFrontSkyOrder = -10;
-constexpr int kBackSkyOrder = -11;
-constexpr float kSkyFadeSeconds = 3;
-}  // namespace
 
 void BossChallengeBattleSkin::Bind(Binder& bind) {
     BaseBattleSkin::Bind(bind);
@@ -36,22 +29,7 @@ void BossChallengeBattleSkin::OnRenewalSkin(std::string_view resourceKey) {
 
 void BossChallengeBattleSkin::OnSkyEffect(int index) {
     if (index == curIndex) return;
-    Node* oldSky = SkyOf(curIndex);
-    Node* newSky = SkyOf(index);
-
-    // A fade still under way is cut short: it would end by hiding a sky that may be the new one.
-    for (Node* sky : SpriteSkys) {
-        Tweens::Kill(sky);
-        sky->SetAlpha(1);
-        sky->SetActive(sky == oldSky || sky == newSky);
-    }
-    oldSky->SetSortingOrder(kFrontSkyOrder);
-    newSky->SetSortingOrder(kBackSkyOrder);
-    Tweens::Fade(oldSky, 0, kSkyFadeSeconds).OnComplete([oldSky, newSky] {
-        oldSky->SetActive(false);
-        oldSky->SetAlpha(1);
-        newSky->SetSortingOrder(kFrontSkyOrder);
-    });
+    CrossFadeSky(SkyOf(curIndex), SkyOf(index), {SpriteSkys.begin(), SpriteSkys.end()});
 }
 
 // The first sky stands in for a look that has none.

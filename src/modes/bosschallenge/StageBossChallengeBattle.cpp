@@ -45,10 +45,7 @@ void StageBossChallengeBattle::OnUnitEnter(UnitCharacter* unit) {
 }
 
 eBattleZoneDirectionType StageBossChallengeBattle::GetCreateZoneDirection() {
-    const int left = BattleLeftZone->GetExistsCount();
-    const int right = BattleRightZone->GetExistsCount();
-    const bool isLeft = left == right ? TossCoin() : left < right;
-    return isLeft ? eBattleZoneDirectionType::Left : eBattleZoneDirectionType::Right;
+    return GetEmptierSide(*BattleLeftZone, *BattleRightZone);
 }
 
 BaseBattleZone* StageBossChallengeBattle::GetBattleZone() {

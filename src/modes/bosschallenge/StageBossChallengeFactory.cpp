@@ -18,13 +18,8 @@ void StageBossChallengeFactory::OnRenewal() {
     for (const auto& data : DataManager::GameData().FactoryLineDataList()) {
         // A line not bought keeps its place empty, so that each line stands where it stands in the world.
         if (FactoryDataExtensions::IsBuy(*data)) {
-            FactoryLine* line = FindFactoryLine(data->Key);
-            if (!line) line = CreateFactoryLine();
+            FactoryLine* line = PlaceFactoryLine(data, y);
             if (!line) return;
-            FactoryLineDict.Add(data->Key, line);
-
-            TransformExtensions::IdentityLocal(line->GetNode(), GetNode(), {0, y});
-            line->OnEnter(data);
             line->SetDisableButton(true);
             line->UIFactorLineTurbo->SetCooltimeActive(false);
         }

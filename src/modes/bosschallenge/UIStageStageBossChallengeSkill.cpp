@@ -10,11 +10,7 @@
 #include "data/state/quest/QuestData.h"
 #include "data/state/skill/SkillData.h"
 #include "data/state/user/UserExtensions.h"
-#include "engine/base/Format.h"
 #include "engine/scene/Binder.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "flow/LocalizeManager.h"
 #include "flow/states/GameStateManager.h"
 #include "progression/skills/UISkillSlot.h"
@@ -28,8 +24,6 @@ REGISTER_COMPONENT(UIStageStageBossChallengeSkill);
 
 namespace {
 
-constexpr Color kManaColor = Color::Bytes(61, 175, 255);
-constexpr Color kFullManaColor = Color::Bytes(190, 61, 255);
 // What a quest about using skills may count.
 constexpr int kQuestCasts = 1;
 constexpr int kQuestManaSpent = 101;
@@ -56,15 +50,11 @@ void UIStageStageBossChallengeSkill::OnEnter() {
 
 void UIStageStageBossChallengeSkill::OnRenewalMp() {
     const GameData& game = DataManager::GameData();
-    const float mp = game.CurrentBossChallengeMP;
-    SliderMp->SetValue(mp / MaxMp());
-    ImageSliderFill->SetColor(SliderMp->Value() >= 1 ? kFullManaColor : kManaColor);
-    TextMp->SetText(Format("{0} / {1}", mp, static_cast<int>(MaxMp())));
     const float gain = DataManager::GetDefineValue(TableKeys::Define_MANA_RECOVERY) *
                        game.GetSkinEffectValue(eSkinSetEffectType::RaidMPRecoveryRate);
     const double interval = DataManager::GetDefineValue(TableKeys::Define_MANA_RECOVERY_SECOND_RAID);
-    TextMpRecovery->SetText(Format("{0} {1} / {2}", LocalizeManager::Localize(TableKeys::Localize_Popup56), gain,
-                                   TimerManager::GetTimeName(TimeSpan::FromSeconds(interval), eTimeFlag::Second)));
+    ShowMp(game.CurrentBossChallengeMP, gain,
+           TimerManager::GetTimeName(TimeSpan::FromSeconds(interval), eTimeFlag::Second));
 }
 
 void UIStageStageBossChallengeSkill::OnEventSkillSlotClick(int /*slotIndex*/, SkillSlotData* slotData) {
