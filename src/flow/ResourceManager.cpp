@@ -45,6 +45,7 @@ const Sprite* GetSprite(eRewardType type, std::string_view itemKey) {
     if (type >= RandomEquip_Grade1 && type <= RandomEquip_Grade5) return GetSprite("ui_455");
     return GetSprite(NameOf(type, "ui_2",
                             {{NormalEquipment, "ui_86"},
+                             {MergeStonePiece, "ui_62"},
                              {HighEquipment, "ui_166"},
                              {SkillBook, "ui_139"},
                              {Medal, "ui_48"},

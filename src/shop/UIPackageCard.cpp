@@ -6,10 +6,8 @@
 #include "engine/ui/Text.h"
 #include "flow/LocalizeManager.h"
 #include "flow/ResourceManager.h"
-#include "ui/framework/popups/UIRewardCard.h"
 
 REGISTER_COMPONENT(UIPackageCard);
-REGISTER_COMPONENT(UIStageShopPackageProductInfo);
 
 void UIPackageCard::SetProduct(eRewardType type, int rewardAmount) {
     productImage->SetSprite(ResourceManager::GetSprite(type));
@@ -27,12 +25,4 @@ void UIPackageCard::Bind(Binder& bind) {
     bind.Optional("ProductTextCount", productTextCount);
     bind.Field("TxtRate", TxtRate);
     bind.Field("CrownImage", crownImage);
-}
-
-void UIStageShopPackageProductInfo::SetProduct(const RewardData& reward) {
-    card->OnEnter(reward);
-}
-
-void UIStageShopPackageProductInfo::Bind(Binder& bind) {
-    bind.Self(card);
 }

@@ -1,13 +1,11 @@
-// How the contents of packages are shown.
+// The one-line bonus that comes with an offer, such as a jewel pack's extra or a package that the player owns.
 #pragma once
 
 #include "engine/scene/Component.h"
 
 class Image;
 class Text;
-class UIRewardCard;
 enum class eRewardType;
-struct RewardData;
 
 // One bonus, on one line. XML: ProductImage, ProductText, and the marks ProductTextCount, TxtRate and CrownImage.
 class UIPackageCard final : public Component {
@@ -20,15 +18,4 @@ private:
     Ref<Image> productImage;
     Ref<Text> productText, productTextCount;
     Ref<Node> TxtRate, crownImage;
-};
-
-// One product. TODO(shop): its own look; so far it is the reward card on its node.
-class UIStageShopPackageProductInfo final : public Component {
-public:
-    void SetProduct(const RewardData& reward);
-
-private:
-    void Bind(Binder& bind) override;
-
-    Ref<UIRewardCard> card;
 };

@@ -1,4 +1,5 @@
 #include "app/GameTest.h"
+#include "core/bus/EventManager.h"
 #include "core/time/TimerManager.h"
 #include "core/time/UtilTime.h"
 #include "data/state/shop/ShopData.h"
@@ -17,9 +18,9 @@ protected:
     void SetUp() override { Play(std::string(kOpenShop)); }
 
     void BuyTwoHourTicket() {
-        Play(
-            "tap TabShop\n wait 1\n drag 540 1800 540 300\n wait 1.5\n tap UIStageShopTimeTicketCard[1]/Button\n wait "
-            "0.8");
+        Play("tap TabShop\n wait 1");
+        EventManager::Instance()->OnEvent(eMessage::OnRenewalTimeTicket);
+        Play("wait 1\n tap UIStageShopTimeTicketCard[1]/Button\n wait 0.8");
         gain = GameData_User_Extensions::GetTimeTicketReward(User(), 2);
         Play("tap UIShopPopupTimeTicket/Button\n wait 0.5\n expect-hidden UIShopPopupTimeTicket");
     }

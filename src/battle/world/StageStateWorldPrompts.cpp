@@ -13,7 +13,7 @@
 #include "flow/offline/UIOfflineRewardPopup.h"
 #include "flow/states/GameStateManager.h"
 #include "flow/unlock/ContentUnlockManager.h"
-#include "shop/UIHeroPackagePopup.h"
+#include "shop/notices/UIHeroPackagePopup.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/screens/UIItemRequestReview.h"
@@ -139,7 +139,7 @@ void StageStateWorld::CheckTutorial() {
 }
 
 void StageStateWorld::CheckHeroPackage() {
-    if (IsPlayerBusy() || !UIHeroPackagePopup::IsAvailable()) return;
+    if (IsPlayerBusy()) return;
     const auto package = DataManager::GameData().GetHeroPackageData();
     if (!package) return;
     package->isShowing = true;

@@ -119,6 +119,7 @@ std::string LocalizeManager::Localize(eRewardType type, int rewardAmount, std::s
         case GoldTicket_12H: return Format(Localize(type), 12);
         case GoldTicket_48H: return Format(Localize(type), 48);
         case MysteryGear: return Localize(Localize_Gear16);
+        case MergeStonePiece: return Format(Localize(Localize_Popup128), rewardAmount);
         case UnlimitGear: return Localize(Localize_Gear15);
         case BonusOfflineSecond: return Format(Localize(type), rewardAmount / kSecondsPerHour);
         case SkipFactoryUpgrade:

@@ -50,9 +50,9 @@ void ContentUnlockManager::RefalshContentAll() {
 }
 
 bool ContentUnlockManager::IsOffered(eContentUnlock content) {
-    // TODO(worldmap), TODO(training), TODO(gear): strike a content off when its screen is in the scene.
+    // TODO(worldmap), TODO(training): strike a content off when its screen is in the scene.
     using enum eContentUnlock;
-    return content != WorldMap && content != Tab && content != Training && content != GoldGear;
+    return content != WorldMap && content != Tab && content != Training;
 }
 
 bool ContentUnlockManager::IsTutorialReached(eTutorialState tutorial) {

@@ -7,6 +7,7 @@
 #include "data/DataManager.h"
 #include "data/state/Counters.h"
 #include "data/state/GameData.h"
+#include "engine/base/Math.h"
 #include "engine/serial/Archive.h"
 
 namespace {
@@ -63,6 +64,18 @@ bool UseGear(GearData& gear, int count) {
 }  // namespace GearDataExtensions
 
 namespace GearBoosterDataExtensions {
+
+Running GetRunning() {
+    Running boosts;
+    for (const auto& booster : DataManager::UserData().gearBoosterDataList) {
+        if (!IsBooster(*booster)) continue;
+        boosts.totalRate = SaturateAdd(boosts.totalRate, booster->rate);
+        boosts.bestRate = std::max(boosts.bestRate, booster->rate);
+        if (!boosts.firstToEnd || booster->endTime.Ticks < boosts.firstToEnd->endTime.Ticks)
+            boosts.firstToEnd = booster;
+    }
+    return boosts;
+}
 
 bool IsBooster(const GearBoosterData& booster) {
     return booster.endTime >= UtilTime::Now();

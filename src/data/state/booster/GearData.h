@@ -40,6 +40,15 @@ bool UseGear(GearData& gear, int count);
 
 namespace GearBoosterDataExtensions {
 
+// What the running boosts add up to.
+struct Running {
+    int totalRate = 0;
+    int bestRate = 0;
+    // The one that ends first; the earlier in the list on a tie. Null when none runs.
+    std::shared_ptr<GearBoosterData> firstToEnd;
+};
+
+Running GetRunning();
 bool IsBooster(const GearBoosterData& booster);
 float GetBoosterTime(const GearBoosterData& booster);
 void AddBooster(GearBoosterData& booster, float seconds);

@@ -20,6 +20,7 @@ void TableShopData::Read(TableRow& row) {
     row.Field("purchaseCoolTime", purchaseCoolTime);
     row.Field("nameKey", nameKey);
     row.Field("IconName", IconName);
+    row.Field("inappProductId", inappProductId);
 }
 
 void TableShopDailyData::Read(TableRow& row) {

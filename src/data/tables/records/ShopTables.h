@@ -23,6 +23,8 @@ struct TableShopData final : NumberedTableData {
     float purchaseCoolTime = 0;
     std::string nameKey;
     std::string IconName;
+    // The store's product, of the InApp table, for the packages that it sells once.
+    std::string inappProductId;
 
     void Read(TableRow& row);
 };

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "flow/LocalizeManager.h"
 #include "flow/SoundManager.h"
-#include "shop/UIPackageCard.h"
+#include "shop/packages/UIStageShopPackageProductInfo.h"
 #include "ui/framework/popups/UIRewardCard.h"
 
 REGISTER_COMPONENT(UIRewardEffectPopup);

@@ -29,24 +29,6 @@ constexpr int kFramesUntilOver = 2;
 // Of the gears of one rate, the one whose icon stands for it.
 constexpr int kIconGearIndex = 1;
 
-struct RunningBoosts {
-    int totalRate = 0;
-    int bestRate = 0;
-    std::shared_ptr<const GearBoosterData> firstToEnd;
-};
-
-RunningBoosts SumBoosts() {
-    RunningBoosts boosts;
-    for (const auto& booster : DataManager::UserData().gearBoosterDataList) {
-        if (!GearBoosterDataExtensions::IsBooster(*booster)) continue;
-        boosts.totalRate = SaturateAdd(boosts.totalRate, booster->rate);
-        boosts.bestRate = std::max(boosts.bestRate, booster->rate);
-        if (!boosts.firstToEnd || booster->endTime.Ticks < boosts.firstToEnd->endTime.Ticks)
-            boosts.firstToEnd = booster;
-    }
-    return boosts;
-}
-
 }  // namespace
 
 void UIStageStateWorldToken::Bind(Binder& bind) {
@@ -62,7 +44,7 @@ bool UIStageStateWorldToken::IsContentUnlockable() const {
 }
 
 void UIStageStateWorldToken::OnRenewal() {
-    const RunningBoosts boosts = SumBoosts();
+    const GearBoosterDataExtensions::Running boosts = GearBoosterDataExtensions::GetRunning();
     const TableGearData* unlimited =
         DataManager::UserData().unlimitGear ? DataManager::GetTableGearData(TableKeys::Gear_403000001) : nullptr;
     const int rate = SaturateAdd(boosts.totalRate, unlimited ? unlimited->gearRate : 0);

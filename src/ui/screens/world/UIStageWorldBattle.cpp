@@ -9,7 +9,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
-#include "shop/UIPackageNoticeFrame.h"
+#include "shop/notices/UIPackageNoticeFrame.h"
 #include "ui/framework/SortingOrder.h"
 #include "ui/framework/particles/UIParticleManager.h"
 #include "ui/screens/main/UIManager.h"

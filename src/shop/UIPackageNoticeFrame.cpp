@@ -1,5 +1,0 @@
-#include "shop/UIPackageNoticeFrame.h"
-
-#include "engine/scene/Binder.h"
-
-REGISTER_COMPONENT(UIPackageNoticeFrame);

@@ -1,0 +1,27 @@
+#include "shop/packages/PackageGrant.h"
+
+#include "data/DataManager.h"
+#include "data/state/Counters.h"
+#include "data/state/GameData.h"
+#include "data/state/reward/RewardData.h"
+#include "data/state/shop/ShopPackageData.h"
+#include "ui/framework/popups/UIPopupManager.h"
+#include "ui/framework/popups/UIRewardEffectPopup.h"
+
+namespace PackageGrant {
+
+bool Grant(BaseShopPackageData& package, const std::vector<RewardData>& rewards, PopupAction onRevealClosed) {
+    if (!ShopPackageDataExtensions::IsPurchasable(package)) return false;
+    GameData& game = DataManager::GameData();
+    for (const RewardData& reward : rewards) game.AddReward(reward);
+    Increase(package.userPurchaseCount);
+    DataManager::SaveData(0);
+    UIPopupManager::Instance()
+        ->AddPopup<UIRewardEffectPopup>()
+        ->SetData(rewards)
+        ->OnCloseCallback(std::move(onRevealClosed))
+        ->OnBuild();
+    return true;
+}
+
+}  // namespace PackageGrant

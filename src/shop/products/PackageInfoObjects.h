@@ -1,0 +1,32 @@
+// Small objects that other screens carry to offer a package of their own: each shows only while its package can
+// still be bought, and a touch opens the offer.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// The package that removes every video.
+class UIAdsRemoveInfo final : public Component {
+private:
+    void Bind(Binder& bind) override;
+    void OnEnable() override;
+    void OnClick();
+};
+
+// The package of more time away.
+class UIOfflinePackageInfo final : public Component {
+private:
+    void Bind(Binder& bind) override;
+    void OnEnable() override;
+    void OnClick();
+};
+
+// The vacation package. TODO(vacation): it stays hidden until the vacation package popup is there.
+class UIVacationPackageInfo final : public Component {
+public:
+    static bool IsAvailable();
+
+private:
+    void Bind(Binder& bind) override;
+    void OnEnable() override;
+    void OnClick();
+};

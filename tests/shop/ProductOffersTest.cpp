@@ -1,0 +1,68 @@
+#include "app/GameTest.h"
+#include "core/time/UtilTime.h"
+#include "data/state/UserData.h"
+#include "data/state/shop/ShopPackageData.h"
+#include "flow/Journal.h"
+#include "shop/notices/UIHeroPackagePopup.h"
+#include "shop/products/UIProductInfoPopup.h"
+#include "ui/framework/popups/UIPopupManager.h"
+
+using testing::ElementsAre;
+
+namespace {
+class ProductOffersTest : public GameTest {
+protected:
+    void SetUp() override { Play("start\n wait 0.5"); }
+
+    // The offline pack: four hours more away, jewels and a gold ticket.
+    void OpenOfflinePack() {
+        UIPopupManager::Instance()
+            ->AddPopup<UIProductInfoPopup>()
+            ->SetData(State().ShopOfflinePackageData)
+            ->OnPurchaseItem([this] { ++purchases; })
+            ->OnBuild();
+        Play("wait 0.6");
+    }
+
+    int purchases = 0;
+};
+}  // namespace
+
+TEST_F(ProductOffersTest, AProductIsGrantedOnlyOnBuyAndItsActionRunsOnceWhateverClosesTheReveal) {
+    const int jewels = User().jewel;
+    OpenOfflinePack();
+    Play("tap ButtonPurchase\n wait 0.4\n tap StoreSheet/ButtonCancel\n wait 0.4");
+    EXPECT_EQ(State().ShopOfflinePackageData->userPurchaseCount, 0);
+    EXPECT_EQ(User().jewel, jewels);
+
+    Play("tap ButtonPurchase\n wait 0.4\n tap StoreSheet/ButtonBuy\n wait 0.4\n expect-visible UIRewardEffectPopup");
+    EXPECT_EQ(State().ShopOfflinePackageData->userPurchaseCount, 1);
+    EXPECT_EQ(purchases, 0);
+    Play("key escape\n wait 0.6\n expect-hidden UIRewardEffectPopup\n expect-hidden UIProductInfoPopup");
+    EXPECT_EQ(purchases, 1);
+
+    // Bought out, it is not sold again.
+    OpenOfflinePack();
+    Play("tap ButtonPurchase\n wait 0.4\n expect-hidden StoreSheet");
+    EXPECT_EQ(State().ShopOfflinePackageData->userPurchaseCount, 1);
+}
+
+TEST_F(ProductOffersTest, TheEndlessGearIsBoughtFromTheGearPopupAndItsOfferGoes) {
+    Play("tap Token\n wait 0.6\n tap unlimitObj\n wait 0.6\n tap UIGearUnlimitPopup/ButtonPurchase\n wait 0.4");
+    Play("tap StoreSheet/ButtonBuy\n wait 0.4\n key escape\n wait 0.6");
+    EXPECT_TRUE(User().unlimitGear);
+    EXPECT_THAT(SentNames("Purchase_IAP_Unlimit_Gear2"), ElementsAre("Purchase_IAP_Unlimit_Gear2"));
+    Play("expect-hidden UIGearUnlimitPopup\n expect-hidden unlimitObj\n expect-text currentTimeTxt Forever");
+}
+
+TEST_F(ProductOffersTest, AHeroPackageBoughtInItsPopupClosesItAndItsNoticeStaysAway) {
+    const auto package = State().ShopHeroPackageDataList().front();
+    package->isShowing = true;
+    package->dataTime = UtilTime::Now();
+    UIPopupManager::Instance()->AddPopup<UIHeroPackagePopup>()->SetData(package)->OnBuild();
+    // It cannot be closed while it opens.
+    Play("key escape\n wait 0.1\n expect-visible UIHeroPackagePopup\n wait 1");
+    Play("tap purchaseButton\n wait 0.4\n tap StoreSheet/ButtonBuy\n wait 0.4\n key escape\n wait 1");
+    EXPECT_EQ(package->userPurchaseCount, 1);
+    Play("expect-hidden UIHeroPackagePopup\n expect-hidden UIPackageNotice");
+}
