@@ -64,7 +64,7 @@ TEST_F(StageStateBossChallengeTest, TheBossStandsBeforeItsWorldWithTheBoughtLine
     }
 }
 
-TEST_F(StageStateBossChallengeTest, AFullRowFellsTheBossGrantsTheChestsWithTheRelicAndReturnsToTheWorld) {
+TEST_F(StageStateBossChallengeTest, AFullRowFellsTheBossGrantsTheChestsWithTheRelicAndReturnsToTheWorldMap) {
     Enter(kThirdBoss);
     const auto challenge = State().CurrentBossChallengeData;
     const auto* relicRow = DataManager::GetTableRelicData(challenge->TableData()->relicKey);
@@ -79,7 +79,7 @@ TEST_F(StageStateBossChallengeTest, AFullRowFellsTheBossGrantsTheChestsWithTheRe
 
     EXPECT_TRUE(challenge->isFirstReward);
     EXPECT_TRUE(GameData_Relic_Extensions::IsValid(*State().GetRelic(relicType)));
-    EXPECT_EQ(State().CurrentGameState, eGameState::World);
+    EXPECT_EQ(State().CurrentGameState, eGameState::WorldMap) << "the run ends on the world map";
     EXPECT_TRUE(UIManager::Instance()->Menu->GetNode()->ActiveSelf());
 }
 
