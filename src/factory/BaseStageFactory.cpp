@@ -2,6 +2,7 @@
 
 #include "core/bus/EventMessage.h"
 #include "core/pools/SpawnManager.h"
+#include "core/scene/UtilScene.h"
 #include "data/state/booster/BoosterData.h"
 #include "data/state/factory/FactoryLineData.h"
 #include "factory/line/FactoryLine.h"
@@ -32,6 +33,16 @@ FactoryLine* BaseStageFactory::FindFactoryLine(std::string_view key) const {
 
 FactoryLine* BaseStageFactory::CreateFactoryLine() {
     return SpawnManager::FactoryPool()->Spawn<FactoryLine>("FactoryLine");
+}
+
+FactoryLine* BaseStageFactory::PlaceFactoryLine(const std::shared_ptr<FactoryLineData>& data, float y) {
+    FactoryLine* line = FindFactoryLine(data->Key);
+    if (!line) line = CreateFactoryLine();
+    if (!line) return nullptr;
+    FactoryLineDict.Add(data->Key, line);
+    TransformExtensions::IdentityLocal(line->GetNode(), GetNode(), {0, y});
+    line->OnEnter(data);
+    return line;
 }
 
 void BaseStageFactory::OnRenewalFactory(std::string_view key) const {

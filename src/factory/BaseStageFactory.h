@@ -1,6 +1,7 @@
 // The factory half of a battlefield: its lines by key, and the turbo and booster messages that every mode shares.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 
 class EventMessage;
 class FactoryLine;
+struct FactoryLineData;
 
 class BaseStageFactory : public Component {
 public:
@@ -29,6 +31,8 @@ public:
 
 protected:
     static FactoryLine* CreateFactoryLine();
+    // Finds or makes the line of that record, and enters it with its top at that height; null when none is left.
+    FactoryLine* PlaceFactoryLine(const std::shared_ptr<FactoryLineData>& data, float y);
 
     OrderedMap<std::string, Ref<FactoryLine>> FactoryLineDict;
 

@@ -19,13 +19,8 @@ void StageWorldFactory::OnRenewal() {
     const float spacing = DataManager::GetDefineValue(TableKeys::Define_FACTORYLINE_HEIGHT_DISTANCE);
     float y = 0;
     for (const auto& data : DataManager::GameData().FactoryLineDataList()) {
-        FactoryLine* line = FindFactoryLine(data->Key);
-        if (!line) line = CreateFactoryLine();
+        FactoryLine* line = PlaceFactoryLine(data, y);
         if (!line) return;
-        FactoryLineDict.Add(data->Key, line);
-
-        TransformExtensions::IdentityLocal(line->GetNode(), GetNode(), {0, y});
-        line->OnEnter(data);
         if (!FactoryDataExtensions::IsBuy(*data)) return;
         line->UIFactorLineTurbo->SetCooltimeActive(true);
         y -= spacing;

@@ -19,6 +19,9 @@ protected:
     virtual void OnSkyEffect(int index) = 0;
     // Hides all the scenery for an index that is no look's.
     void ShowScenery(int index);
+    // Fades the old sky out over the new one, which then stands alone in front. A fade still under way is cut short:
+    // it would end by hiding a sky that may be the new one.
+    static void CrossFadeSky(Node* oldSky, Node* newSky, const std::vector<Node*>& skies);
 
     std::vector<Ref<Node>> GoSkins;
     int curIndex = 0;

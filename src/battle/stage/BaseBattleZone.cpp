@@ -5,6 +5,7 @@
 #include "battle/world/StageStateWorld.h"
 #include "battle/world/StageWorldBattle.h"
 #include "core/Collections.h"
+#include "core/Util.h"
 #include "core/scene/UtilScene.h"
 #include "data/DataManager.h"
 #include "engine/scene/Binder.h"
@@ -13,6 +14,14 @@
 #include "TableKeys/Define.h"
 
 REGISTER_COMPONENT(WorldBattleZone);
+
+eBattleZoneDirectionType GetEmptierSide(const BaseBattleZone& left, const BaseBattleZone& right) {
+    constexpr float kEvenOdds = 50;
+    const int leftCount = left.GetExistsCount();
+    const int rightCount = right.GetExistsCount();
+    const bool isLeft = leftCount == rightCount ? Util::Math::IsProbability(kEvenOdds) : leftCount < rightCount;
+    return isLeft ? eBattleZoneDirectionType::Left : eBattleZoneDirectionType::Right;
+}
 
 namespace {
 

@@ -30,4 +30,7 @@ protected:
     void Bind(Binder& bind) override;
 };
 
+// Where the next hero sits: the side with fewer heroes, either at even odds on a tie.
+eBattleZoneDirectionType GetEmptierSide(const BaseBattleZone& left, const BaseBattleZone& right);
+
 class WorldBattleZone final : public BaseBattleZone {};

@@ -9,7 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/skeleton/AnimationTrack.h"
 #include "flow/states/GameStateManager.h"
-#include "modes/bosschallenge/StageStateBossChallenge.h"
+#include "modes/bosschallenge/UIStageStateBossChallenge.h"
 #include "ui/screens/stage/UIBaseStageStateBattleField.h"
 
 namespace {

@@ -88,10 +88,7 @@ void StageWorldBattle::OnUnitEnter(UnitCharacter* unit) {
 }
 
 eBattleZoneDirectionType StageWorldBattle::GetCreateZoneDirection() {
-    const int left = BattleLeftZone->GetExistsCount();
-    const int right = BattleRightZone->GetExistsCount();
-    const bool isLeft = left == right ? TossCoin() : left < right;
-    return isLeft ? eBattleZoneDirectionType::Left : eBattleZoneDirectionType::Right;
+    return GetEmptierSide(*BattleLeftZone, *BattleRightZone);
 }
 
 BaseBattleZone* StageWorldBattle::GetBattleZone() {

@@ -3,16 +3,9 @@
 #include "core/Util.h"
 #include "data/DataManager.h"
 #include "engine/scene/Binder.h"
-#include "engine/tweens/Tweens.h"
 #include "engine/ui/Image.h"
 
 REGISTER_COMPONENT(WorldBattleSkin);
-
-namespace {
-constexpr int kFrontSkyOrder = -10;
-constexpr int kBackSkyOrder = -11;
-constexpr float kSkyFadeSeconds = 3;
-}  // namespace
 
 void WorldBattleSkin::Bind(Binder& bind) {
     BaseBattleSkin::Bind(bind);
@@ -46,22 +39,9 @@ void WorldBattleSkin::OnRenewalSkin(std::string_view resourceKey) {
 
 void WorldBattleSkin::OnSkyEffect(int index) {
     GoEldoradoSkin->SetActive(index == kEldorado);
-    Node* oldSky = SkyOf(curIndex);
-    Node* newSky = SkyOf(index);
-
-    // A fade still under way is cut short: it would end by hiding a sky that may be the new one.
-    for (int look = kEldorado; look < std::ssize(SpriteSkys); ++look) {
-        Node* sky = SkyOf(look);
-        Tweens::Kill(sky);
-        sky->SetAlpha(1);
-        sky->SetActive(sky == oldSky || sky == newSky);
-    }
-    oldSky->SetSortingOrder(kFrontSkyOrder);
-    newSky->SetSortingOrder(kBackSkyOrder);
-    Tweens::Fade(oldSky, 0, kSkyFadeSeconds).OnComplete([oldSky, newSky] {
-        oldSky->SetActive(false);
-        newSky->SetSortingOrder(kFrontSkyOrder);
-    });
+    std::vector<Node*> skies{SpriteEldoradoSky};
+    for (Node* sky : SpriteSkys) skies.push_back(sky);
+    CrossFadeSky(SkyOf(curIndex), SkyOf(index), skies);
 }
 
 Node* WorldBattleSkin::SkyOf(int index) const {

@@ -181,6 +181,8 @@ public:
     int GetBossChallengeRewardBoxFullCount() const;
     bool IsBossChallengeRewardBoxFull() const;
     void AddDamageBossChallenge(const Infinite& damage);
+    // Hands out the run's chests; the first-clear relic among them counts as given only now.
+    void GrantBossChallengeBoxList();
     bool IsFullRelic() const;
     eNoticeIconMarkType GetBossChallengeNoticeIconMark();
 

@@ -1,15 +1,36 @@
-// The boss challenge's place and screen. TODO(modes): the scene has neither yet; the battle only asks for them.
+// A boss challenge: the bought lines send their heroes against one boss whose damage fills reward chests, until the
+// row of chests is full or the boss's time runs out. The run's numbers live in GameData and last until the next entry.
 #pragma once
 
 #include "flow/states/BaseStageState.h"
-#include "ui/screens/stage/UIBaseStageStateBattleField.h"
 
-class Infinite;
+class StageBossChallengeBattle;
+class StageBossChallengeFactory;
 
-class StageStateBossChallenge : public BaseStageStateBattleField {};
-
-class UIStageStateBossChallenge : public UIBaseStageStateBattleField {
+class StageStateBossChallenge final : public BaseStageStateBattleField {
 public:
-    // Shows damage dealt to the boss.
-    virtual void OnDamage(const Infinite& damage) = 0;
+    StageStateBossChallenge() : BaseStageStateBattleField(eGameState::BossChallenge) {}
+
+    void OnStart() override;
+    void OnEnter() override;
+    void OnEnterComplete() override;
+    void OnLeave() override;
+    void OnRenewal() override;
+    void OnEvent(EventMessage& message) override;
+    void OnClear() override;
+
+    BaseStageBattle* BaseBattle() const override;
+    BaseStageFactory* BaseFactory() const override;
+    void StartBattle() override;
+    void EndBattle(BaseUnit* unit) override;
+
+    // Back to the world map once the player has seen the chests.
+    void OnExit();
+
+    Ref<StageBossChallengeBattle> Battle;
+    Ref<StageBossChallengeFactory> Factory;
+
+private:
+    void Bind(Binder& bind) override;
+    void StartManaTimer() const;
 };

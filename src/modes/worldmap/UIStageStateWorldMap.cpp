@@ -3,10 +3,12 @@
 #include "TableKeys/Define.h"
 #include "TableKeys/Localize.h"
 #include "TableKeys/LogEvent.h"
+#include "TableKeys/Training.h"
 #include "core/bus/EventMessage.h"
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
 #include "data/state/UserData.h"
+#include "data/state/training/TrainingData.h"
 #include "data/state/user/UserExtensions.h"
 #include "engine/scene/Binder.h"
 #include "flow/LocalizeManager.h"
@@ -18,6 +20,7 @@
 #include "modes/raid/RaidRun.h"
 #include "modes/raid/lobby/UIRaidPopup.h"
 #include "modes/worldmap/UIWorldMapButton.h"
+#include "progression/training/mine/JewelMine.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/screens/main/UIManager.h"
 #include "ui/screens/main/UIState.h"
@@ -108,8 +111,11 @@ void UIStageStateWorldMap::OnAdsRewardClick() {
 // TODO(modes): the adventure map opens here once it is built; its button stays hidden until then.
 void UIStageStateWorldMap::OnAdventureMapClick() {}
 
-// TODO(modes): the jewel mine opens here once its popup is built; its content is not offered until then.
-void UIStageStateWorldMap::OnJewelMineClick() {}
+// The mine has nothing to show until its training is learnt, even when the button is unlocked.
+void UIStageStateWorldMap::OnJewelMineClick() {
+    const auto mine = DataManager::GameData().GetTrainingData(TableKeys::Training_Jewel_350030009);
+    if (mine && mine->level > 0) JewelMine::Open();
+}
 
 void UIStageStateWorldMap::OnSkillClick() {
     UIManager::Instance()->State->OnChangeState(eGameState::Skill);

@@ -3,6 +3,7 @@
 #include "data/state/bosschallenge/BossChallengeData.h"
 #include "data/state/pvp/PvPData.h"
 #include "data/state/raid/RaidStageData.h"
+#include "data/state/relic/RelicData.h"
 #include "data/state/shop/ShopPackageData.h"
 #include "data/state/tutorial/TutorialData.h"
 #include "data/state/user/UserExtensions.h"
@@ -99,6 +100,28 @@ TEST_F(BossChallengeTest, OneHitOpensAsManyChestsAsItPaysFor) {
     Game().AddDamageBossChallenge(1'000'000);
     EXPECT_EQ(Game().GetBossChallengeNormalBoxCount(), 4);
     EXPECT_TRUE(Game().IsBossChallengeRewardBoxFull());
+}
+
+TEST_F(BossChallengeTest, TheFirstClearRelicIsSpentOnlyWhenTheChestsAreGranted) {
+    const auto challenge = Game().GetBossChallengeData("first");
+    Game().CurrentBossChallengeData = challenge;
+    const auto drawTwoChests = [] {
+        Game().OnEnter_BossChallenge();
+        Game().AddDamageBossChallenge(10 + 20);
+        return Game().BossChallengeBoxList;
+    };
+
+    // A run given up keeps the relic for the next one, which holds it once.
+    drawTwoChests();
+    EXPECT_FALSE(challenge->isFirstReward);
+    const auto chests = drawTwoChests();
+    ASSERT_EQ(chests.size(), 2u);
+    EXPECT_EQ(chests[0]->reward, RewardData(eRewardType::Relic1, 1));
+    EXPECT_NE(chests[1]->reward.rewardType, eRewardType::Relic1);
+
+    Game().GrantBossChallengeBoxList();
+    EXPECT_TRUE(challenge->isFirstReward);
+    EXPECT_TRUE(GameData_Relic_Extensions::IsValid(*Game().GetRelic(eRewardType::Relic1)));
 }
 
 TEST_F(BossChallengeTest, SoldOutPackagesRaiseTheCapAndDoubleTheChests) {

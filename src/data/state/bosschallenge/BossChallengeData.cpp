@@ -32,13 +32,15 @@ std::shared_ptr<ChestData> DrawChest(const GameData& gameData, BossChallengeData
     auto chest =
         std::make_shared<ChestData>(Util::Math::IsProbability01(row.premiumDropRate) ? premiumKey : row.normalReward);
 
-    // The first chest holds the challenge's own relic, unless the player has it already.
+    // The first chest holds the challenge's own relic, unless the player has it already. The record learns of it
+    // only when the chests are granted: a run given up before then must not have spent the relic.
     const auto* relicRow = DataManager::GetTableRelicData(row.relicKey);
-    if (challenge.isFirstReward || !relicRow) return chest;
+    const bool isDrawn = std::ranges::any_of(gameData.BossChallengeBoxList, &ChestData::isFirstReward);
+    if (challenge.isFirstReward || isDrawn || !relicRow) return chest;
     const auto relicType = static_cast<eRewardType>(relicRow->relicType);
     if (const auto relic = gameData.GetRelic(relicType); relic && !GameData_Relic_Extensions::IsValid(*relic)) {
         chest->reward = {relicType, 1};
-        challenge.isFirstReward = true;
+        chest->isFirstReward = true;
     }
     return chest;
 }
@@ -70,6 +72,11 @@ ChestData::ChestData(std::string key) : Key(std::move(key)) {
     const bool hasPackage = DataManager::GameData().HasReward(eRewardType::BonusBossChallengeRelic);
     reward = {static_cast<eRewardType>(row->rewardList[drawn]),
               ClampToInt(hasPackage ? amount * kRelicBoxPackageFactor : amount)};
+}
+
+bool ChestData::IsNormal() const {
+    const auto* row = DataManager::GetTableChestData(Key);
+    return row && row->gradeType == kNormalChestGrade;
 }
 
 namespace BossChallengeExtensions {
@@ -134,10 +141,8 @@ int GameData::GetBossChallengeTotalBoxCount() const {
 }
 
 int GameData::GetBossChallengeNormalBoxCount() const {
-    return static_cast<int>(std::ranges::count_if(BossChallengeBoxList, [](const auto& chest) {
-        const auto* row = DataManager::GetTableChestData(chest->Key);
-        return row && row->gradeType == kNormalChestGrade;
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(BossChallengeBoxList, [](const auto& chest) { return chest->IsNormal(); }));
 }
 
 int GameData::GetBossChallengePremiumBoxCount() const {
@@ -162,6 +167,13 @@ void GameData::AddDamageBossChallenge(const Infinite& damage) {
         BossChallengeDamage = 0;
         BossChallengeBoxList.push_back(DrawChest(*this, *CurrentBossChallengeData));
         bossChallengeDamageMax = GetBossChallengeRewardDamageMax();
+    }
+}
+
+void GameData::GrantBossChallengeBoxList() {
+    for (const auto& chest : BossChallengeBoxList) {
+        AddReward(chest->reward);
+        if (chest->isFirstReward && CurrentBossChallengeData) CurrentBossChallengeData->isFirstReward = true;
     }
 }
 

@@ -20,9 +20,12 @@ struct BossChallengeData final : IGameData {
 struct ChestData final {
     // Draws the reward from the chest row of that key.
     explicit ChestData(std::string key);
+    // Not a premium one.
+    bool IsNormal() const;
 
     std::string Key;
     RewardData reward;
+    bool isFirstReward = false;  // Holds the challenge's own relic.
 };
 
 namespace BossChallengeExtensions {

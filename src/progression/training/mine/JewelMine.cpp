@@ -18,7 +18,7 @@ constexpr int kVideoFactor = 2;
 
 void Open() {
     UIPopupManager::Instance()
-        ->SetPopup<UIJewelMinePopup>()
+        ->AddSinglePopup<UIJewelMinePopup>()
         ->OnOkCallback([] { Collect(1); })
         ->OnConsumCallback([] { Collect(kVideoFactor); })
         ->OnBuild();

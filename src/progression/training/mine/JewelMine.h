@@ -1,5 +1,4 @@
 // Opens the jewel mine with the way its jewels are handed over: the mined ones free, or twice as many after a video.
-// TODO(worldmap): the world map's mine button calls this once it exists.
 #pragma once
 
 namespace JewelMine {

@@ -28,7 +28,7 @@ void UIBaseStageBettleProgress::OnRenewalMonsterInfo() {
 void UIBaseStageBettleProgress::OnMonsterHP(const AbilityData& ability) {
     TextHP->SetText(Format("{0}/{1}", ability.hp, ability.maxHP));
     // A quotient by zero is zero.
-    SliderMonsterHP->SetValue(static_cast<float>(ability.hp / ability.maxHP));
+    if (SliderMonsterHP) SliderMonsterHP->SetValue(static_cast<float>(ability.hp / ability.maxHP));
 }
 
 void UIBaseStageBettleProgress::OnMonsterCoolTime(float curTime, float maxTime) {
@@ -59,7 +59,7 @@ void UIBaseStageBettleProgress::Bind(Binder& bind) {
     bind.Field("ImageElementalIcon", ImageElementalIcon);
     bind.Optional("TextBossName", TextBossName);
     bind.Field("TextHP", TextHP);
-    bind.Field("SliderMonsterHP", SliderMonsterHP);
+    bind.Optional("SliderMonsterHP", SliderMonsterHP);
     bind.Field("SliderBossCoolTime", SliderBossCoolTime);
     bind.Optional("GoStop", GoStop);
 }

@@ -9,7 +9,7 @@ class Text;
 class UIAbnormalMark;
 struct AbilityData;
 
-// XML: the list AbnormalMarks, and the fields below; TextBossName and GoStop are optional.
+// XML: the list AbnormalMarks, and the fields below; TextBossName, SliderMonsterHP and GoStop are optional.
 class UIBaseStageBettleProgress : public Component {
 public:
     virtual void OnStartBattle() { OnRenewal(); }

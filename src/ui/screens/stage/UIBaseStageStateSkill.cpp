@@ -54,13 +54,17 @@ void UIBaseStageStateSkill::OnRenewal() {
 
 void UIBaseStageStateSkill::OnRenewalMp() {
     const UserData& user = DataManager::UserData();
-    const int maxMp = GameData_User_Extensions::GetMaxMp(user);
-    SliderMp->SetValue(static_cast<float>(user.mp) / static_cast<float>(maxMp));
+    ShowMp(static_cast<float>(user.mp), static_cast<float>(GameData_User_Extensions::GetMpRecovery(user)),
+           TimerManager::GetTimeName(TimeSpan::FromMinutes(1), eTimeFlag::Minute));
+}
+
+void UIBaseStageStateSkill::ShowMp(float mp, float gain, std::string_view interval) {
+    const int maxMp = GameData_User_Extensions::GetMaxMp(DataManager::UserData());
+    SliderMp->SetValue(mp / static_cast<float>(maxMp));
     ImageSliderFill->SetColor(SliderMp->Value() >= 1 ? kFullManaColor : kManaColor);
-    TextMp->SetText(Format("{0} / {1}", user.mp, maxMp));
-    TextMpRecovery->SetText(Format("{0} {1} / {2}", LocalizeManager::Localize(TableKeys::Localize_Popup56),
-                                   GameData_User_Extensions::GetMpRecovery(user),
-                                   TimerManager::GetTimeName(TimeSpan::FromMinutes(1), eTimeFlag::Minute)));
+    TextMp->SetText(Format("{0} / {1}", mp, maxMp));
+    TextMpRecovery->SetText(
+        Format("{0} {1} / {2}", LocalizeManager::Localize(TableKeys::Localize_Popup56), gain, interval));
 }
 
 void UIBaseStageStateSkill::OnRenewalTimer() {

@@ -1,6 +1,8 @@
 // A skill bar: the slots with their cool-downs, and the mana bar.
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Component.h"
 
 class Image;
@@ -30,6 +32,8 @@ public:
 
 protected:
     void Bind(Binder& bind) override;
+    // Fills the bar against the player's most mana, and tells how much comes back how often.
+    void ShowMp(float mp, float gain, std::string_view interval);
 
     Ref<Slider> SliderMp, SliderMpBooster;
     Ref<Text> TextMp, TextMpRecovery, TextMpBooster;
