@@ -13,6 +13,7 @@
 #include "flow/services/analytics/LogManager.h"
 #include "flow/unlock/ContentUnlockManager.h"
 #include "tutorial/TutorialFocusObject.h"
+#include "tutorial/factory/TutorialStateTurboBooster.h"
 #include "tutorial/intro/TutorialStateClicker.h"
 #include "tutorial/intro/TutorialStateFactoryPurchase.h"
 #include "tutorial/overlay/UICotsceneFocusDrag.h"
@@ -99,6 +100,7 @@ std::unique_ptr<BaseTutorialState> TutorialManager::CreateTutorialState(eTutoria
     switch (tutorialState) {
         case eTutorialState::Clicker: return std::make_unique<TutorialStateClicker>();
         case eTutorialState::FactoryPurchase: return std::make_unique<TutorialStateFactoryPurchase>();
+        case eTutorialState::TurboBooster: return std::make_unique<TutorialStateTurboBooster>();
         // TODO(tutorial): the states of the tutorials still to come; until then their rows show as plain pages.
         default: return std::make_unique<BaseTutorialState>();
     }
