@@ -17,6 +17,7 @@
 #include "flow/services/ads/UIAdsRewardPopup.h"
 #include "flow/services/analytics/LogData.h"
 #include "flow/services/analytics/LogManager.h"
+#include "modes/adventure/UIAdventurePopup.h"
 #include "modes/raid/RaidRun.h"
 #include "modes/raid/lobby/UIRaidPopup.h"
 #include "modes/worldmap/UIWorldMapButton.h"
@@ -108,8 +109,9 @@ void UIStageStateWorldMap::OnAdsRewardClick() {
         ->OnBuild();
 }
 
-// TODO(modes): the adventure map opens here once it is built; its button stays hidden until then.
-void UIStageStateWorldMap::OnAdventureMapClick() {}
+void UIStageStateWorldMap::OnAdventureMapClick() {
+    UIPopupManager::Instance()->AddPopup<UIAdventurePopup>()->OnBuild();
+}
 
 // The mine has nothing to show until its training is learnt, even when the button is unlocked.
 void UIStageStateWorldMap::OnJewelMineClick() {
