@@ -82,7 +82,8 @@ TEST_F(UnlockTest, WithoutContentLockAllIsOpenButWhatTheGameLacks) {
     Play("start");
     EXPECT_TRUE(AddWidget()->ActiveSelf());
     EXPECT_TRUE(Contents().IsContentUnlockable(eContentUnlock::Merge));
-    EXPECT_FALSE(Contents().IsContentUnlockable(eContentUnlock::BossChallenge));
+    EXPECT_TRUE(Contents().IsContentUnlockable(eContentUnlock::BossChallenge));
+    EXPECT_FALSE(Contents().IsContentUnlockable(eContentUnlock::AdventureMap));
 }
 
 TEST_F(UnlockTest, TheRaidOpensAboveItsStageAndSaysSo) {
