@@ -17,6 +17,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/Text.h"
 #include "flow/LocalizeManager.h"
@@ -113,6 +114,8 @@ void UIHeroPassPopup::CreateCard() {
 
 // The card of the level reached comes second from the top, with the last one taken above it.
 void UIHeroPassPopup::ScrollToPassLevel() {
+    // The cards were just spawned: the list must know its length before it can be scrolled.
+    if (auto* layout = passCardRoot->GetComponent<Layout>()) layout->Rebuild();
     const int passLevel = GameData_User_Extensions::GetPassLevel(DataManager::UserData());
     ScrollRect->SetOffset(cardStep * static_cast<float>(std::max(passLevel - 1, 0)));
 }
