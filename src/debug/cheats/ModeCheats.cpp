@@ -5,6 +5,7 @@
 #include "data/state/user/UserExtensions.h"
 #include "debug/cheats/CheatSystem.h"
 #include "modes/raid/lobby/UIRaidPopup.h"
+#include "modes/raid/shop/UIRaidShopPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
 namespace {
@@ -37,6 +38,7 @@ void Cheats::AddModes() {
             if (raid->num == num) raid->level = SaturateAdd(level, -1);
         }
         UIPopupManager::Instance()->RenewalPopup<UIRaidPopup>();
+        UIPopupManager::Instance()->RenewalPopup<UIRaidShopPopup>();
     });
     Add("BossChallengeTicket", [](int count) { User().bossChallengeTicket.AddForceTicket(count); });
 
