@@ -78,6 +78,8 @@ void UISkinInfoPopup::OnRenewal() {
 void UISkinInfoPopup::OnEvent(EventMessage& message) {
     if (message.Id() == eMessage::OnSkinInfoPopupEquipClick || message.Id() == eMessage::OnPurchaseRaidShop)
         OnRenewal();
+    // The card's own go-shop button leads where the store button does.
+    if (message.Id() == eMessage::OnSkinItemGoShopClick) OnRaidStoreClick();
 }
 
 void UISkinInfoPopup::Bind(Binder& bind) {
