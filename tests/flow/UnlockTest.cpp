@@ -82,7 +82,9 @@ TEST_F(UnlockTest, WithoutContentLockAllIsOpenButWhatTheGameLacks) {
     Play("start");
     EXPECT_TRUE(AddWidget()->ActiveSelf());
     EXPECT_TRUE(Contents().IsContentUnlockable(eContentUnlock::Merge));
-    EXPECT_FALSE(Contents().IsContentUnlockable(eContentUnlock::BossChallenge));
+    EXPECT_TRUE(Contents().IsContentUnlockable(eContentUnlock::BossChallenge));
+    EXPECT_TRUE(Contents().IsContentUnlockable(eContentUnlock::AdventureMap));
+    EXPECT_FALSE(Contents().IsContentUnlockable(eContentUnlock::WorldMapPvP));
 }
 
 TEST_F(UnlockTest, TheRaidOpensAboveItsStageAndSaysSo) {
