@@ -125,6 +125,34 @@ TEST_F(BossChallengeLobbyTest, ARunByItsTimeRevealsExactlyItsChestsAndTheExitLea
     }
 }
 
+TEST_F(BossChallengeLobbyTest, TheDoublerTakenOverTheResultPaysTheRunsChestsAgainAndIsOfferedNoMore) {
+    OpenLobby();
+    Enter("GoFreeButton");
+    for (int i = 0; i < 10; ++i) State().AddDamageBossChallenge(State().bossChallengeDamageMax);
+    // A chest of runes, and all the runes the run holds.
+    const auto& chests = State().BossChallengeBoxList;
+    const auto counted =
+        std::ranges::find_if(chests, [](const auto& chest) { return chest->reward.rewardType == eRewardType::Rune; });
+    ASSERT_NE(counted, chests.end());
+    const RewardData reward = (*counted)->reward;
+    int runTotal = 0;
+    for (const auto& chest : chests)
+        runTotal += chest->reward.rewardType == reward.rewardType ? chest->reward.rewardAmount : 0;
+    FellTheBoss();
+    Play("until UIBossChallengeResultPopup 5\n wait 4\n expect-visible OfferFrame\n expect-hidden RelicBoxFrame");
+    const int held = User().rune;
+    ASSERT_GE(held, runTotal);
+
+    Play(
+        "tap OfferFrame/Button\n wait 0.5\n tap ButtonConfirm\n until StoreSheet\n tap StoreSheet/ButtonBuy\n wait "
+        "0.5");
+    EXPECT_EQ(User().rune, held + runTotal);
+    Play("key escape\n wait 0.5\n expect-hidden OfferFrame\n expect-visible RelicBoxFrame");
+    const auto index = std::distance(chests.begin(), counted) + 1;
+    Play("expect-text UIBossChallengeRewardBox[" + std::to_string(index) + "]/TextRewardCount X" +
+         std::to_string(reward.rewardAmount * 2));
+}
+
 TEST_F(BossChallengeLobbyTest, TheTicketShopPaysVideosAndJewelsUpToTheirLimitsAndCountsDownToMidnight) {
     OpenLobby();
     Tickets().ticket = 0;
