@@ -17,6 +17,7 @@
 #include "flow/services/ads/UIAdsRewardPopup.h"
 #include "flow/services/analytics/LogData.h"
 #include "flow/services/analytics/LogManager.h"
+#include "modes/adventure/UIAdventurePopup.h"
 #include "modes/bosschallenge/BossChallengeRun.h"
 #include "modes/bosschallenge/lobby/UIBossChallengePopup.h"
 #include "modes/raid/RaidRun.h"
@@ -110,8 +111,9 @@ void UIStageStateWorldMap::OnAdsRewardClick() {
         ->OnBuild();
 }
 
-// TODO(modes): the adventure map opens here once it is built; its button stays hidden until then.
-void UIStageStateWorldMap::OnAdventureMapClick() {}
+void UIStageStateWorldMap::OnAdventureMapClick() {
+    UIPopupManager::Instance()->AddPopup<UIAdventurePopup>()->OnBuild();
+}
 
 // The mine has nothing to show until its training is learnt, even when the button is unlocked.
 void UIStageStateWorldMap::OnJewelMineClick() {
