@@ -5,6 +5,7 @@
 #include "battle/units/UnitManager.h"
 #include "core/fsm/StateID.h"
 #include "core/time/TimerManager.h"
+#include "core/time/UtilTime.h"
 #include "data/state/bosschallenge/BossChallengeData.h"
 #include "data/state/shop/ShopPackageData.h"
 #include "modes/bosschallenge/lobby/UIBossChallengeFrame.h"
@@ -151,6 +152,22 @@ TEST_F(BossChallengeLobbyTest, TheDoublerTakenOverTheResultPaysTheRunsChestsAgai
     const auto index = std::distance(chests.begin(), counted) + 1;
     Play("expect-text UIBossChallengeRewardBox[" + std::to_string(index) + "]/TextRewardCount X" +
          std::to_string(reward.rewardAmount * 2));
+}
+
+TEST_F(BossChallengeLobbyTest, TheCounterCountsDownToTheNextTicketAndShowsItWhenItComes) {
+    OpenLobby();
+    UIPopupManager::Instance()->ClearPopup();
+    Tickets().ticket = Tickets().GetTicketMax();
+    Tickets().SubTicket(1);
+    const int most = Tickets().GetTicketMax();
+    Play("tap ButtonBossChallenge\n wait 1");
+    Play("expect-text BossChallengeTicket/TextTicket " + std::to_string(most - 1) + "/" + std::to_string(most));
+    Play("expect-text BossChallengeTicket/TextTicketTimer <size=30>Next ticket in</size>\\n03:59:59");
+
+    UtilTime::AddOffset(Tickets().GetTicketChargeTime());
+    Play("wait 1");
+    Play("expect-text BossChallengeTicket/TextTicket " + std::to_string(most) + "/" + std::to_string(most));
+    Play("expect-text BossChallengeTicket/TextTicketTimer MAX");
 }
 
 TEST_F(BossChallengeLobbyTest, TheTicketShopPaysVideosAndJewelsUpToTheirLimitsAndCountsDownToMidnight) {
