@@ -81,7 +81,7 @@ TEST_F(BossChallengeLobbyTest, AFreeEntryKeepsTheTicketsThenOneTicketLeavesNoneA
     EXPECT_EQ(Tickets().GetTicket(), tickets);
 
     FellTheBoss();
-    Play("until UIBossChallengeResultPopup 5\n wait 4\n tap ButtonFrame/Button\n wait 1.5");
+    Play("until UIBossChallengeResultPopup 5\n until ButtonFrame 8\n tap ButtonFrame/Button\n wait 1.5");
     ASSERT_EQ(State().CurrentGameState, eGameState::WorldMap);
     EXPECT_FALSE(IsShown("GoFreeButton")) << "the day's free entry is used up";
     EXPECT_TRUE(IsShown("GoButton"));
@@ -93,7 +93,7 @@ TEST_F(BossChallengeLobbyTest, AFreeEntryKeepsTheTicketsThenOneTicketLeavesNoneA
     EXPECT_EQ(FirstBoss().enterCount, 2);
 
     FellTheBoss();
-    Play("until UIBossChallengeResultPopup 5\n wait 4\n tap ButtonFrame/Button\n wait 1.5\n tap GoButton\n wait 0.5");
+    Play("until UIBossChallengeResultPopup 5\n until ButtonFrame 8\n tap ButtonFrame/Button\n wait 1.5\n tap GoButton\n wait 0.5");
     EXPECT_TRUE(IsPopup<UIBossChallengeBuyTicketPopup>());
     EXPECT_EQ(State().CurrentGameState, eGameState::WorldMap);
     EXPECT_EQ(FirstBoss().enterCount, 2);
@@ -110,7 +110,7 @@ TEST_F(BossChallengeLobbyTest, ARunByItsTimeRevealsExactlyItsChestsAndTheExitLea
     User().exp_inf = Infinite(1'000'000'000) * 1'000'000'000;
     const int level = User().level;
     FellTheBoss();
-    Play("until UIBossChallengeResultPopup 5\n wait 4");
+    Play("until UIBossChallengeResultPopup 5\n until ButtonFrame 8");
 
     const auto boxes =
         Find<UIBossChallengeResultPopup>()->GetNode()->GetComponentsInChildren<UIBossChallengeRewardBox>();
@@ -140,7 +140,7 @@ TEST_F(BossChallengeLobbyTest, TheDoublerTakenOverTheResultPaysTheRunsChestsAgai
     for (const auto& chest : chests)
         runTotal += chest->reward.rewardType == reward.rewardType ? chest->reward.rewardAmount : 0;
     FellTheBoss();
-    Play("until UIBossChallengeResultPopup 5\n wait 4\n expect-visible OfferFrame\n expect-hidden RelicBoxFrame");
+    Play("until UIBossChallengeResultPopup 5\n until ButtonFrame 8\n expect-visible OfferFrame\n expect-hidden RelicBoxFrame");
     const int held = User().rune;
     ASSERT_GE(held, runTotal);
 
