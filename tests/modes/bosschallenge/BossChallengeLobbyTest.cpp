@@ -8,6 +8,7 @@
 #include "core/time/UtilTime.h"
 #include "data/state/bosschallenge/BossChallengeData.h"
 #include "data/state/shop/ShopPackageData.h"
+#include "data/state/user/UserExtensions.h"
 #include "modes/bosschallenge/lobby/UIBossChallengeFrame.h"
 #include "modes/bosschallenge/lobby/UIBossChallengePopup.h"
 #include "modes/bosschallenge/result/UIBossChallengeResultPopup.h"
@@ -93,7 +94,9 @@ TEST_F(BossChallengeLobbyTest, AFreeEntryKeepsTheTicketsThenOneTicketLeavesNoneA
     EXPECT_EQ(FirstBoss().enterCount, 2);
 
     FellTheBoss();
-    Play("until UIBossChallengeResultPopup 5\n until ButtonFrame 8\n tap ButtonFrame/Button\n wait 1.5\n tap GoButton\n wait 0.5");
+    Play(
+        "until UIBossChallengeResultPopup 5\n until ButtonFrame 8\n tap ButtonFrame/Button\n wait 1.5\n tap GoButton\n "
+        "wait 0.5");
     EXPECT_TRUE(IsPopup<UIBossChallengeBuyTicketPopup>());
     EXPECT_EQ(State().CurrentGameState, eGameState::WorldMap);
     EXPECT_EQ(FirstBoss().enterCount, 2);
@@ -140,7 +143,9 @@ TEST_F(BossChallengeLobbyTest, TheDoublerTakenOverTheResultPaysTheRunsChestsAgai
     for (const auto& chest : chests)
         runTotal += chest->reward.rewardType == reward.rewardType ? chest->reward.rewardAmount : 0;
     FellTheBoss();
-    Play("until UIBossChallengeResultPopup 5\n until ButtonFrame 8\n expect-visible OfferFrame\n expect-hidden RelicBoxFrame");
+    Play(
+        "until UIBossChallengeResultPopup 5\n until ButtonFrame 8\n expect-visible OfferFrame\n expect-hidden "
+        "RelicBoxFrame");
     const int held = User().rune;
     ASSERT_GE(held, runTotal);
 
@@ -189,14 +194,22 @@ TEST_F(BossChallengeLobbyTest, TheTicketShopPaysVideosAndJewelsUpToTheirLimitsAn
     Play("tap UIBossChallengeBuyTicketPopup/ImageAdsButton\n wait 3");
     EXPECT_EQ(Tickets().ticket, videos) << "the day's videos are used up";
 
+    // At midnight the shop renews itself with the new day's videos.
+    UtilTime::AddOffset(GameData_User_Extensions::GetRemainDayTime(User()) + TimeSpan::FromSeconds(1));
+    Play("wait 1");
+    EXPECT_EQ(User().bossChallengeTicketAdsCount, 0);
+    EXPECT_FALSE(TimerManager::Instance()->IsTimer(UIBossChallengeBuyTicketPopup::kAdsTimerKey));
+    Play("expect-text TextAdsRewardCount Left today: " + std::to_string(videos) + "/" + std::to_string(videos));
+
     const int price = DataManager::GetDefineInt(Define_BOSSCHALLENGE_BOSSTICKET_DAY_BUY_PRICE);
+    const int held = Tickets().GetTicket();
     User().jewel = price - 1;
     Play("tap UIBossChallengeBuyTicketPopup/ImageBuyButton\n wait 0.5");
     EXPECT_EQ(User().jewel, price - 1) << "too few jewels buy nothing";
     User().jewel = price;
     Play("tap UIBossChallengeBuyTicketPopup/ImageBuyButton\n until UIRewardEffectPopup");
     EXPECT_EQ(User().jewel, 0) << "jewels equal to the price are enough";
-    EXPECT_EQ(Tickets().ticket, videos + 1);
+    EXPECT_EQ(Tickets().ticket, held + 1);
 }
 
 TEST_F(BossChallengeLobbyTest, TheBundleIsTakenOnceEvenWhenItsRevealIsSkipped) {
