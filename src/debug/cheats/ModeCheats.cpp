@@ -4,6 +4,8 @@
 #include "data/state/raid/RaidStageData.h"
 #include "data/state/user/UserExtensions.h"
 #include "debug/cheats/CheatSystem.h"
+#include "flow/states/GameStateManager.h"
+#include "modes/colosseum/match/UIStageStateColosseum.h"
 #include "modes/raid/lobby/UIRaidPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
@@ -47,4 +49,9 @@ void Cheats::AddModes() {
     Add("ResetHeroPass", [] { User().HeroPass = false; });
     Add("ResetLeaguePackage", [] { User().HeroLeaguePackageList.clear(); });
     Add("GetLeaguePackage", GetLeaguePackage);
+    // Settles the running colosseum round: 0 the player's hero falls, 1 the rival's, 2 both, 3 the time runs out.
+    Add("PvPRound", [](int outcome) {
+        auto* match = GameStateManager::Instance()->GetUIStage<UIStageStateColosseum>();
+        if (match) match->Cheat(static_cast<eColosseumRoundCheat>(std::clamp(outcome, 0, 3)));
+    });
 }
