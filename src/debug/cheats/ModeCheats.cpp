@@ -6,7 +6,10 @@
 #include "debug/cheats/CheatSystem.h"
 #include "flow/states/GameStateManager.h"
 #include "modes/colosseum/match/UIStageStateColosseum.h"
+#include "modes/colosseum/rules/ColosseumLeague.h"
 #include "modes/raid/lobby/UIRaidPopup.h"
+#include "shop/league/UILeaguePackagePopup.h"
+#include "shop/pass/UIHeroPassPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
 namespace {
@@ -25,6 +28,13 @@ void GetLeaguePackage() {
     User().pvpLoses = SaturateAdd(User().pvpLoses, 2);
     User().pvpTotalScoreAdd = User().pvpScore < 2 ? 1 : -1;
     User().todayLeaguePack = false;
+}
+
+// Opens the player's first league offer, making one when none is held.
+void ShowLeaguePackage() {
+    if (User().HeroLeaguePackageList.empty()) ColosseumLeague::MakeOffer(User());
+    if (User().HeroLeaguePackageList.empty()) return;
+    UILeaguePackagePopup::Open(User().HeroLeaguePackageList.front(), {});
 }
 }  // namespace
 
@@ -54,4 +64,7 @@ void Cheats::AddModes() {
         auto* match = GameStateManager::Instance()->GetUIStage<UIStageStateColosseum>();
         if (match) match->Cheat(static_cast<eColosseumRoundCheat>(std::clamp(outcome, 0, 3)));
     });
+    // Straight to the pass and the offers, past the lobby.
+    Add("ShowHeroPass", [] { UIHeroPassPopup::Open({}); });
+    Add("ShowLeaguePackage", ShowLeaguePackage);
 }

@@ -39,6 +39,9 @@
 #include "modes/colosseum/matching/UIColosseumMatchingPopup.h"
 #include "modes/colosseum/rules/ColosseumLeague.h"
 #include "modes/colosseum/rules/ColosseumTrophies.h"
+#include "shop/league/LeaguePackageIcon.h"
+#include "shop/league/UILeaguePackagePopup.h"
+#include "shop/pass/UIHeroPassPopup.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/particles/UIParticleItem.h"
 #include "ui/framework/particles/UIParticleManager.h"
@@ -136,8 +139,6 @@ void UIColosseumPopup::OnEnter() {
     Bgm = false;
     SoundManager::OnPlay(Sound_BGMMain7);
     Ani->Play("Idle");
-    // TODO(shop): the hero pass's popup (UIHeroPassPopup) opens from this button once it is built.
-    PassButton->SetActive(false);
     UpdatePackageIcon();
 
     const UserData& user = DataManager::UserData();
@@ -226,10 +227,17 @@ void UIColosseumPopup::OnEvent(EventMessage& message) {
     if (message.Id() == eMessage::FactoryManagementClose) PickFrame->OnRenewal();
 }
 
-// TODO(shop): each held league offer shows its icon (LeaguePackageIcon) once the offers' popup is built; until then
-// the icons stay hidden, for they would open nothing.
+// Each held offer shows its mark, which hides at the end of the offer's day and lets the others close up.
 void UIColosseumPopup::UpdatePackageIcon() {
     for (const auto& icon : Icons) icon->SetActive(false);
+    const auto& offers = DataManager::UserData().HeroLeaguePackageList;
+    for (int i = 0; i < std::ssize(offers) && i < std::ssize(Icons); ++i) {
+        Icons[i]->SetActive(true);
+        Icons[i]->OnEnter(offers[i]);
+        Icons[i]->OnCompleteTimeCall([self = Ref(this)] {
+            if (self) self->UpdatePackageIcon();
+        });
+    }
 }
 
 bool UIColosseumPopup::MayMatch() const {
@@ -287,10 +295,10 @@ void UIColosseumPopup::OnFactoryManagerClick() {
         ->OnBuild();
 }
 
-// TODO(shop): opens the hero pass (UIHeroPassPopup) alone, returning to the lobby on its close.
 void UIColosseumPopup::OnPassClick() {
     if (IsCloseLock()) return;
     Bgm = true;
+    UIHeroPassPopup::Open(ColosseumRun::OpenLobby);
 }
 
 void UIColosseumPopup::OnInfoClick() {
@@ -374,10 +382,10 @@ Routine UIColosseumPopup::CorScore() {
     if (ColosseumLeague::IsOfferDue(user)) OfferLeaguePackage();
 }
 
-// TODO(shop): the offer's popup (UILeaguePackagePopup.SetData) opens alone here, returning to the lobby on its
-// close, once it is built. The offer is held meanwhile, and its day is used up.
+// The offer and the day's flag are saved at once, so that a quit cannot bring a second offer the same day.
 void UIColosseumPopup::OfferLeaguePackage() {
-    ColosseumLeague::MakeOffer(DataManager::UserData());
-    UpdatePackageIcon();
+    const auto offer = ColosseumLeague::MakeOffer(DataManager::UserData());
     DataManager::SaveData(0);
+    UpdatePackageIcon();
+    if (offer) UILeaguePackagePopup::Open(offer, ColosseumRun::OpenLobby);
 }

@@ -13,6 +13,7 @@
 class Animator;
 class ButtonEx;
 class Image;
+class LeaguePackageIcon;
 class Text;
 class UIColosseumPickFrame;
 
@@ -54,7 +55,7 @@ private:
     Ref<Node> GoWin, GoAD, GoPassDefault, GoPassReward, NoticeIcon, NoticeIconChallenge, PassButton;
     Ref<Image> PassExPImg, PassCrownImg, CrownImg;
     Ref<UIColosseumPickFrame> PickFrame;
-    std::vector<Ref<Node>> Icons;
+    std::vector<Ref<LeaguePackageIcon>> Icons;
     // The next screen plays its own music.
     bool Bgm = false;
 };
