@@ -68,7 +68,11 @@ void TrainingLevel(int location, int level) {
     for (const std::string& key : Game().TrainingKeyList) {
         const TableTrainingData* row = DataManager::GetTableTrainingData(key);
         if (!row || row->locationNum != location) continue;
-        Game().GetTrainingData(key)->level = level;
+        // As a bought level would, so that its effect and what it opens follow at once rather than at the next start.
+        TrainingData& training = *Game().GetTrainingData(key);
+        training.level = level;
+        GameData_TrainingData_Extensions::UpdateAllEffectValues(training);
+        GameData_TrainingData_Extensions::UpdateUnLock(training);
         Game().UpdateSkinEffect();
         return GameStateManager::Instance()->OnRenewal();
     }
