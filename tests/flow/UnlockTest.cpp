@@ -83,7 +83,8 @@ TEST_F(UnlockTest, WithoutContentLockAllIsOpenButWhatTheGameLacks) {
     EXPECT_TRUE(AddWidget()->ActiveSelf());
     EXPECT_TRUE(Contents().IsContentUnlockable(eContentUnlock::Merge));
     EXPECT_TRUE(Contents().IsContentUnlockable(eContentUnlock::BossChallenge));
-    EXPECT_FALSE(Contents().IsContentUnlockable(eContentUnlock::AdventureMap));
+    EXPECT_TRUE(Contents().IsContentUnlockable(eContentUnlock::AdventureMap));
+    EXPECT_FALSE(Contents().IsContentUnlockable(eContentUnlock::WorldMapPvP));
 }
 
 TEST_F(UnlockTest, TheRaidOpensAboveItsStageAndSaysSo) {
