@@ -20,8 +20,6 @@ struct TableShopData;
 class UILeaguePackagePopup final : public UIBasePopup {
 public:
     // Opens it alone, as the lobby's icon and the lobby itself do; `onClose` follows any close.
-    // TODO(colosseum): the lobby calls this right after ColosseumLeague::MakeOffer, and shows a LeaguePackageIcon per
-    // held offer, with a close that opens the lobby alone again.
     static UILeaguePackagePopup* Open(std::shared_ptr<LeaguePackageData> offer, PopupAction onClose);
 
     UILeaguePackagePopup* SetData(std::shared_ptr<LeaguePackageData> offer);

@@ -19,7 +19,6 @@ public:
     static constexpr std::string_view TIMER_KEY = "PvPSeasonTimer";
 
     // Opens it alone, as the colosseum's lobby does; `onClose` follows any close.
-    // TODO(colosseum): the lobby's pass button calls this, with a close that opens the lobby alone again.
     static UIHeroPassPopup* Open(PopupAction onClose);
 
     void OnEnter() override;
