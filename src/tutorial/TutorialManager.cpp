@@ -13,8 +13,10 @@
 #include "flow/services/analytics/LogManager.h"
 #include "flow/unlock/ContentUnlockManager.h"
 #include "tutorial/TutorialFocusObject.h"
+#include "tutorial/factory/TutorialStateTurboBooster.h"
 #include "tutorial/intro/TutorialStateClicker.h"
 #include "tutorial/intro/TutorialStateFactoryPurchase.h"
+#include "tutorial/merge/TutorialStateMerge.h"
 #include "tutorial/overlay/UICotsceneFocusDrag.h"
 #include "tutorial/overlay/UICutsceneFocus.h"
 #include "tutorial/overlay/UICutsceneTalk.h"
@@ -99,6 +101,8 @@ std::unique_ptr<BaseTutorialState> TutorialManager::CreateTutorialState(eTutoria
     switch (tutorialState) {
         case eTutorialState::Clicker: return std::make_unique<TutorialStateClicker>();
         case eTutorialState::FactoryPurchase: return std::make_unique<TutorialStateFactoryPurchase>();
+        case eTutorialState::TurboBooster: return std::make_unique<TutorialStateTurboBooster>();
+        case eTutorialState::Merge: return std::make_unique<TutorialStateMerge>();
         // TODO(tutorial): the states of the tutorials still to come; until then their rows show as plain pages.
         default: return std::make_unique<BaseTutorialState>();
     }

@@ -8,6 +8,7 @@
 #include "modes/colosseum/match/UIStageStateColosseum.h"
 #include "modes/colosseum/rules/ColosseumLeague.h"
 #include "modes/raid/lobby/UIRaidPopup.h"
+#include "modes/raid/shop/UIRaidShopPopup.h"
 #include "shop/league/UILeaguePackagePopup.h"
 #include "shop/pass/UIHeroPassPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
@@ -49,6 +50,7 @@ void Cheats::AddModes() {
             if (raid->num == num) raid->level = SaturateAdd(level, -1);
         }
         UIPopupManager::Instance()->RenewalPopup<UIRaidPopup>();
+        UIPopupManager::Instance()->RenewalPopup<UIRaidShopPopup>();
     });
     Add("BossChallengeTicket", [](int count) { User().bossChallengeTicket.AddForceTicket(count); });
 

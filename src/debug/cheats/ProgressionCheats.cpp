@@ -9,9 +9,13 @@
 #include "data/state/skin/SkinData.h"
 #include "data/state/training/TrainingData.h"
 #include "debug/cheats/CheatSystem.h"
+#include "engine/routines/Routines.h"
 #include "flow/states/GameStateManager.h"
+#include "modes/raid/lobby/UIRaidPopup.h"
+#include "modes/raid/shop/UIRaidShopPopup.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/guide/UIGuideManager.h"
+#include "ui/framework/popups/UIPopupManager.h"
 
 namespace {
 GameData& Game() {
@@ -78,6 +82,16 @@ void TrainingLevel(int location, int level) {
     }
 }
 
+// Pages through whatever tutorial runs, and any it leads into, a little slower than the pause between two pages.
+Routine CorTutorialComplete() {
+    constexpr float kPageSeconds = 0.07f;
+    while (TutorialManager::Instance()->RunningState()) {
+        TutorialManager::Instance()->NextTutorialPage();
+        co_await Seconds(kPageSeconds);
+    }
+    TutorialManager::Instance()->HideOverlays();
+}
+
 void AddRelic(const CheatArguments& arguments) {
     const auto relic = Game().GetRelic(arguments.ConvertName());
     const TableRelicData* row = relic ? DataManager::GetTableRelicData(relic->Key) : nullptr;
@@ -86,9 +100,9 @@ void AddRelic(const CheatArguments& arguments) {
 }  // namespace
 
 void Cheats::AddProgression() {
-    // TODO(tutorial): TutorialComplete, which pages through the running tutorial.
     Add("Tutorial",
         [](int state) { TutorialManager::Instance()->OnTutorial(static_cast<eTutorialState>(state), true); });
+    Add("TutorialComplete", [] { Routines::Run(CorTutorialComplete(), {.owner = TutorialManager::Instance()}); });
     Add("Guide", [](int number) { UIGuideManager::Instance()->OnGuide(number); });
     Add("UserLevel", [](int level) { Game().userData.level = level; });
     Add("UnlcokQuestDailyTaskAll", FinishDailyTasks);
@@ -111,7 +125,8 @@ void Cheats::AddProgression() {
     });
     Add("SkinItemRemove", [](const CheatArguments& arguments) {
         ChangeSkins([&](SkinData& skin) { skin.isGain = skin.isGain && skin.Key != arguments.text; });
-        // TODO(raid): renew the raid shop, if it is open.
         GameStateManager::Instance()->OnRenewal();
+        UIPopupManager::Instance()->RenewalPopup<UIRaidPopup>();
+        UIPopupManager::Instance()->RenewalPopup<UIRaidShopPopup>();
     });
 }

@@ -45,6 +45,7 @@ Routine TutorialStatePageIntro_04::CorFollowHero() {
     CameraManager* cameras = CameraManager::Instance();
     // The sides follow the zoom, so that the closer view may still reach the edges of the field.
     hasCamera = true;
+    cameraPosition = cameras->MainCamera->GetNode()->Position();
     zoomIn = ZoomTo(kCloseSize).OnUpdate([cameras] { cameras->UpdateZoomBoundaryWidth(); }).OnComplete([] {
         Time::SetScale(kFightSpeed);
     });
@@ -75,6 +76,7 @@ void TutorialStatePageIntro_04::GiveCameraBack() {
     hero = nullptr;
     if (cameraTarget) cameras->FxStageCamera->AddTarget(cameraTarget.Get());
     cameraTarget = nullptr;
+    Tweens::Move(cameras->MainCamera->GetNode(), cameraPosition, kZoomSeconds);
     ZoomTo(Camera::kDefaultSize).OnStart([cameras] {
         cameras->NumericBoundaries->left.reset();
         cameras->NumericBoundaries->right.reset();

@@ -28,6 +28,8 @@ private:
 
     Ref<UnitCharacter> hero;
     Ref<Node> cameraTarget;
+    // Where the view stood: the world's camera follows nothing of its own, the pan places it.
+    Vec2 cameraPosition{};
     Tween zoomIn;
     // From the zoom in till the view is given back.
     bool hasCamera = false;

@@ -35,6 +35,9 @@ public:
     bool OnEnterCounter(const TableTutorialData& row);
     void ShowFingerCount(int count, int needed);
 
+    /// Where the hole lies, at its final size once its closing tween is over.
+    const Node* Hole() const { return ImageFocus.Get(); }
+
     Ref<Node> RectFinger, RectImageFinger;
     Ref<Text> TextFinger;
     Ref<Node> GoFocus;

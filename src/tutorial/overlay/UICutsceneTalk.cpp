@@ -17,6 +17,9 @@ namespace {
 constexpr std::string_view kEnterState = "Enter";
 constexpr std::string_view kPopingState = "Poping";
 constexpr std::string_view kTalkTag = "Talk";
+// Below the top bars, or above the tab bar.
+constexpr float kHighPlace = -300;
+constexpr float kLowPlace = 220;
 
 }  // namespace
 
@@ -72,6 +75,17 @@ void UICutsceneTalk::OnComplteText(std::string text) {
 
 void UICutsceneTalk::SetImageChar(const Sprite* sprite) {
     ImageChar->SetSprite(sprite);
+}
+
+void UICutsceneTalk::PlaceClearOf(const Node* hole) {
+    Node& box = *GetNode();
+    const auto place = [&box](float top, float y) {
+        box.SetAnchors({0, top}, {1, top});
+        box.SetPivot({0.5f, top});
+        box.SetAnchoredPosition({0, y});
+    };
+    place(1, kHighPlace);
+    if (hole && hole->ActiveInHierarchy() && box.WorldRect().Overlaps(hole->WorldRect())) place(0, kLowPlace);
 }
 
 void UICutsceneTalk::StopTimer() {

@@ -23,6 +23,8 @@ public:
     void OnComplteText(std::string text);
     void SetImageChar(const Sprite* sprite);
     void SetActive(bool isActive);
+    /// The box stands high on the screen, or low when the hole it talks about lies up there.
+    void PlaceClearOf(const Node* hole);
     /// Ends a timed row's wait, so that a row left early cannot report itself done on the next one.
     void StopTimer();
 

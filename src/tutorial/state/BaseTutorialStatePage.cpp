@@ -25,6 +25,7 @@ void BaseTutorialStatePage::OnPlay() {
     }
     if (!row.scriptKey.empty() && manager->Talk) {
         const bool isEnter = !PrevTableTutorialData || PrevTableTutorialData->scriptKey.empty();
+        manager->Talk->PlaceClearOf(row.focusKey.empty() || !manager->Focus ? nullptr : manager->Focus->Hole());
         manager->Talk->OnEnter(row, isEnter);
     }
     if (row.duration > 0) Run(CorDelay());
