@@ -61,6 +61,10 @@ void UIBaseTicket::RenewKeyIcon() {
     ImageKey->SetSprite(IsPurchasable() ? kKeyOnOffer : kKeyTaken);
 }
 
+void UIBaseTicket::SetKeySprite(std::string_view sprite) {
+    ImageKey->SetSprite(sprite);
+}
+
 void UIBaseTicket::OnLeave() {
     TimerManager::Instance()->StopTimer(TimerKey());
 }

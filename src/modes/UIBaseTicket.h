@@ -35,6 +35,8 @@ protected:
     virtual void OpenTicketShop() = 0;
 
     void RenewKeyIcon();
+    // For a mode whose key pictures differ from the usual pair.
+    void SetKeySprite(std::string_view sprite);
 
 private:
     // The refill comes with the day's reset, which runs on a timer of its own and may be a second behind this one:

@@ -13,6 +13,13 @@
 #include "flow/services/analytics/LogManager.h"
 #include "flow/unlock/ContentUnlockManager.h"
 #include "tutorial/TutorialFocusObject.h"
+#include "tutorial/factory/TutorialStateTurboBooster.h"
+#include "tutorial/intro/TutorialStateClicker.h"
+#include "tutorial/intro/TutorialStateFactoryPurchase.h"
+#include "tutorial/merge/TutorialStateMerge.h"
+#include "tutorial/overlay/UICotsceneFocusDrag.h"
+#include "tutorial/overlay/UICutsceneFocus.h"
+#include "tutorial/overlay/UICutsceneTalk.h"
 #include "tutorial/state/BaseTutorialState.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
@@ -38,6 +45,24 @@ TutorialManager::~TutorialManager() = default;
 
 void TutorialManager::Bind(Binder& bind) {
     bind.Optional("GoLockScreen", GoLockScreen);
+    bind.Optional("Focus", Focus);
+    bind.Optional("Talk", Talk);
+    bind.Optional("FocusDrag", FocusDrag);
+}
+
+void TutorialManager::Awake() {
+    MonoSingletonWithCreateDontDestory::Awake();
+    HideOverlays();
+}
+
+void TutorialManager::HideFocusAndTalk() {
+    if (Focus) Focus->SetActive(false);
+    if (Talk) Talk->SetActive(false);
+}
+
+void TutorialManager::HideOverlays() {
+    HideFocusAndTalk();
+    if (FocusDrag) FocusDrag->SetActive(false);
 }
 
 void TutorialManager::OnDestroy() {
@@ -72,9 +97,15 @@ void TutorialManager::OnTutorial(eTutorialState tutorialState, bool /*isFirst*/)
     ReportStart(tutorialState);
 }
 
-std::unique_ptr<BaseTutorialState> TutorialManager::CreateTutorialState(eTutorialState /*tutorialState*/) {
-    // TODO(tutorial): each tutorial's own state, as it is built.
-    return std::make_unique<BaseTutorialState>();
+std::unique_ptr<BaseTutorialState> TutorialManager::CreateTutorialState(eTutorialState tutorialState) {
+    switch (tutorialState) {
+        case eTutorialState::Clicker: return std::make_unique<TutorialStateClicker>();
+        case eTutorialState::FactoryPurchase: return std::make_unique<TutorialStateFactoryPurchase>();
+        case eTutorialState::TurboBooster: return std::make_unique<TutorialStateTurboBooster>();
+        case eTutorialState::Merge: return std::make_unique<TutorialStateMerge>();
+        // TODO(tutorial): the states of the tutorials still to come; until then their rows show as plain pages.
+        default: return std::make_unique<BaseTutorialState>();
+    }
 }
 
 void TutorialManager::ReportStart(eTutorialState tutorialState) {
@@ -124,6 +155,8 @@ void TutorialManager::CloseTutorial() {
 
 void TutorialManager::EndTutorial() {
     TutorialState->StopRoutines();
+    // Nothing a page drew may stay over the game once its tutorial has gone.
+    HideOverlays();
     endedState = std::move(TutorialState);
     SetLockScreen(false);
     UIPopupManager::Instance()->SetLockBackKey(false);

@@ -1,9 +1,6 @@
 // Runs the tutorials: starts one when a screen asks and it is not yet complete, keeps the one running tutorial, hands
 // it the messages of the bus, blocks saving and the back key meanwhile, and completes or closes it. It also keeps the
-// registry of the objects that a page may point at.
-//
-// TODO(tutorial): the focus hole, talk box and drag hint are not built yet, so pages show no overlay; every tutorial
-// still runs page by page on its messages and timers, and the build flag IsShowTutorial stays off.
+// registry of the objects that a page may point at, and the overlays that pages draw with.
 #pragma once
 
 #include <memory>
@@ -16,6 +13,9 @@
 class BaseTutorialState;
 class EventMessage;
 class TutorialFocusObject;
+class UICotsceneFocusDrag;
+class UICutsceneFocus;
+class UICutsceneTalk;
 
 class TutorialManager final : public MonoSingletonWithCreateDontDestory<TutorialManager> {
 public:
@@ -45,8 +45,19 @@ public:
     static TutorialFocusObject* GetFocusObject(std::string_view key);
     static void RemoveFocusObject(const TutorialFocusObject& focusObject);
 
+    /// Between rows and at the end: the hole and the talk box go, and a timed talk stops counting.
+    void HideFocusAndTalk();
+    /// All three overlays.
+    void HideOverlays();
+
+    // Absent in a scene without overlays, where the pages still run on their messages and timers.
+    Ref<UICutsceneFocus> Focus;
+    Ref<UICutsceneTalk> Talk;
+    Ref<UICotsceneFocusDrag> FocusDrag;
+
 protected:
     void Bind(Binder& bind) override;
+    void Awake() override;
     void OnDestroy() override;
 
 private:

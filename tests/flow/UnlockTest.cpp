@@ -82,7 +82,9 @@ TEST_F(UnlockTest, WithoutContentLockAllIsOpenButWhatTheGameLacks) {
     Play("start");
     EXPECT_TRUE(AddWidget()->ActiveSelf());
     EXPECT_TRUE(Contents().IsContentUnlockable(eContentUnlock::Merge));
-    EXPECT_FALSE(Contents().IsContentUnlockable(eContentUnlock::BossChallenge));
+    EXPECT_TRUE(Contents().IsContentUnlockable(eContentUnlock::BossChallenge));
+    EXPECT_TRUE(Contents().IsContentUnlockable(eContentUnlock::AdventureMap));
+    EXPECT_FALSE(Contents().IsContentUnlockable(eContentUnlock::WorldMapPvP));
 }
 
 TEST_F(UnlockTest, TheRaidOpensAboveItsStageAndSaysSo) {
@@ -140,8 +142,6 @@ TEST_F(NoticeTest, ALockedTabHasNoMark) {
 
 // Past the stage at which the adventure map opens, as milestones before it are not due.
 TEST_F(NoticeTest, AMilestoneIsDueOnceItsStageIsPassed) {
-    // TODO(modes): the adventure map's milestones mark nothing until its popup is in the game.
-    if (!ContentUnlockManager::IsOffered(eContentUnlock::AdventureMap)) GTEST_SKIP() << "no adventure map yet";
     const int opening = DataManager::GetDefineInt(TableKeys::Define_ADVENTURE_BUTTON_UNLOCK_LEVEL);
     auto& milestones = User().adventureItemDataList;
     const auto open = std::ranges::find_if(milestones, [opening](const auto& item) { return item->stage >= opening; });

@@ -76,3 +76,20 @@ TEST_F(PackagesTest, ABoughtFloatingPackageMakesWayForTheNextOneOnOffer) {
     Play("tap floatingPackage/purchaseButton\n wait 0.4\n tap StoreSheet/ButtonBuy\n wait 0.4");
     EXPECT_EQ(Floating(1).userPurchaseCount, 1);
 }
+
+TEST_F(PackagesTest, ACloudLoadPutsTheLoadedSavesOffersOnTheCards) {
+    Play("tap TabShop\n wait 1.5\n expect-text StaticPackageCard/nameText \"Starter Pack\"");
+    Play("tap ButtonOption\n wait 0.4\n tap ButtonCloudSave\n until UIAlertIconPopup\n wait 0.4\n tap ButtonYes");
+    Play("until UIAlertPopup\n wait 0.4\n tap UIAlertPopup/ButtonOk\n wait 0.3\n key escape\n wait 0.5");
+
+    Play(
+        "tap StaticPackageCard/purchaseButton\n wait 0.4\n tap StoreSheet/ButtonBuy\n wait 0.4\n key escape\n wait "
+        "1.5");
+    Play("expect-text StaticPackageCard/nameText \"Foreman's Pack\"");
+
+    // The saved copy had not bought the starter pack: back in the shop, it is on offer again.
+    Play("tap ButtonOption\n wait 0.4\n tap ButtonCloudLoad\n until UICloudLoadPopup\n wait 0.4\n tap GoButtonLoad");
+    Play("wait 0.4\n tap ButtonYes\n wait 2.5\n expect-hidden UIOptionPopup");
+    EXPECT_EQ(Starter().userPurchaseCount, 0);
+    Play("tap TabShop\n wait 1.5\n expect-text StaticPackageCard/nameText \"Starter Pack\"");
+}

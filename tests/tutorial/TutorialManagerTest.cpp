@@ -1,5 +1,6 @@
 #include "app/GameTest.h"
 #include "core/bus/EventMessage.h"
+#include "data/GlobalData.h"
 #include "engine/platform/Preferences.h"
 #include "flow/Journal.h"
 #include "tutorial/TutorialFocusObject.h"
@@ -22,9 +23,10 @@ struct Row {
 
 class TutorialManagerTest : public GameTest {
 protected:
+    // Tutorials switch on after the start, so that the game's own first tutorial does not run beside the test's.
     void SetUp() override {
-        options.application.flags = {"IsShowTutorial=true"};
         Play("start");
+        GlobalData::Data().IsShowTutorial = true;
     }
 
     // The tutorial's pages, as the table would hold them.
@@ -159,6 +161,8 @@ TEST_F(TutorialManagerTest, ACloudLoadClosesTheRunningTutorial) {
         "UIAlertPopup/ButtonOk");
     SetRows({{}, {}});
     Start();
+    // As a page does that lets the player act on the screen.
+    Manager().SetLockScreen(false);
     CloudDialogue::Load([] {});
     Play("until UICloudLoadPopup\n wait 0.4\n tap GoButtonLoad\n wait 0.4\n tap ButtonYes\n wait 2.5");
     EXPECT_FALSE(State().IsTutorial());

@@ -4,7 +4,10 @@
 #include "data/state/raid/RaidStageData.h"
 #include "data/state/user/UserExtensions.h"
 #include "debug/cheats/CheatSystem.h"
+#include "modes/colosseum/rules/ColosseumLeague.h"
 #include "modes/raid/lobby/UIRaidPopup.h"
+#include "shop/league/UILeaguePackagePopup.h"
+#include "shop/pass/UIHeroPassPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
 namespace {
@@ -23,6 +26,13 @@ void GetLeaguePackage() {
     User().pvpLoses = SaturateAdd(User().pvpLoses, 2);
     User().pvpTotalScoreAdd = User().pvpScore < 2 ? 1 : -1;
     User().todayLeaguePack = false;
+}
+
+// Opens the player's first league offer, making one when none is held.
+void ShowLeaguePackage() {
+    if (User().HeroLeaguePackageList.empty()) ColosseumLeague::MakeOffer(User());
+    if (User().HeroLeaguePackageList.empty()) return;
+    UILeaguePackagePopup::Open(User().HeroLeaguePackageList.front(), {});
 }
 }  // namespace
 
@@ -47,4 +57,7 @@ void Cheats::AddModes() {
     Add("ResetHeroPass", [] { User().HeroPass = false; });
     Add("ResetLeaguePackage", [] { User().HeroLeaguePackageList.clear(); });
     Add("GetLeaguePackage", GetLeaguePackage);
+    // TODO(colosseum): the lobby opens these; until it is in the game, only these lines reach them.
+    Add("ShowHeroPass", [] { UIHeroPassPopup::Open({}); });
+    Add("ShowLeaguePackage", ShowLeaguePackage);
 }

@@ -9,6 +9,7 @@
 #include "data/state/skin/SkinData.h"
 #include "data/state/training/TrainingData.h"
 #include "debug/cheats/CheatSystem.h"
+#include "engine/routines/Routines.h"
 #include "flow/states/GameStateManager.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/guide/UIGuideManager.h"
@@ -68,10 +69,24 @@ void TrainingLevel(int location, int level) {
     for (const std::string& key : Game().TrainingKeyList) {
         const TableTrainingData* row = DataManager::GetTableTrainingData(key);
         if (!row || row->locationNum != location) continue;
-        Game().GetTrainingData(key)->level = level;
+        // As a bought level would, so that its effect and what it opens follow at once rather than at the next start.
+        TrainingData& training = *Game().GetTrainingData(key);
+        training.level = level;
+        GameData_TrainingData_Extensions::UpdateAllEffectValues(training);
+        GameData_TrainingData_Extensions::UpdateUnLock(training);
         Game().UpdateSkinEffect();
         return GameStateManager::Instance()->OnRenewal();
     }
+}
+
+// Pages through whatever tutorial runs, and any it leads into, a little slower than the pause between two pages.
+Routine CorTutorialComplete() {
+    constexpr float kPageSeconds = 0.07f;
+    while (TutorialManager::Instance()->RunningState()) {
+        TutorialManager::Instance()->NextTutorialPage();
+        co_await Seconds(kPageSeconds);
+    }
+    TutorialManager::Instance()->HideOverlays();
 }
 
 void AddRelic(const CheatArguments& arguments) {
@@ -82,9 +97,9 @@ void AddRelic(const CheatArguments& arguments) {
 }  // namespace
 
 void Cheats::AddProgression() {
-    // TODO(tutorial): TutorialComplete, which pages through the running tutorial.
     Add("Tutorial",
         [](int state) { TutorialManager::Instance()->OnTutorial(static_cast<eTutorialState>(state), true); });
+    Add("TutorialComplete", [] { Routines::Run(CorTutorialComplete(), {.owner = TutorialManager::Instance()}); });
     Add("Guide", [](int number) { UIGuideManager::Instance()->OnGuide(number); });
     Add("UserLevel", [](int level) { Game().userData.level = level; });
     Add("UnlcokQuestDailyTaskAll", FinishDailyTasks);

@@ -24,6 +24,7 @@
 #include "flow/SoundManager.h"
 #include "flow/states/BaseStageState.h"
 #include "flow/states/GameStateManager.h"
+#include "tutorial/TutorialFocusObject.h"
 
 REGISTER_COMPONENT(FactoryLine);
 
@@ -73,11 +74,14 @@ void FactoryLine::OnEnter(std::shared_ptr<::FactoryLineData> data) {
     }
     UIFactorLineTurbo->OnEnter(FactoryLineData);
     SetDisableButton(false);
+    // The tutorials point at a line's parts by its class.
+    TutorialFocusObject::SetNumberAll(*GetNode(), static_cast<int>(FactoryLineData->classType));
     OnRenewal();
 }
 
 void FactoryLine::OnClear() {
     FSM().ClearFSMState();
+    TutorialFocusObject::SetNumberAll(*GetNode(), std::nullopt);
     CharacterList.clear();
     FactoryLineData = nullptr;
     TableFactoryLineData = nullptr;

@@ -12,12 +12,11 @@
 #include "data/state/GameData.h"
 #include "data/state/user/UserExtensions.h"
 #include "engine/scene/Binder.h"
-#include "flow/GameManager.h"
 #include "flow/SoundManager.h"
-#include "flow/states/GameStateManager.h"
+#include "modes/bosschallenge/BossChallengeRun.h"
 #include "modes/bosschallenge/StageBossChallengeBattle.h"
 #include "modes/bosschallenge/StageBossChallengeFactory.h"
-#include "ui/framework/overlays/UIFade.h"
+#include "modes/bosschallenge/result/UIBossChallengeResultPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/screens/main/UIManager.h"
 #include "ui/screens/main/UIMenu.h"
@@ -30,9 +29,6 @@ REGISTER_COMPONENT(StageStateBossChallenge);
 namespace {
 
 constexpr std::string_view kManaTimerKey = "BossChallengeMP";
-// The white fade out of the run, the same as the one into it.
-constexpr float kFadeSeconds = 0.3f;
-constexpr float kCoveredSeconds = 0.6f;
 
 void RecoverMana() {
     GameData& game = DataManager::GameData();
@@ -137,26 +133,18 @@ void StageStateBossChallenge::StartBattle() {
 
 void StageStateBossChallenge::EndBattle(BaseUnit* /*unit*/) {
     SetMenuShown(true);
-    // The chests and the relic they may hold reach the save together.
+    UIPopupManager::Instance()
+        ->AddPopup<UIBossChallengeResultPopup>()
+        ->OnExitCallback([this](UIBossChallengeResultPopup* result) {
+            result->OnExitCallback({});
+            OnExit();
+        })
+        ->OnBuild();
+    // The chests and the relic they may hold reach the save together, before the result has shown them.
     DataManager::GameData().GrantBossChallengeBoxList();
     DataManager::SaveData(0);
-    // TODO(modes): the result popup shows the chests first and leaves through OnExit; until it exists the run
-    // goes straight back.
-    OnExit();
 }
 
 void StageStateBossChallenge::OnExit() {
-    UIPopupManager::Instance()->ClearPopup();
-    UIManager::Instance()
-        ->ShowFade(kFadeSeconds, kFadeSeconds, kCoveredSeconds, 1, 1, 1)
-        ->OnFadeInCallback([] {
-            GameManager::Instance()->OnRestartGame(eGameState::World);
-            // TODO(modes): the lobby opens here, while the screen is covered and before the world's prompts can
-            // open a popup that it would close unseen.
-        })
-        ->OnWaitCallback([] {
-            GameStateManager* states = GameStateManager::Instance();
-            // TODO(modes): the world map comes with its hub; until then the run ends in the world.
-            if (states->GetStageState(eGameState::WorldMap)) states->OnChangeState(eGameState::WorldMap);
-        });
+    BossChallengeRun::Exit();
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "flow/LocalizeManager.h"
 #include "flow/ResourceManager.h"
+#include "modes/bosschallenge/ChestTrack.h"
 #include "modes/bosschallenge/UIStageBossChallengeBattle.h"
 #include "progression/items/UIItemInfoPopup.h"
 #include "ui/framework/particles/UIParticleManager.h"
@@ -27,11 +28,7 @@ REGISTER_COMPONENT(UIStageBossChallengeBattleProgress);
 
 namespace {
 
-constexpr int kChestsPerMarker = 10;
 constexpr std::size_t kMostFlyingChests = 10;
-constexpr Color kReachedColor = Color::Bytes(142, 255, 0);
-constexpr Color kAheadLabelColor = Color::Bytes(255, 255, 255);
-constexpr Color kAheadMarkerColor = Color::Bytes(44, 44, 44);
 constexpr float kFlashSeconds = 0.5f;
 constexpr Vec2 kChestIconSize{125};
 constexpr int kChestIconOrder = 12001;
@@ -177,15 +174,8 @@ void UIStageBossChallengeBattleProgress::OnRefreshPremiumBox() {
 
 void UIStageBossChallengeBattleProgress::OnRefreshRewardProgress() {
     const GameData& game = DataManager::GameData();
-    const int chests = game.GetBossChallengeTotalBoxCount();
-    const int most = game.GetBossChallengeRewardBoxFullCount();
-    SliderReward->SetValue(most > 0 ? static_cast<float>(chests) / static_cast<float>(most) : 0);
-    const int reached = chests / kChestsPerMarker;
-    for (int i = 0; i < std::ssize(ImageRewardPivotList) && i < std::ssize(TextRewardPivotList); ++i) {
-        const bool isAhead = reached < i;
-        TextRewardPivotList[i]->SetColor(isAhead ? kAheadLabelColor : kReachedColor);
-        ImageRewardPivotList[i]->SetColor(isAhead ? kAheadMarkerColor : kReachedColor);
-    }
+    ChestTrack::Show(*SliderReward, TextRewardPivotList, ImageRewardPivotList, game.GetBossChallengeTotalBoxCount(),
+                     game.GetBossChallengeRewardBoxFullCount());
 }
 
 void UIStageBossChallengeBattleProgress::OnElementalInfoClick() {

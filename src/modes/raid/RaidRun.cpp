@@ -4,18 +4,9 @@
 #include "data/state/GameData.h"
 #include "data/state/user/UserExtensions.h"
 #include "flow/GameManager.h"
+#include "modes/ModeFade.h"
 #include "modes/raid/tickets/UIRaidTicket.h"
-#include "ui/framework/overlays/UIFade.h"
 #include "ui/framework/popups/UIPopupManager.h"
-#include "ui/screens/main/UIManager.h"
-
-namespace {
-
-constexpr float kFadeInSeconds = 0.3f;
-constexpr float kFadeOutSeconds = 0.3f;
-constexpr float kCoveredSeconds = 0.6f;
-
-}  // namespace
 
 namespace RaidRun {
 
@@ -31,9 +22,7 @@ bool Start(int level) {
 }
 
 void Fade(std::function<void()> onCovered, std::function<void()> onUncovering) {
-    UIFade* fade = UIManager::Instance()->ShowFade(kFadeInSeconds, kFadeOutSeconds, kCoveredSeconds, 1, 1, 1);
-    fade->OnFadeInCallback(std::move(onCovered));
-    if (onUncovering) fade->OnWaitCallback(std::move(onUncovering));
+    ModeFade::Play(std::move(onCovered), std::move(onUncovering));
 }
 
 }  // namespace RaidRun

@@ -2,15 +2,13 @@
 
 #include "TableKeys/Localize.h"
 #include "data/DataManager.h"
-#include "data/state/GameData.h"
 #include "data/state/shop/ShopPackageData.h"
 #include "engine/base/Format.h"
-#include "engine/base/Math.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
 #include "flow/LocalizeManager.h"
-#include "ui/framework/popups/UIPopupManager.h"
-#include "ui/framework/popups/UIRewardEffectPopup.h"
+#include "flow/services/store/StoreManager.h"
+#include "shop/packages/PackageGrant.h"
 
 REGISTER_COMPONENT(UIVacationPackagePopup);
 
@@ -53,22 +51,19 @@ void UIVacationPackagePopup::OnEnter() {
     costTxt->SetText(LocalizeManager::Localize(Localize_SkillDrawFree1));
 }
 
-void UIVacationPackagePopup::OnPurchaseItem() {
-    // Guarded by the package's own count, not by the reveal, which the back key may skip.
-    if (!ShopData || !ShopPackageDataExtensions::IsPurchasable(*ShopData)) return;
-    GameData& game = DataManager::GameData();
-    for (const RewardData& reward : rewardDatas) game.AddReward(reward);
-    ShopData->userPurchaseCount = SaturateAdd(ShopData->userPurchaseCount, 1);
-    DataManager::SaveData(0);
+void UIVacationPackagePopup::OnPurchaseClick() {
+    if (!ShopData || !TableShopData || !ShopPackageDataExtensions::IsPurchasable(*ShopData)) return;
+    StoreManager::Purchase(*TableShopData, rewardDatas, [popup = Ref(this)] {
+        if (popup) popup->OnPurchaseItem();
+    });
+}
 
+void UIVacationPackagePopup::OnPurchaseItem() {
+    if (!ShopData) return;
     // However the reveal ends, the offer is over.
-    UIPopupManager::Instance()
-        ->AddPopup<UIRewardEffectPopup>()
-        ->SetData(rewardDatas)
-        ->OnCloseCallback([popup = Ref(this)] {
-            if (!popup || !popup->ActiveSelf()) return;
-            if (auto done = std::exchange(popup->onPurchaseItem, {})) done();
-            popup->ClosePopup();
-        })
-        ->OnBuild();
+    PackageGrant::Grant(*ShopData, rewardDatas, [popup = Ref(this)] {
+        if (!popup || !popup->ActiveSelf()) return;
+        if (auto done = std::exchange(popup->onPurchaseItem, {})) done();
+        popup->ClosePopup();
+    });
 }

@@ -1,5 +1,5 @@
-// The vacation package: more medals from every vacation, more time travels a day, and jewels. Taking it grants its
-// rewards at once and saves; the reveal follows.
+// The vacation package: more medals from every vacation, more time travels a day, and jewels. Taking it goes through
+// the store; its yes grants the rewards at once and saves, and the reveal follows.
 #pragma once
 
 #include <memory>
@@ -20,9 +20,9 @@ public:
     UIVacationPackagePopup* OnPurchaseItem(Method::FunctionVoid callback);
 
     void OnEnter() override;
-    // Grants the package once: a tap while it is no longer for sale does nothing.
+    // The grant, in the store's yes, once: a package no longer for sale grants nothing.
     void OnPurchaseItem();
-    void OnPurchaseClick() { OnPurchaseItem(); }
+    void OnPurchaseClick();
 
 private:
     void Bind(Binder& bind) override;

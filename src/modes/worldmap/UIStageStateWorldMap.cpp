@@ -17,6 +17,9 @@
 #include "flow/services/ads/UIAdsRewardPopup.h"
 #include "flow/services/analytics/LogData.h"
 #include "flow/services/analytics/LogManager.h"
+#include "modes/adventure/UIAdventurePopup.h"
+#include "modes/bosschallenge/BossChallengeRun.h"
+#include "modes/bosschallenge/lobby/UIBossChallengePopup.h"
 #include "modes/raid/RaidRun.h"
 #include "modes/raid/lobby/UIRaidPopup.h"
 #include "modes/worldmap/UIWorldMapButton.h"
@@ -87,7 +90,7 @@ void UIStageStateWorldMap::OnEvent(EventMessage& message) {
     UIBaseStageState::OnEvent(message);
     switch (message.Id()) {
         case eMessage::OnRaidLevelClick: RaidRun::Start(message.GetInt(0)); return;
-        // TODO(modes): the boss challenge starts here once its lobby is built.
+        case eMessage::OnBossChallengeClick: BossChallengeRun::Start(message.GetString(0)); return;
         default: return;
     }
 }
@@ -108,8 +111,9 @@ void UIStageStateWorldMap::OnAdsRewardClick() {
         ->OnBuild();
 }
 
-// TODO(modes): the adventure map opens here once it is built; its button stays hidden until then.
-void UIStageStateWorldMap::OnAdventureMapClick() {}
+void UIStageStateWorldMap::OnAdventureMapClick() {
+    UIPopupManager::Instance()->AddPopup<UIAdventurePopup>()->OnBuild();
+}
 
 // The mine has nothing to show until its training is learnt, even when the button is unlocked.
 void UIStageStateWorldMap::OnJewelMineClick() {
@@ -128,5 +132,6 @@ void UIStageStateWorldMap::OnRaidClick() {
 // TODO(modes): the colosseum opens here once its lobby is built; its content is not offered until then.
 void UIStageStateWorldMap::OnBattleClick() {}
 
-// TODO(modes): the boss challenge's lobby opens here once it is built; its content is not offered until then.
-void UIStageStateWorldMap::OnBossChallengeClick() {}
+void UIStageStateWorldMap::OnBossChallengeClick() {
+    BossChallengeLobby::Open();
+}

@@ -43,20 +43,6 @@ void PayForDraw() {
     UIManager::Instance()->OnRenewalGoods();
 }
 
-// Answers a copy of what the player had of that skill before, or null.
-std::shared_ptr<SkillData> Collect(const std::shared_ptr<SkillData>& drawn) {
-    GameData& game = DataManager::GameData();
-    const std::shared_ptr<SkillData> owned = game.GetSkillData(drawn->Key);
-    if (!owned) {
-        drawn->noticeIconMarkType = eNoticeIconMarkType::New;
-        game.SkillDataList().push_back(drawn);
-        return nullptr;
-    }
-    auto before = std::make_shared<SkillData>(*owned);
-    GameData_SkillData_Extensions::UpgradeSkill(*owned, *drawn);
-    return before;
-}
-
 UIAlertPopup* Ask(UIAlertPopup* alert, std::string_view titleKey, std::string_view textKey, std::string_view okKey) {
     return alert->SetTitle(LocalizeManager::Localize(titleKey))
         ->SetDescription(LocalizeManager::Localize(textKey))
@@ -196,7 +182,7 @@ void UIStageStateSkill::Draw() {
     const std::shared_ptr<SkillData> drawn = game.GetDrawSkillData();
     if (!drawn) return;
     PayForDraw();
-    const std::shared_ptr<SkillData> before = Collect(drawn);
+    const std::shared_ptr<SkillData> before = GameData_SkillData_Extensions::Collect(drawn);
 
     OnRenewal();
     game.OnEventQuest(eQuestTimingType::SkillDraw, 0, 0, 1, 1);

@@ -150,14 +150,10 @@ void UITrainingCard::Gain() {
 
     training.level = 1;
     UpdateUnLock(training);
-    UpdateEffectValue(training);
+    UpdateAllEffectValues(training);
     training.isNew = true;
     TrainingActions::CountForQuests(training);
-    if (auto* stone = dynamic_cast<TrainingStoneData*>(&training)) {
-        GameData_TrainingStoneData_Extensions::UpdateEffectStoneValue(*stone);
-    }
     if (auto* mine = dynamic_cast<TrainingJewelData*>(&training)) {
-        GameData_TrainingJewelData_Extensions::UpdateEffectJewelValue(*mine);
         user.mineJewel = mine->mineSlot;
         user.mineJewelDataTime = UtilTime::Now();
     }

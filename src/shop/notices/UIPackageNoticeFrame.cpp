@@ -98,8 +98,10 @@ void UIRaidPackageNoticeFrame::SetNoticeCallback(UIPackageNotice& notice) {
     notice.onClick = [self, frame = Ref(this)] {
         if (!self || !self->PackageData()) return;
         const auto package = std::static_pointer_cast<ShopRaidPackageData>(self->PackageData());
-        UIPopupManager::Instance()->AddPopup<UIRaidPackagePopup>()->SetData(package)->OnBuild();
+        // Renewed before the popup opens: the card and the notices share the package's timer, and the last to start
+        // it keeps it. The card counts down while its popup is open; the notices come back when it closes.
         if (frame) frame->OnRenewal();
+        UIPopupManager::Instance()->AddPopup<UIRaidPackagePopup>()->SetData(package)->OnBuild();
     };
     notice.isShow = IsShowingAndPurchasable;
 }

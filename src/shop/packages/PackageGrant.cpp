@@ -10,11 +10,13 @@
 
 namespace PackageGrant {
 
-bool Grant(BaseShopPackageData& package, const std::vector<RewardData>& rewards, PopupAction onRevealClosed) {
+bool Grant(BaseShopPackageData& package, const std::vector<RewardData>& rewards, PopupAction onRevealClosed,
+           const Method::FunctionVoid& withGrant) {
     if (!ShopPackageDataExtensions::IsPurchasable(package)) return false;
     GameData& game = DataManager::GameData();
     for (const RewardData& reward : rewards) game.AddReward(reward);
     Increase(package.userPurchaseCount);
+    if (withGrant) withGrant();
     DataManager::SaveData(0);
     UIPopupManager::Instance()
         ->AddPopup<UIRewardEffectPopup>()

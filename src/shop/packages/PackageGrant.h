@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/Method.h"
 #include "ui/framework/popups/UIBasePopup.h"
 
 struct BaseShopPackageData;
@@ -12,7 +13,9 @@ struct RewardData;
 namespace PackageGrant {
 
 // Nothing, and false, once the package can no longer be bought: a second sheet may have been bought first. The back
-// key skips a reveal's completion, so `onRevealClosed` runs on any close of it.
-bool Grant(BaseShopPackageData& package, const std::vector<RewardData>& rewards, PopupAction onRevealClosed);
+// key skips a reveal's completion, so `onRevealClosed` runs on any close of it. `withGrant` changes what else must
+// reach the same save, such as an offer that leaves the player's list.
+bool Grant(BaseShopPackageData& package, const std::vector<RewardData>& rewards, PopupAction onRevealClosed,
+           const Method::FunctionVoid& withGrant = {});
 
 }  // namespace PackageGrant

@@ -5,13 +5,17 @@
 #include "core/time/UtilTime.h"
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
+#include "data/state/UserData.h"
 #include "data/state/reward/RewardData.h"
 #include "data/state/shop/ShopPackageData.h"
 #include "engine/scene/Binder.h"
-#include "engine/scene/Templates.h"
 #include "flow/LocalizeManager.h"
 #include "flow/services/analytics/LogData.h"
 #include "flow/services/analytics/LogManager.h"
+#include "flow/states/GameStateManager.h"
+#include "modes/vacation/UIVacationPackagePopup.h"
+#include "progression/training/UIStageStateTraining.h"
+#include "progression/training/UITrainingFrame.h"
 #include "shop/products/UIProductInfoPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
@@ -70,18 +74,27 @@ void UIOfflinePackageInfo::OnClick() {
         ->OnBuild();
 }
 
-bool UIVacationPackageInfo::IsAvailable() {
-    return Templates::Current().Contains("UIVacationPackagePopup");
-}
-
 void UIVacationPackageInfo::Bind(Binder& bind) {
     bind.Action("OnClick", &UIVacationPackageInfo::OnClick);
 }
 
 void UIVacationPackageInfo::OnEnable() {
-    if (!IsAvailable() || !IsPurchasable(DataManager::GameData().ShopVacationPackageData)) SetActive(false);
+    if (!IsPurchasable(DataManager::GameData().ShopVacationPackageData)) SetActive(false);
 }
 
-// TODO(vacation): opens the vacation package popup with the package, a close action that goes on into the vacation
-// (the training frame's vacation click) and a purchase action that hides this object and logs the vacation pack.
-void UIVacationPackageInfo::OnClick() {}
+void UIVacationPackageInfo::OnClick() {
+    const auto package = DataManager::GameData().ShopVacationPackageData;
+    if (DataManager::UserData().VacationPackage || !package) return;
+    UIPopupManager::Instance()
+        ->AddPopup<UIVacationPackagePopup>()
+        ->SetData(package)
+        ->OnPurchaseItem([self = Ref(this)] {
+            if (self) self->SetActive(false);
+            LogManager::SetEvent(LogData::Create(TableKeys::LogEvent_Purchase_IAP_VacationPack));
+        })
+        ->OnCloseCallback([] {
+            const auto* screen = GameStateManager::Instance()->GetUIStage<UIStageStateTraining>();
+            if (auto* frame = screen ? screen->GetFrame<UITrainingFrame>() : nullptr) frame->OnVacationClick();
+        })
+        ->OnBuild();
+}

@@ -20,11 +20,8 @@ private:
     void OnClick();
 };
 
-// The vacation package. TODO(vacation): it stays hidden until the vacation package popup is there.
+// The vacation package. Its popup, bought or not, leads on into the vacation.
 class UIVacationPackageInfo final : public Component {
-public:
-    static bool IsAvailable();
-
 private:
     void Bind(Binder& bind) override;
     void OnEnable() override;

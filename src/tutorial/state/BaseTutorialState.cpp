@@ -5,6 +5,7 @@
 #include "data/state/GameData.h"
 #include "data/tables/records/ProgressTables.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/overlay/UICutsceneTalk.h"
 #include "tutorial/state/BaseTutorialStatePage.h"
 
 namespace {
@@ -59,9 +60,12 @@ void BaseTutorialState::OnLeave() {
         CurPage->OnLeave();
         CurPage->StopRoutines();
     }
+    TutorialManager* manager = TutorialManager::Instance();
+    // A row left early must not have its talk report itself done on the next one.
+    if (manager->Talk) manager->Talk->StopTimer();
     ++Index;
     if (Index >= static_cast<int>(Rows().size())) {
-        // TODO(tutorial): hide the talk box and the focus hole.
+        manager->HideFocusAndTalk();
         return OnComplete();
     }
     CurrentTableTutorialData = Rows()[Index];
@@ -72,14 +76,14 @@ void BaseTutorialState::OnLeave() {
 
 Routine BaseTutorialState::CorLeaveDelay() {
     co_await Seconds(kLeaveSeconds);
-    // TODO(tutorial): hide the focus hole and the talk box.
+    TutorialManager::Instance()->HideFocusAndTalk();
     if (const float delay = PageDelay(); delay > 0) co_await Seconds(delay);
     isLeaving = false;
     OnPlay();
 }
 
 void BaseTutorialState::OnClose() {
-    // TODO(tutorial): hide the talk box and the focus hole.
+    TutorialManager::Instance()->HideFocusAndTalk();
     TutorialManager::Instance()->CloseTutorial();
 }
 

@@ -3,6 +3,8 @@
 #include "core/bus/EventMessage.h"
 #include "data/tables/records/ProgressTables.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/overlay/UICutsceneFocus.h"
+#include "tutorial/overlay/UICutsceneTalk.h"
 
 void BaseTutorialStatePage::OnEnter(const TableTutorialData* current, const TableTutorialData* previous) {
     CurrentTableTutorialData = current;
@@ -11,10 +13,21 @@ void BaseTutorialStatePage::OnEnter(const TableTutorialData* current, const Tabl
 
 void BaseTutorialStatePage::OnPlay() {
     const TableTutorialData& row = *CurrentTableTutorialData;
-    // A target that never registered, or has gone, leaves nothing to point at: the tutorial gives up and starts
-    // again at its next call.
-    if (!row.focusKey.empty() && !TutorialManager::GetFocusObject(row.focusKey)) return OnClose();
-    // TODO(tutorial): lay the focus hole over the target and show the talk box with the row's text.
+    TutorialManager* manager = TutorialManager::Instance();
+    if (!row.focusKey.empty()) {
+        // A target that never registered, or has gone, leaves nothing to point at: the tutorial gives up and starts
+        // again at its next call.
+        if (!TutorialManager::GetFocusObject(row.focusKey)) return OnClose();
+        if (manager->Focus) {
+            manager->Focus->Initialize();
+            manager->Focus->OnEnter(row);
+        }
+    }
+    if (!row.scriptKey.empty() && manager->Talk) {
+        const bool isEnter = !PrevTableTutorialData || PrevTableTutorialData->scriptKey.empty();
+        manager->Talk->PlaceClearOf(row.focusKey.empty() || !manager->Focus ? nullptr : manager->Focus->Hole());
+        manager->Talk->OnEnter(row, isEnter);
+    }
     if (row.duration > 0) Run(CorDelay());
 }
 
@@ -34,4 +47,5 @@ void BaseTutorialStatePage::Run(Routine routine) {
 
 void BaseTutorialStatePage::StopRoutines() {
     for (const RoutineHandle& handle : std::exchange(routines, {})) handle.Kill();
+    OnStop();
 }

@@ -26,6 +26,8 @@ public:
     const TableTutorialData* PrevTableTutorialData = nullptr;
 
 protected:
+    /// What the page hung on the game (a death callback, say), taken off again when it stops.
+    virtual void OnStop() {}
     /// Runs a routine that lives as long as the page shows its row.
     void Run(Routine routine);
     Routine CorDelay();

@@ -13,6 +13,8 @@
 #include "modes/bosschallenge/StageBossChallengeBattle.h"
 #include "modes/bosschallenge/StageBossChallengeFactory.h"
 #include "modes/bosschallenge/StageStateBossChallenge.h"
+#include "modes/bosschallenge/result/UIBossChallengeResultPopup.h"
+#include "modes/bosschallenge/result/UIBossChallengeRewardBox.h"
 #include "ui/screens/main/UIManager.h"
 #include "ui/screens/main/UIMenu.h"
 
@@ -36,6 +38,11 @@ protected:
 
     static StageStateBossChallenge& Challenge() { return *Find<StageStateBossChallenge>(); }
     static UnitMonster* Boss() { return dynamic_cast<UnitMonster*>(UnitManager::Instance()->GetMonster()); }
+    static int ShownBoxes() {
+        const auto boxes =
+            Find<UIBossChallengeResultPopup>()->GetNode()->GetComponentsInChildren<UIBossChallengeRewardBox>();
+        return static_cast<int>(std::ranges::count_if(boxes, [](auto* box) { return box->GetNode()->ActiveSelf(); }));
+    }
 };
 
 TEST_F(StageStateBossChallengeTest, TheBossStandsBeforeItsWorldWithTheBoughtLinesInTheirPlaces) {
@@ -64,7 +71,7 @@ TEST_F(StageStateBossChallengeTest, TheBossStandsBeforeItsWorldWithTheBoughtLine
     }
 }
 
-TEST_F(StageStateBossChallengeTest, AFullRowFellsTheBossGrantsTheChestsWithTheRelicAndReturnsToTheWorldMap) {
+TEST_F(StageStateBossChallengeTest, AFullRowFellsTheBossGrantsTheChestsWithTheRelicAndShowsThemAll) {
     Enter(kThirdBoss);
     const auto challenge = State().CurrentBossChallengeData;
     const auto* relicRow = DataManager::GetTableRelicData(challenge->TableData()->relicKey);
@@ -75,12 +82,16 @@ TEST_F(StageStateBossChallengeTest, AFullRowFellsTheBossGrantsTheChestsWithTheRe
     ASSERT_TRUE(State().IsBossChallengeRewardBoxFull());
     EXPECT_FALSE(challenge->isFirstReward) << "nothing is spent before the chests are granted";
     EventManager::Instance()->OnEvent(eGameState::BossChallenge, eMessage::OnBossChallengeDamage);
-    Play("wait 3");
+    Play("until UIBossChallengeResultPopup 5");
 
     EXPECT_TRUE(challenge->isFirstReward);
     EXPECT_TRUE(GameData_Relic_Extensions::IsValid(*State().GetRelic(relicType)));
-    EXPECT_EQ(State().CurrentGameState, eGameState::WorldMap) << "the run ends on the world map";
     EXPECT_TRUE(UIManager::Instance()->Menu->GetNode()->ActiveSelf());
+    // Every chest granted lands in a box of its own, and none beside them.
+    const int chests = State().GetBossChallengeRewardBoxFullCount();
+    ASSERT_EQ(State().GetBossChallengeTotalBoxCount(), chests);
+    Play("wait 6\n expect-visible ButtonFrame\n expect-text UIBossChallengeRewardBox[1]/TextRewardCount X1");
+    EXPECT_EQ(ShownBoxes(), chests);
 }
 
 TEST_F(StageStateBossChallengeTest, TheClockStartsAfterTheBannersAndEachChestRaisesTheBossLevel) {

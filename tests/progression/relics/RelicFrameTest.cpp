@@ -91,7 +91,7 @@ TEST_F(RelicFrameTest, ARelicTappedOnTheBoardIsLevelledThereAndTheBoardFollows) 
 
 TEST_F(RelicFrameTest, BackFromTheShopTheTabRevealsWhatWasBought) {
     Enter();
-    Play("tap ButtonRelicShop\n wait 0.5\n expect-visible UIRelicShopPopup\n expect-hidden ButtonBossChallenge");
+    Play("tap ButtonRelicShop\n wait 0.5\n expect-visible UIRelicShopPopup");
     Play("console AddRelic Relic_10007 1\n tap UIRelicShopPopup/ButtonClose\n until UIRewardEffectPopup");
     EXPECT_TRUE(Relic(7).isOpen);
 }

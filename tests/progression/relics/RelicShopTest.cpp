@@ -1,9 +1,15 @@
 #include "app/GameTest.h"
+#include "core/time/TimerManager.h"
+#include "core/time/UtilTime.h"
 #include "data/state/UserData.h"
 #include "data/state/relic/RelicData.h"
 #include "data/state/save/SaveFile.h"
 #include "data/state/shop/ShopDailyData.h"
+#include "data/state/shop/ShopPackageData.h"
+#include "data/state/user/UserExtensions.h"
 #include "data/state/world/StageData.h"
+#include "flow/Journal.h"
+#include "progression/relics/shop/UIRelicShopPackageCard.h"
 #include "progression/relics/shop/UIRelicShopPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
@@ -103,6 +109,81 @@ TEST_F(RelicShopTest, MidnightWithTheShopOpenBringsTheNewDayAndVoidsAnOpenQuesti
     EXPECT_EQ(User().jewel, 1000);
     EXPECT_FALSE(asked->isPurchase);
     Play("expect-hidden " + Card(1) + "/GoPurchased\n expect-text TextAds Refresh");
+}
+
+}  // namespace
+
+namespace {
+
+// Each relic package: 20 pieces of its relic, 300 runes and 300 jewels, once.
+constexpr int kPackageRunes = 300;
+constexpr int kPackageJewels = 300;
+
+class RelicPackageTest : public RelicShopTest {
+protected:
+    static std::shared_ptr<ShopRelicPackageData> Package() {
+        return ShopRelicPackageExtensions::GetRelicPackageData(State().ShopRelicPackageList());
+    }
+};
+
+TEST_F(RelicPackageTest, ThePackageIsGrantedOnceInTheStoresYesAndTheBackKeyBringsTheNextOne) {
+    Open();
+    const auto offered = Package();
+    ASSERT_TRUE(offered);
+    const int runes = User().rune;
+    const int jewels = User().jewel;
+    Play("expect-visible PackageFrame\n tap Card/purchaseButton\n wait 0.4\n tap StoreSheet/ButtonCancel\n wait 0.4");
+    EXPECT_EQ(offered->userPurchaseCount, 0);
+    EXPECT_EQ(User().rune, runes);
+
+    Play(
+        "tap Card/purchaseButton\n wait 0.4\n tap StoreSheet/ButtonBuy\n wait 0.4\n expect-visible "
+        "UIRewardEffectPopup");
+    EXPECT_EQ(offered->userPurchaseCount, 1);
+    EXPECT_EQ(User().rune, runes + kPackageRunes);
+    EXPECT_EQ(User().jewel, jewels + kPackageJewels);
+    // The card is still bound under the reveal, but a package bought out is not sold again.
+    Find<UIRelicShopPackageCard>()->OnClick();
+    Play("wait 0.4\n expect-hidden StoreSheet");
+
+    // The back key skips the reveal's end; the popup takes the next package all the same.
+    Play("key escape\n wait 0.6\n expect-visible PackageFrame");
+    const auto next = Package();
+    ASSERT_TRUE(next);
+    EXPECT_NE(next->Key, offered->Key);
+    EXPECT_EQ(Find<UIRelicShopPackageCard>()->PackageData(), next);
+    EXPECT_EQ(User().rune, runes + kPackageRunes);
+    EXPECT_THAT(SentNames("Purchase_IAP_RelicPack"), testing::ElementsAre("Purchase_IAP_RelicPack"));
+}
+
+TEST_F(RelicPackageTest, ARelaunchDuringTheRevealKeepsTheGrantAndGrantsNothingMore) {
+    Open();
+    const std::string key = Package()->Key;
+    const int jewels = User().jewel;
+    Play("tap Card/purchaseButton\n wait 0.4\n tap StoreSheet/ButtonBuy\n wait 0.2\n relaunch\n start\n wait 0.5");
+    const auto bought = FindByKey(State().ShopRelicPackageList(), key);
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->userPurchaseCount, 1);
+    EXPECT_EQ(User().jewel, jewels + kPackageJewels);
+    Open();
+    EXPECT_NE(Package()->Key, key);
+}
+
+TEST_F(RelicPackageTest, TheCountdownRunsToMidnightWhenTheShopIsOpenedLaterThatDay) {
+    Open();
+    const auto offered = Package();
+    Play("key escape\n wait 0.5");
+    // Opened again when less of the day is left than has passed since the package was first shown.
+    const double shownFor = (UtilTime::Now() - offered->dataTime).TotalSeconds();
+    const double left = GameData_User_Extensions::GetRemainDayTime(User()).TotalSeconds();
+    const int away = static_cast<int>((left - shownFor) * 0.75);
+    ASSERT_GT(away, 3600) << "the day must be young enough for the check";
+    Play("away " + std::to_string(away) + "\n wait 0.5\n home");
+    Open();
+    Play("wait 1");
+    EXPECT_EQ(Package(), offered);
+    EXPECT_TRUE(offered->isShowing) << "the countdown must not end before midnight";
+    EXPECT_TRUE(TimerManager::Instance()->IsTimer(offered->Key));
 }
 
 }  // namespace

@@ -118,19 +118,23 @@ bool ItemBoxDraw::SaveItemData(GameData& game, eRewardType box, const RecordList
     for (std::size_t i = 0; i < std::min(picks.size(), results.size()); ++i) {
         ItemData& pick = *picks[i];
         const ItemData& result = *results[i];
-        if (pick.gradeLevel < result.gradeLevel) {
-            ItemDataExtensions::SetItem(pick, result);
-            game.UpdateItemFactoryPower();
-            pick.noticeMarkType = eNoticeIconMarkType::New;
-            isImproved = true;
-        } else {
-            int& coins = result.itemType == eItemType::Helmet ? game.userData.helmetCoin : game.userData.weaponCoin;
-            coins = SaturateAdd(coins, ItemDataExtensions::GetGradeValue(result));
-        }
+        isImproved = KeepOrPayCoins(game, pick, result) || isImproved;
         game.OnEventQuest(eQuestTimingType::ItemBoxDraw, IsNormal(box) ? kNormalQuest : kHighQuest,
                           static_cast<int>(result.itemType), 1, 1);
     }
     game.OnEventQuest(eQuestTimingType::ItemLv, 0, 0, 0, game.GetTotalItemLevel());
     DataManager::SaveData(0);
     return isImproved;
+}
+
+bool ItemBoxDraw::KeepOrPayCoins(GameData& game, ItemData& pick, const ItemData& result) {
+    if (pick.gradeLevel < result.gradeLevel) {
+        ItemDataExtensions::SetItem(pick, result);
+        game.UpdateItemFactoryPower();
+        pick.noticeMarkType = eNoticeIconMarkType::New;
+        return true;
+    }
+    int& coins = result.itemType == eItemType::Helmet ? game.userData.helmetCoin : game.userData.weaponCoin;
+    coins = SaturateAdd(coins, ItemDataExtensions::GetGradeValue(result));
+    return false;
 }

@@ -21,5 +21,7 @@ RecordList<ItemData> GetNewRewardItemDataList(GameData& game, eRewardType box, c
 // on one item meets what the first has written. Counts the quests and saves. True when any item became better.
 bool SaveItemData(GameData& game, eRewardType box, const RecordList<ItemData>& picks,
                   const RecordList<ItemData>& results);
+// One result: the owned item takes a better grade, or the result becomes its coins. True when the item became better.
+bool KeepOrPayCoins(GameData& game, ItemData& pick, const ItemData& result);
 
 }  // namespace ItemBoxDraw

@@ -5,6 +5,7 @@
 #include "core/Util.h"
 #include "core/time/UtilTime.h"
 #include "data/DataManager.h"
+#include "data/state/GameData.h"
 #include "data/state/UserData.h"
 #include "engine/base/Math.h"
 #include "engine/serial/Archive.h"
@@ -36,6 +37,19 @@ bool IsValid(const SkillData* skill) {
 
 void UpgradeSkill(SkillData& owned, const SkillData& drawn) {
     owned.level = SaturateAdd(owned.level, drawn.level);
+}
+
+std::shared_ptr<SkillData> Collect(const std::shared_ptr<SkillData>& drawn) {
+    GameData& game = DataManager::GameData();
+    const std::shared_ptr<SkillData> owned = game.GetSkillData(drawn->Key);
+    if (!owned) {
+        drawn->noticeIconMarkType = eNoticeIconMarkType::New;
+        game.SkillDataList().push_back(drawn);
+        return nullptr;
+    }
+    auto before = std::make_shared<SkillData>(*owned);
+    UpgradeSkill(*owned, *drawn);
+    return before;
 }
 
 bool IsEquip(const SkillData& skill) {

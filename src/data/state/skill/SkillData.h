@@ -40,6 +40,9 @@ inline bool IsValid(const std::shared_ptr<SkillData>& skill) {
     return IsValid(skill.get());
 }
 void UpgradeSkill(SkillData& owned, const SkillData& drawn);
+// Adds a drawn skill as new, or merges it into the copy the player owns. Answers a copy of the owned skill as it was
+// before, or null for a first copy.
+std::shared_ptr<SkillData> Collect(const std::shared_ptr<SkillData>& drawn);
 bool IsEquip(const SkillData& skill);
 // Whether the cool-down is over.
 bool IsAvailable(const SkillData& skill);

@@ -84,6 +84,16 @@ void UpdateEffectValue(TrainingData& training) {
         (row->effectValue * static_cast<float>(training.level));
 }
 
+void UpdateAllEffectValues(TrainingData& training) {
+    if (auto* stone = dynamic_cast<TrainingStoneData*>(&training)) {
+        return GameData_TrainingStoneData_Extensions::UpdateEffectStoneValue(*stone);
+    }
+    if (auto* mine = dynamic_cast<TrainingJewelData*>(&training)) {
+        return GameData_TrainingJewelData_Extensions::UpdateEffectJewelValue(*mine);
+    }
+    UpdateEffectValue(training);
+}
+
 bool IsMaxLavel(TrainingData& training) {
     const auto* row = DataManager::GetTableTrainingData(training.Key);
     if (!row || row->maxLv <= 0 || training.level < row->maxLv) return false;

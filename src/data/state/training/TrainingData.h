@@ -60,6 +60,8 @@ namespace GameData_TrainingData_Extensions {
 // Medals for the next level; at level 0, for gaining the training.
 std::uint64_t GetPrice(const TrainingData& training);
 void UpdateEffectValue(TrainingData& training);
+// The effect of the level, with the stone steps or the mine's values for the two trainings that have them.
+void UpdateAllEffectValues(TrainingData& training);
 // Also lowers a level that lies above the maximum.
 bool IsMaxLavel(TrainingData& training);
 eNoticeIconMarkType GetNoticeMarkType(const TrainingData& training);

@@ -17,6 +17,7 @@
 #include "modes/raid/dice/UIRaidDicePopup.h"
 #include "modes/raid/lobby/UIRaidPopupFrame.h"
 #include "modes/raid/tickets/UIRaidTicket.h"
+#include "shop/notices/UIPackageNoticeFrame.h"
 #include "shop/notices/UIRaidPackagePopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/widgets/ButtonEx.h"
@@ -33,6 +34,7 @@ void UIRaidPopup::Bind(Binder& bind) {
     bind.Field("diceTxt", diceTxt);
     bind.Field("ButtonFactoryManager", ButtonFactoryManager);
     bind.Field("ButtonRaidShop", ButtonRaidShop);
+    bind.Field("RaidPackageNotice", RaidPackageNotice);
     bind.Action("OnFactoryManagerClick", &UIRaidPopup::OnFactoryManagerClick);
     bind.Action("OnRaidDiceClick", &UIRaidPopup::OnRaidDiceClick);
 }
@@ -63,8 +65,10 @@ void UIRaidPopup::OnRenewal() {
         static_cast<int>(game.RaidDataList().size()),
         [](UIRaidPopupFrame& frame, int index) { frame.OnEnter(DataManager::GameData().RaidDataList()[index]); });
     ScrollView->JumpTo(game.CurrentRaidIndex(), 0.5f);
+    // The notices first: a package that pops up now takes its timer over from them, and they return when the
+    // package's popup closes.
+    RaidPackageNotice->OnRenewal();
     CheckRaidPackage();
-    // TODO(shop): the raid package's notices show here once the shop has a template for them.
 
     bool isAnyBought = false;
     for (const auto& line : game.FactoryLineDataList()) isAnyBought = isAnyBought || line->isBuy;
@@ -92,6 +96,7 @@ void UIRaidPopup::OnLeave() {
     UIBasePopup::OnLeave();
     UIManager::Instance()->SetMenuMainState();
     RaitTicket->OnLeave();
+    RaidPackageNotice->OnLeave();
 }
 
 void UIRaidPopup::OnEvent(EventMessage& message) {
@@ -99,6 +104,7 @@ void UIRaidPopup::OnEvent(EventMessage& message) {
         case eMessage::OnRaidTicketPurchase:
         case eMessage::OnPurchaseRaidPackage: return OnRenewal();
         case eMessage::OnRaidDice: return CheckDice();
+        case eMessage::RenewalPackageNotice: return RaidPackageNotice->OnRenewal();
         default: return;
     }
 }

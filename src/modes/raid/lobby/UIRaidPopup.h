@@ -1,7 +1,7 @@
 // The raid lobby: a page for each raid field to swipe through, the tickets, the day's dice bonus, and the ways to the
 // raid shop and to the hero lines. Its Challenge asks the world map to start the raid.
 // XML: RaitTicket, ScrollView (a RecyclingList with snap, whose pattern holds a UIRaidPopupFrame), FireFrame,
-// diceTxt, ButtonFactoryManager, ButtonRaidShop; cellSize, the width of a page.
+// diceTxt, ButtonFactoryManager, ButtonRaidShop, RaidPackageNotice; cellSize, the width of a page.
 #pragma once
 
 #include "ui/framework/popups/UIBasePopup.h"
@@ -9,6 +9,7 @@
 class ButtonEx;
 class RecyclingList;
 class Text;
+class UIRaidPackageNoticeFrame;
 class UIRaidTicket;
 
 class UIRaidPopup final : public UIBasePopup {
@@ -32,6 +33,7 @@ private:
     Ref<Node> FireFrame, GoFire, ButtonRaidShop;
     Ref<Text> diceTxt;
     Ref<ButtonEx> ButtonFactoryManager;
+    Ref<UIRaidPackageNoticeFrame> RaidPackageNotice;
     float cellSize = 0;
     bool isListening = false;
 };

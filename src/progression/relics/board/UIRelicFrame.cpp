@@ -15,18 +15,16 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
-#include "flow/GameManager.h"
 #include "flow/LocalizeManager.h"
 #include "flow/notice/NoticeIconManager.h"
 #include "flow/notice/UINoticeIcon.h"
-#include "modes/bosschallenge/UIBossChallengePopup.h"
+#include "modes/bosschallenge/BossChallengeRun.h"
+#include "modes/bosschallenge/lobby/UIBossChallengePopup.h"
 #include "progression/relics/board/UIRelicFrameElem.h"
 #include "progression/relics/board/UIRelicInfoPopup.h"
 #include "progression/relics/shop/UIRelicShopPopup.h"
-#include "ui/framework/overlays/UIFade.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/popups/UIRewardEffectPopup.h"
-#include "ui/screens/main/UIManager.h"
 
 REGISTER_COMPONENT(UIRelicFrame);
 
@@ -34,9 +32,6 @@ using namespace TableKeys;
 using namespace GameData_Relic_Extensions;
 
 namespace {
-
-constexpr float kFadeSeconds = 0.3f;
-constexpr float kCoveredSeconds = 0.6f;
 
 bool IsEveryOtherRelicOwned() {
     return std::ranges::all_of(DataManager::GameData().RelicDataList(),
@@ -54,7 +49,6 @@ void UIRelicFrame::Bind(Binder& bind) {
     bind.Field("TextLock", TextLock);
     bind.Field("NoticeIconRelicShop", NoticeIconRelicShop);
     bind.Field("NoticeIconBoss", NoticeIconBoss);
-    bind.Field("ButtonBossChallenge", ButtonBossChallenge);
     bind.Action("OnBossChallengeClick", &UIRelicFrame::OnBossChallengeClick);
     bind.Action("OnRelicShopClick", &UIRelicFrame::OnRelicShopClick);
     bind.Action("OnRelicStarSlotClick", &UIRelicFrame::OnRelicStarSlotClick);
@@ -107,7 +101,6 @@ void UIRelicFrame::OnRenewal() {
 
     NoticeIconRelicShop->OnRenewal(game.GetRelicShopNoticeIconMark());
     NoticeIconBoss->OnRenewal(game.GetBossChallengeNoticeIconMark());
-    ButtonBossChallenge->SetActive(UIBossChallengePopup::IsAvailable());
     NoticeIconManager::Instance()->OnRenewalNotice(eNoticeIconType::RelicSubTab);
 }
 
@@ -135,29 +128,14 @@ void UIRelicFrame::OnEvent(EventMessage& message) {
                 ->SetData(DataManager::GameData().GetRelic(message.GetString(0)))
                 ->OnBuild();
             return;
-        case eMessage::OnBossChallengeClick: return StartBossChallenge(message.GetString(0));
+        case eMessage::OnBossChallengeClick: return BossChallengeRun::Start(message.GetString(0));
         case eMessage::OnPurchaseRelicShop: return OnRenewal();
         default: return;
     }
 }
 
-void UIRelicFrame::StartBossChallenge(std::string key) {
-    UIManager::Instance()
-        ->ShowFade(kFadeSeconds, kFadeSeconds, kCoveredSeconds, 1, 1, 1)
-        ->OnFadeInCallback([key = std::move(key)] {
-            GameData& game = DataManager::GameData();
-            game.CurrentBossChallengeData = game.GetBossChallengeData(key);
-            if (!game.CurrentBossChallengeData) return;
-            game.CurrentBossChallengeData->enterCount = SaturateAdd(game.CurrentBossChallengeData->enterCount, 1);
-            DataManager::SaveData(0);
-            UIPopupManager::Instance()->ClearPopup();
-            GameManager::Instance()->OnRestartGame(eGameState::BossChallenge,
-                                                   [] { DataManager::GameData().OnEnter_BossChallenge(); });
-        });
-}
-
 void UIRelicFrame::OnBossChallengeClick() {
-    UIBossChallengePopup::Open();
+    BossChallengeLobby::Open();
 }
 
 void UIRelicFrame::OnRelicShopClick() {

@@ -27,10 +27,9 @@ private:
     void OnRelicShopClick();
     void OnRelicStarSlotClick();
     // The white fade, and the run once it covers the screen.
-    void StartBossChallenge(std::string key);
 
     Ref<Text> TextRune, TextLock;
     std::vector<Ref<UIRelicFrameElem>> elemList;
-    Ref<Node> GoStarSlot, GoStarFinger, GoLock, ButtonBossChallenge;
+    Ref<Node> GoStarSlot, GoStarFinger, GoLock;
     Ref<UINoticeIcon> NoticeIconRelicShop, NoticeIconBoss;
 };

@@ -6,10 +6,12 @@
 #include "data/tables/records/ShopTables.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
+#include "progression/relics/shop/UIRelicShopPackageCard.h"
 
 REGISTER_COMPONENT(UIRelicShopPackageFrame);
 
 void UIRelicShopPackageFrame::Bind(Binder& bind) {
+    bind.Field("Card", Card);
     bind.Field("ImageBadge", ImageBadge);
 }
 
@@ -19,5 +21,5 @@ void UIRelicShopPackageFrame::OnEnter() {
         ShopRelicPackageExtensions::GetRelicPackageData(DataManager::GameData().ShopRelicPackageList());
     if (!package) return;
     if (const TableShopData* row = DataManager::GetTableShopData(package->Key)) ImageBadge->SetSprite(row->IconName);
-    // TODO(shop): Card->OnEnter(package) once the package card exists.
+    Card->OnEnter(package);
 }

@@ -6,14 +6,10 @@
 #include "ui/screens/main/IFrameUI.h"
 
 class Image;
-struct ShopRelicPackageData;
+class UIRelicShopPackageCard;
 
 class UIRelicShopPackageFrame final : public IFrameUI {
 public:
-    // TODO(shop): the package card derives from the shop's package card, which is still to come; until then the
-    // frame stays hidden, so that no package is drawn (and so marked as shown) that nobody can take.
-    static bool IsAvailable() { return false; }
-
     void OnStart() override {}
     // Shows the package of the day, which the popup has just picked.
     void OnEnter() override;
@@ -23,5 +19,6 @@ public:
 private:
     void Bind(Binder& bind) override;
 
+    Ref<UIRelicShopPackageCard> Card;
     Ref<Image> ImageBadge;
 };

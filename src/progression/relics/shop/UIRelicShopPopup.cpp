@@ -11,8 +11,10 @@
 #include "data/state/shop/ShopDailyData.h"
 #include "data/state/user/UserExtensions.h"
 #include "data/state/user/eCoinType.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
@@ -46,11 +48,14 @@ void UIRelicShopPopup::Bind(Binder& bind) {
     bind.Field("TextDailyTime", TextDailyTime);
     bind.Field("ImageAds", ImageAds);
     bind.Field("TextAds", TextAds);
+    bind.Value("packageHeight", packageHeight);
     bind.Action("OnAdsClick", &UIRelicShopPopup::OnAdsClick);
 }
 
 void UIRelicShopPopup::Initialize() {
     UIBasePopup::Initialize();
+    // Taken once: a pooled popup comes back with the height its last package gave it.
+    if (baseHeight <= 0 && AnimatorMainFrame) baseHeight = AnimatorMainFrame->GetNode()->Size().y;
     LogManager::SetEventADImpression(LogData::Create(LogEvent_AD_RelicShopDailyReset_Impression));
 }
 
@@ -60,13 +65,10 @@ void UIRelicShopPopup::OnEnter() {
 }
 
 void UIRelicShopPopup::EnterPackage() {
-    PackageFrame->SetActive(false);
-    packageData = nullptr;
-    if (!UIRelicShopPackageFrame::IsAvailable()) return;
     packageData = ShopRelicPackageExtensions::GetRelicPackageData(DataManager::GameData().ShopRelicPackageList());
-    if (!packageData) return;
-    PackageFrame->SetActive(true);
-    PackageFrame->OnEnter();
+    PackageFrame->SetActive(packageData != nullptr);
+    if (AnimatorMainFrame) AnimatorMainFrame->GetNode()->SetHeight(baseHeight + (packageData ? packageHeight : 0));
+    if (packageData) PackageFrame->OnEnter();
 }
 
 void UIRelicShopPopup::OnRenewal() {

@@ -39,4 +39,7 @@ private:
     Ref<UICoin> CoinRune, CoinGem;
     Ref<Text> TextDailyTime, TextAds;
     Ref<Image> ImageAds;
+    // How much taller the popup stands while the package of the day shows.
+    float packageHeight = 0;
+    float baseHeight = 0;
 };

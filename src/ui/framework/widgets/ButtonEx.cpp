@@ -41,6 +41,13 @@ void UIButtonAnimation::PlayUpAnimation() {
     tweener = Tweens::Scale(GetNode(), UnPressedScale, kReleaseSeconds).SetEase(KeyCurve{{{0, 0}, {0.5f, 2}, {1, 1}}});
 }
 
+void UIButtonAnimation::SetScales(float released, float pressed) {
+    tweener.Kill();
+    UnPressedScale = Vec2(released);
+    PressedScale = pressed / released;
+    GetNode()->SetLocalScale(UnPressedScale);
+}
+
 void UIButtonAnimation::Bind(Binder& bind) {
     bind.Self(Button);
     bind.Value("pressedScale", PressedScale);

@@ -22,6 +22,8 @@ class UIButtonAnimation final : public Component, public IPressHandler {
 public:
     void PlayDownAnimation();
     void PlayUpAnimation();
+    // For a button that changes its size with its state: the scales it rests at and shrinks to.
+    void SetScales(float released, float pressed);
 
     void OnPointerDown(const PointerEvent&) override { PlayDownAnimation(); }
     void OnPointerUp(const PointerEvent&) override { PlayUpAnimation(); }

@@ -4,11 +4,13 @@
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
 #include "engine/scene/Binder.h"
+#include "flow/states/GameStateManager.h"
 #include "flow/unlock/ContentUnlockManager.h"
 #include "ui/framework/overlays/UIFade.h"
 #include "ui/framework/overlays/UILoading.h"
 #include "ui/screens/main/UIMenu.h"
 #include "ui/screens/main/UIState.h"
+#include "ui/screens/world/UIStageStateWorld.h"
 #include "ui/screens/world/UIStageStateWorldBooster.h"
 
 REGISTER_COMPONENT(UIManager);
@@ -21,7 +23,7 @@ constexpr int kShopJewelSection = 4;
 void UIManager::OnStart() {
     State->OnStart();
     Menu->OnRenewal();
-    booster->OnEnter();
+    if (UIStageStateWorldBooster* booster = Booster()) booster->OnEnter();
 }
 
 void UIManager::OnRenewalGoods() {
@@ -38,7 +40,9 @@ void UIManager::OnEvent(EventMessage& message) {
         case eMessage::OnStartBooster:
         case eMessage::OnStopBooster:
         case eMessage::OnCloudLoadSuccess:
-        case eMessage::OnNoticeIconBooster: return booster->OnEvent(message);
+        case eMessage::OnNoticeIconBooster:
+            if (UIStageStateWorldBooster* booster = Booster()) booster->OnEvent(message);
+            return;
         default: return;
     }
 }
@@ -69,7 +73,11 @@ void UIManager::Bind(Binder& bind) {
     bind.Field("ParticleCanvas", ParticleCanvas);
     bind.Field("UIFade", Fade);
     bind.Field("UILoading", Loading);
-    bind.Field("UIStageStateWorldBooster", booster);
+}
+
+UIStageStateWorldBooster* UIManager::Booster() {
+    const auto* world = GameStateManager::Instance()->GetUIStage<UIStageStateWorld>();
+    return world ? world->Booster.Get() : nullptr;
 }
 
 // Every way into the shop comes here, so none of them opens it before the player's level does.

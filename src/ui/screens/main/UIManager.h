@@ -31,9 +31,11 @@ public:
     Ref<Node> ParticleCanvas;
     Ref<UIFade> Fade;
     Ref<UILoading> Loading;
-    Ref<UIStageStateWorldBooster> booster;
 
 private:
     void Bind(Binder& bind) override;
+    // The booster's icon stands in the world screen's band, so that it shows with the world and nowhere else, but it is
+    // told here of the booster's starts and ends on every screen. None in a scene without the world.
+    static UIStageStateWorldBooster* Booster();
     void OpenShop(int section);
 };

@@ -8,6 +8,7 @@
 #include "ui/framework/effects/EffectParticle.h"
 #include "ui/framework/effects/UIEffectBanners.h"
 #include "ui/framework/effects/UIEffectManager.h"
+#include "ui/screens/world/UIStageStateWorldBooster.h"
 #include "ui/screens/world/UIStageStateWorldSkill.h"
 #include "ui/screens/world/UIStageStateWorldToken.h"
 #include "ui/screens/world/UIStageWorldBattle.h"
@@ -49,6 +50,7 @@ void UIStageStateWorld::Bind(Binder& bind) {
     bind.Field("Battle", Battle);
     bind.Field("Skill", Skill);
     bind.Field("Token", Token);
+    bind.Field("UIStageStateWorldBooster", Booster);
 }
 
 UIBaseStageBattle* UIStageStateWorld::BaseBattle() const {

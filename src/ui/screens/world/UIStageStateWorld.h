@@ -4,6 +4,7 @@
 
 #include "ui/screens/stage/UIBaseStageStateBattleField.h"
 
+class UIStageStateWorldBooster;
 class UIStageStateWorldSkill;
 class UIStageStateWorldToken;
 class UIStageWorldBattle;
@@ -22,6 +23,7 @@ public:
     Ref<UIStageWorldBattle> Battle;
     Ref<UIStageStateWorldSkill> Skill;
     Ref<UIStageStateWorldToken> Token;
+    Ref<UIStageStateWorldBooster> Booster;
 
 private:
     void Bind(Binder& bind) override;

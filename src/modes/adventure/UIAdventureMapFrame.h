@@ -1,0 +1,36 @@
+// One world's page of the adventure map: its milestones along a drawn path, and on the player's own world the hero
+// walking to the stage reached.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+class Skeleton;
+class Text;
+class UIAdventureItem;
+class UIBezierPath;
+
+// XML: World, the page's world number; the paths PathRewardItem and PathHero in the page's space.
+class UIAdventureMapFrame final : public Component {
+public:
+    void OnEnter(int world);
+    void SetActive(bool active);
+    bool IsFocus(int world) const { return world == World; }
+    // The hero marker, shown only on the page of the current world.
+    Node* Hero() const;
+
+private:
+    void Bind(Binder& bind) override;
+    void Awake() override;
+    void PlaceItems();
+    Routine CorCharacterMove();
+
+    int World = 0;
+    Ref<Node> GoRiver, OffsetItem, OffsetHero;
+    Ref<Skeleton> ImageHero;
+    Ref<UIBezierPath> PathHero, PathRewardItem;
+    Ref<Text> TextCurrentStage;
+    std::vector<Ref<UIAdventureItem>> AdventureItemList;
+};

@@ -1,0 +1,42 @@
+// The talk box: the guide's picture and a line of the tutorial. Once the line is shown, a tap on the box (or, for a
+// timed row, the end of its time) tells the tutorial that the talk is done.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+class Animator;
+class Image;
+class Sprite;
+class Text;
+struct TableTutorialData;
+
+class UICutsceneTalk final : public Component {
+public:
+    /// Slides the box in when `isEnter`; a box already showing only pops its new line.
+    void OnEnter(const ::TableTutorialData& row, bool isEnter);
+    /// The end of the box's clips, "Enter" and "Poping" alike.
+    void OnEnterAnimationComplete();
+    void OnTalkClick();
+    void OnComplteText();
+    void OnComplteText(std::string text);
+    void SetImageChar(const Sprite* sprite);
+    void SetActive(bool isActive);
+    /// The box stands high on the screen, or low when the hole it talks about lies up there.
+    void PlaceClearOf(const Node* hole);
+    /// Ends a timed row's wait, so that a row left early cannot report itself done on the next one.
+    void StopTimer();
+
+    bool IsPrinting = false;
+    const ::TableTutorialData* TableTutorialData = nullptr;
+
+private:
+    void Bind(Binder& bind) override;
+    Routine CoTalk();
+
+    Ref<::Animator> Animator;
+    Ref<Text> TextTalk;
+    Ref<Image> ImageChar;
+    std::string cachedText;
+};
