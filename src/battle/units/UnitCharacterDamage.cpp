@@ -12,7 +12,7 @@
 #include "engine/base/Random.h"
 #include "flow/SoundManager.h"
 #include "flow/states/GameStateManager.h"
-#include "modes/colosseum/StageStateColosseum.h"
+#include "modes/colosseum/match/UIStageStateColosseum.h"
 #include "ui/screens/stage/UIBaseStageStateBattleField.h"
 
 #include "TableKeys/Define.h"
