@@ -25,5 +25,5 @@ Application::Application(Engine& engine, const ApplicationOptions& options) {
         if (!SetFlag(flag)) throw std::invalid_argument("cannot set the build flag " + flag);
     }
     Wiring::Connect();
-    engine.Service<Scene>().Load("Title");
+    engine.Service<Scene>().Load(options.firstScene);
 }

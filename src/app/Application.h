@@ -10,6 +10,8 @@ class Engine;
 struct ApplicationOptions {
     // Build flags to change, each as NAME=VALUE. Fault=NAME makes a local service fail.
     std::vector<std::string> flags;
+    // The first scene; a developer may open one of the developer scenes, such as "BalanceTest", in its place.
+    std::string firstScene = "Title";
 };
 
 class Application final {

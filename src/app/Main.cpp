@@ -40,6 +40,9 @@ int main(int argc, char** argv) try {
     CLI::App commandLine("Brassmoor: a factory of heroes.");
     commandLine.add_option("--data-dir", dataFolder, "Where the save lives")->type_name("DIR");
     commandLine.add_option("--flag", options.flags, "Changes a build flag")->type_name("NAME=VALUE");
+    commandLine
+        .add_option("--scene", options.firstScene, "Opens this scene in place of the title, such as BalanceTest")
+        ->type_name("NAME");
     CLI11_PARSE(commandLine, argc, argv);
 
     Play(dataFolder, options);

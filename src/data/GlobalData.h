@@ -15,7 +15,7 @@ struct ScriptableGlobalData final {
     bool IsDestroyData = false;  // Wipes the save at every start.
     bool IsShowTutorial = false;
     bool IsContentLock = true;  // Features open as the player progresses.
-    bool IsShowPrologue = false;
+    bool IsShowPrologue = true;
     bool IsGuidCheck = false;  // Refuses a save copied from another install.
     Vec2 StendardResolution{1080, 2160};
     SystemLanguage ForceLanguage = SystemLanguage::English;  // Applies in test mode.

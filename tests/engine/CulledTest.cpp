@@ -1,5 +1,6 @@
 #include "engine/EngineTest.h"
 #include "engine/camera/Camera.h"
+#include "engine/render/Graphic.h"
 
 using CulledTest = EngineTest;
 
@@ -12,4 +13,18 @@ TEST_F(CulledTest, IsDrawnExactlyWhileItsReachTouchesTheView) {
         engine.Step();
         EXPECT_EQ(room->IsDrawn(), isDrawn) << cameraY;
     }
+}
+
+TEST_F(CulledTest, APictureIsVisibleWhileItTouchesTheViewAndItsNodeIsOn) {
+    Build("<Camera/>");
+    // 100 pixels square; the view is 2160 pixels high.
+    Node* picture = Build(R"(<Image width="100" height="100"/>)");
+    const Graphic* graphic = picture->GetGraphic();
+    for (const auto& [y, isVisible] : {std::pair(0.0f, true), {1120, true}, {1140, false}, {-1140, false}}) {
+        picture->SetLocalPosition(Vec2(0, y));
+        EXPECT_EQ(graphic->IsVisible(), isVisible) << y;
+    }
+    picture->SetLocalPosition({});
+    picture->SetActive(false);
+    EXPECT_FALSE(graphic->IsVisible());
 }

@@ -77,14 +77,14 @@ TEST_F(UnlockTest, AnotherSaveLocksAndUnlocksWithoutPopups) {
     EXPECT_TRUE(UIPopupManager::Instance()->IsEmptyPopup());
 }
 
-TEST_F(UnlockTest, WithoutContentLockAllIsOpenButWhatTheGameLacks) {
+TEST_F(UnlockTest, WithoutContentLockAllIsOpen) {
     options.application.flags = {"IsContentLock=false"};
     Play("start");
     EXPECT_TRUE(AddWidget()->ActiveSelf());
     EXPECT_TRUE(Contents().IsContentUnlockable(eContentUnlock::Merge));
     EXPECT_TRUE(Contents().IsContentUnlockable(eContentUnlock::BossChallenge));
     EXPECT_TRUE(Contents().IsContentUnlockable(eContentUnlock::AdventureMap));
-    EXPECT_FALSE(Contents().IsContentUnlockable(eContentUnlock::WorldMapPvP));
+    EXPECT_TRUE(Contents().IsContentUnlockable(eContentUnlock::WorldMapPvP));
 }
 
 TEST_F(UnlockTest, TheRaidOpensAboveItsStageAndSaysSo) {

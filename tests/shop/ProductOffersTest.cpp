@@ -121,3 +121,20 @@ TEST_F(VacationPackageInfoTest, ARelaunchDuringTheRevealKeepsTheOfferTakenOnce) 
     EXPECT_EQ(User().jewel, jewels + kVacationPackJewels);
     Play("wait 0.5\n expect-hidden VacationPackageInfo\n expect-text TextMedal 442");
 }
+
+TEST_F(ProductOffersTest, TheTimeAwayAndVideoPopupsOfferTheirPackagesUntilTaken) {
+    Play(
+        "console UserLevel 26\n wait 5.5\n relaunch\n start\n wait 1\n away 7200\n until UIOfflineRewardPopup\n wait "
+        "3");
+    Play("tap OfflinePackageInfo\n wait 0.6\n tap ButtonPurchase\n wait 0.4\n tap StoreSheet/ButtonBuy\n wait 0.4");
+    Play("key escape\n wait 0.6\n expect-hidden UIProductInfoPopup\n expect-hidden OfflinePackageInfo");
+    EXPECT_EQ(State().ShopOfflinePackageData->userPurchaseCount, 1);
+    EXPECT_THAT(SentNames("Purchase_IAP_OfflinePack"), ElementsAre("Purchase_IAP_OfflinePack"));
+
+    Play("home\n tap TabWorldMap\n wait 1\n tap ButtonAdsReward\n wait 0.6\n tap AdsRemoveInfo\n wait 0.6");
+    Play("tap ButtonPurchase\n wait 0.4\n tap StoreSheet/ButtonBuy\n wait 0.4\n key escape\n wait 0.6");
+    EXPECT_TRUE(State().HasReward(eRewardType::SkipAdsAll));
+    Play(
+        "expect-hidden AdsRemoveInfo\n key escape\n wait 0.6\n tap ButtonAdsReward\n wait 0.6\n expect-hidden "
+        "AdsRemoveInfo");
+}

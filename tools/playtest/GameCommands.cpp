@@ -20,6 +20,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::string_view kAcceptTerms = "UITermsPopup/ButtonOk";
+// A first run tells its story before the game; `start` skips it as a player may.
+constexpr std::string_view kSkipPrologue = "Prologue/ButtonSkip";
 constexpr double kStartPatience = 30;
 // Long enough for a popup to spring open, and for the camera to reach the world.
 constexpr double kSettleSeconds = 0.6;
@@ -27,10 +29,16 @@ constexpr double kSettleSeconds = 0.6;
 void RunStart(Line line) {
     const auto isInGame = [] { return Scene::Current().Name() == "Game"; };
     const auto asksTerms = [] { return !Survey().FindAll(kAcceptTerms).empty(); };
-    line.session.RunUntil([&] { return isInGame() || asksTerms(); }, kStartPatience);
+    const auto tellsStory = [] { return !Survey().FindAll(kSkipPrologue).empty(); };
+    line.session.RunUntil([&] { return isInGame() || asksTerms() || tellsStory(); }, kStartPatience);
     if (asksTerms()) {
         line.session.RunFor(kSettleSeconds);
         Finger::Tap(line.session, Survey().TouchPoint(kAcceptTerms));
+        line.session.RunUntil([&] { return isInGame() || tellsStory(); }, kStartPatience);
+    }
+    // The skip button takes taps from the story's first frame.
+    if (tellsStory()) {
+        Finger::Tap(line.session, Survey().TouchPoint(kSkipPrologue));
         line.session.RunUntil(isInGame, kStartPatience);
     }
     if (!isInGame()) throw PlayFailure("the game did not get past the title");

@@ -12,7 +12,7 @@
 #include "engine/base/Random.h"
 #include "flow/SoundManager.h"
 #include "flow/states/GameStateManager.h"
-#include "modes/colosseum/StageStateColosseum.h"
+#include "modes/colosseum/match/UIStageStateColosseum.h"
 #include "ui/screens/stage/UIBaseStageStateBattleField.h"
 
 #include "TableKeys/Define.h"
@@ -89,7 +89,7 @@ void ShowDamageText(const std::string& guid, const Infinite& damage, const Affec
 bool IsMatchHalted() {
     const auto* colosseum =
         GameStateManager::IsValid() ? GameStateManager::Instance()->GetUIStage<UIStageStateColosseum>() : nullptr;
-    return colosseum && !colosseum->bBattle;
+    return colosseum && !colosseum->BBattle();
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include "data/state/raid/RaidStageData.h"
 #include "data/state/user/UserExtensions.h"
 #include "debug/cheats/CheatSystem.h"
+#include "flow/states/GameStateManager.h"
+#include "modes/colosseum/match/UIStageStateColosseum.h"
 #include "modes/colosseum/rules/ColosseumLeague.h"
 #include "modes/raid/lobby/UIRaidPopup.h"
+#include "modes/raid/shop/UIRaidShopPopup.h"
 #include "shop/league/UILeaguePackagePopup.h"
 #include "shop/pass/UIHeroPassPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
@@ -47,17 +50,24 @@ void Cheats::AddModes() {
             if (raid->num == num) raid->level = SaturateAdd(level, -1);
         }
         UIPopupManager::Instance()->RenewalPopup<UIRaidPopup>();
+        UIPopupManager::Instance()->RenewalPopup<UIRaidShopPopup>();
     });
     Add("BossChallengeTicket", [](int count) { User().bossChallengeTicket.AddForceTicket(count); });
 
     Add("AddPvPScore", [](int score) { User().pvpTotalScoreAdd = score; });
     Add("MinusPvPScore", [](int score) { User().pvpTotalScoreAdd = SaturateMultiply(score, -1); });
     Add("ResetPvPHero", [] { FactoryDataExtensions::SetPvPHero(User().pvpPickHero); });
+    Add("PvPTotalScore", [](int score) { User().pvpTotalScore = std::max(score, 0); });
     Add("ResetPassReward", [] { DataManager::GameData().ResetPassReward(); });
     Add("ResetHeroPass", [] { User().HeroPass = false; });
     Add("ResetLeaguePackage", [] { User().HeroLeaguePackageList.clear(); });
     Add("GetLeaguePackage", GetLeaguePackage);
-    // TODO(colosseum): the lobby opens these; until it is in the game, only these lines reach them.
+    // Settles the running colosseum round: 0 the player's hero falls, 1 the rival's, 2 both, 3 the time runs out.
+    Add("PvPRound", [](int outcome) {
+        auto* match = GameStateManager::Instance()->GetUIStage<UIStageStateColosseum>();
+        if (match) match->Cheat(static_cast<eColosseumRoundCheat>(std::clamp(outcome, 0, 3)));
+    });
+    // Straight to the pass and the offers, past the lobby.
     Add("ShowHeroPass", [] { UIHeroPassPopup::Open({}); });
     Add("ShowLeaguePackage", ShowLeaguePackage);
 }

@@ -11,8 +11,11 @@
 #include "debug/cheats/CheatSystem.h"
 #include "engine/routines/Routines.h"
 #include "flow/states/GameStateManager.h"
+#include "modes/raid/lobby/UIRaidPopup.h"
+#include "modes/raid/shop/UIRaidShopPopup.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/guide/UIGuideManager.h"
+#include "ui/framework/popups/UIPopupManager.h"
 
 namespace {
 GameData& Game() {
@@ -122,7 +125,8 @@ void Cheats::AddProgression() {
     });
     Add("SkinItemRemove", [](const CheatArguments& arguments) {
         ChangeSkins([&](SkinData& skin) { skin.isGain = skin.isGain && skin.Key != arguments.text; });
-        // TODO(raid): renew the raid shop, if it is open.
         GameStateManager::Instance()->OnRenewal();
+        UIPopupManager::Instance()->RenewalPopup<UIRaidPopup>();
+        UIPopupManager::Instance()->RenewalPopup<UIRaidShopPopup>();
     });
 }

@@ -14,6 +14,8 @@ public:
 
     // What the graphic may cover; it is not drawn while this is off screen.
     virtual Rect WorldBounds() const { return GetNode()->WorldRect(); }
+    // Whether any of it lies in the camera's view: false once it has left the screen, and while its node is off.
+    bool IsVisible() const;
     virtual void Draw(Painter& painter) = 0;
 
 protected:

@@ -9,6 +9,7 @@
 #include "data/state/GameData.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
+#include "engine/routines/Routines.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Templates.h"
 #include "flow/LocalizeManager.h"
@@ -61,7 +62,8 @@ void TitleManager::Start() {
 
 void TitleManager::StartGame() {
     if (GlobalData::IsDestroyData()) DataManager::DestoryGameData();
-    Run(CorStartLoading());
+    // The prologue ends by killing every routine; the loading waits for it, and goes on after.
+    Routines::Run(CorStartLoading(), {.owner = GetNode(), .survivesKillAll = true});
 }
 
 Wait TitleManager::ShowProgress(float percent) {
@@ -146,6 +148,7 @@ Routine TitleManager::CorTerms() {
 
 Routine TitleManager::CorPrologue() {
     if (!GlobalData::IsShowPrologue() || Preferences::GetInt(kProloguePreference) != 0) co_return;
+    if (!PrologueManager::IsValid()) co_return;
     Logo->SetActive(false);
     titleCanvas->SetActive(false);
     PrologueManager* prologue = PrologueManager::Instance();

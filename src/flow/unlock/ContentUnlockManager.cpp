@@ -55,7 +55,7 @@ void ContentUnlockManager::RefalshContentAll() {
 bool ContentUnlockManager::IsOffered(eContentUnlock content) {
     // TODO(modes): strike a content off when its screen is in the scene.
     using enum eContentUnlock;
-    static constexpr std::array kNotYet = {WorldMapPvP};
+    static constexpr std::array<eContentUnlock, 0> kNotYet{};
     return std::ranges::find(kNotYet, content) == kNotYet.end();
 }
 

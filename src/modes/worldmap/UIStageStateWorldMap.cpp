@@ -8,6 +8,7 @@
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
 #include "data/state/UserData.h"
+#include "data/state/factory/FactoryLineData.h"
 #include "data/state/training/TrainingData.h"
 #include "data/state/user/UserExtensions.h"
 #include "engine/scene/Binder.h"
@@ -20,6 +21,7 @@
 #include "modes/adventure/UIAdventurePopup.h"
 #include "modes/bosschallenge/BossChallengeRun.h"
 #include "modes/bosschallenge/lobby/UIBossChallengePopup.h"
+#include "modes/colosseum/lobby/UIColosseumPopup.h"
 #include "modes/raid/RaidRun.h"
 #include "modes/raid/lobby/UIRaidPopup.h"
 #include "modes/worldmap/UIWorldMapButton.h"
@@ -53,7 +55,7 @@ void UIStageStateWorldMap::OnStart() {
     UIBaseStageState::OnStart();
     WriteCaptions();
     ButtonAdsReward->SetIcon(ResourceManager::GetSprite("ui_319"));
-    ButtonAdventureMap->SetIcon(ResourceManager::GetSprite("ui_132"));
+    ButtonAdventureMap->SetIcon(ResourceManager::GetSprite("hub_adventure"));
     ButtonJewelMine->SetIcon(ResourceManager::GetSprite("ui_131"));
     ButtonSkill->SetIcon(ResourceManager::GetSprite("ui_372"));
     ButtonBattle->SetIcon(ResourceManager::GetSprite("ui_440"));
@@ -129,8 +131,15 @@ void UIStageStateWorldMap::OnRaidClick() {
     RaidLobby::Open();
 }
 
-// TODO(modes): the colosseum opens here once its lobby is built; its content is not offered until then.
-void UIStageStateWorldMap::OnBattleClick() {}
+// The colosseum fields a team of heroes already played, and the Berserker's line is the first it asks for.
+void UIStageStateWorldMap::OnBattleClick() {
+    const auto axe = DataManager::GameData().GetFactoryLineData(eClassType::Axe);
+    if (!axe || axe->bestLevel <= 0) return;
+    UIPopupManager::Instance()
+        ->SetPopup<UIColosseumPopup>()
+        ->OnCloseCallback([] { NoticeIconManager::Instance()->OnRenewalNotice({eNoticeIconType::WorldMapPvP}); })
+        ->OnBuild();
+}
 
 void UIStageStateWorldMap::OnBossChallengeClick() {
     BossChallengeLobby::Open();

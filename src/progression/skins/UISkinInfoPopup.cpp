@@ -12,7 +12,7 @@
 #include "flow/notice/NoticeIconManager.h"
 #include "flow/notice/UINoticeIcon.h"
 #include "flow/states/GameStateManager.h"
-#include "modes/raid/UIRaidShopPopup.h"
+#include "modes/raid/shop/UIRaidShopPopup.h"
 #include "progression/skins/UISkinCard.h"
 #include "progression/skins/UISkinInfoFrame.h"
 #include "ui/framework/popups/UIPopupManager.h"
@@ -68,7 +68,6 @@ void UISkinInfoPopup::OnRenewal() {
     GoEquipedButton->SetActive(isChoosing && SkinData->isGain && isWorn);
 
     const bool isRaidOpen =
-        UIRaidShopPopup::IsAvailable() &&
         DataManager::StageData().bestStage > DataManager::GetDefineInt(TableKeys::Define_RAID_BUTTON_UNLOCK_STAGE);
     const bool isForSale = isRaidOpen && !SkinData->isGain;
     GoRaidDisable->SetActive(!isRaidOpen && !SkinData->isGain);
@@ -79,6 +78,8 @@ void UISkinInfoPopup::OnRenewal() {
 void UISkinInfoPopup::OnEvent(EventMessage& message) {
     if (message.Id() == eMessage::OnSkinInfoPopupEquipClick || message.Id() == eMessage::OnPurchaseRaidShop)
         OnRenewal();
+    // The card's own go-shop button leads where the store button does.
+    if (message.Id() == eMessage::OnSkinItemGoShopClick) OnRaidStoreClick();
 }
 
 void UISkinInfoPopup::Bind(Binder& bind) {

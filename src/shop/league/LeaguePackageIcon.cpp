@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "modes/colosseum/ColosseumRun.h"
 #include "shop/league/LeagueOffer.h"
 #include "shop/league/UILeaguePackagePopup.h"
 
@@ -44,6 +45,5 @@ LeaguePackageIcon* LeaguePackageIcon::OnCompleteTimeCall(Method::FunctionVoid ca
 
 void LeaguePackageIcon::OnIconClick() {
     if (!shopData) return;
-    // TODO(colosseum): the close reopens the lobby alone, UIColosseumPopup, once it is in the game.
-    UILeaguePackagePopup::Open(shopData, {});
+    UILeaguePackagePopup::Open(shopData, ColosseumRun::OpenLobby);
 }

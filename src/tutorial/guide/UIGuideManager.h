@@ -1,15 +1,42 @@
-// Shows the player's next goal. TODO(guide): there are no goals yet.
+// Keeps one goal in view after the introduction: the banner, the scroll hint and the state of the goal showing. The
+// chain's place is the save's currentGuideNumber, -1 once the last goal is met.
 #pragma once
 
+#include <memory>
+
 #include "core/MonoSingleton.h"
+#include "tutorial/guide/BaseGuideState.h"
+#include "tutorial/guide/eGuideType.h"
 
 class EventMessage;
+class UIGuide;
+class UIGuideScroll;
 
 class UIGuideManager final : public MonoSingletonWithCreateDontDestory<UIGuideManager> {
 public:
-    void OnGuide(int /*number*/) {}
-    // Shows the current goal again.
-    void ReflashGuide() {}
-    void OnEvent(EventMessage&) {}
-    bool IsShow() const { return false; }
+    static constexpr int kChainOver = -1;
+
+    // Shows the goal of that number; nothing once the chain is over or when the table has no such goal.
+    void OnGuide(int number);
+    static std::unique_ptr<BaseGuideState> CreateGuideState(eGuideType type);
+    void OnEvent(EventMessage& message);
+    // After the banner has left: the goal that the completed one noted as next.
+    void OnNextGuide();
+    // The goal stops showing. It is kept until the next one ends, since it may still be at work in the call that met
+    // it.
+    void CompleteGuide() { retiredState = std::move(GuideState); }
+    bool IsShow() const { return GuideState != nullptr; }
+    // Drops the goal showing, unpaid, and shows the saved one; after a cloud load.
+    void ReflashGuide();
+
+    Ref<UIGuide> Guide;
+    Ref<UIGuideScroll> GuideScroll;
+    std::unique_ptr<BaseGuideState> GuideState;
+
+protected:
+    void Bind(Binder& bind) override;
+    void Awake() override;
+
+private:
+    std::unique_ptr<BaseGuideState> retiredState;
 };

@@ -55,6 +55,8 @@ TEST_F(AdventureTest, AClaimPaysTheKindsTheMapGrantsAndOnlyShowsTheOthers) {
     EXPECT_EQ(gems.kind, Claim::Kind::Granted);
     EXPECT_EQ(User().jewel, jewels + 50);
     EXPECT_TRUE(Milestone("gems").isReward);
+    EXPECT_EQ(ClaimMilestone(Milestone("gems")).kind, Claim::Kind::Nothing);
+    EXPECT_EQ(User().jewel, jewels + 50);
 
     const uint64_t medals = User().medal;
     const Claim shown = ClaimMilestone(Milestone("medals"));

@@ -5,8 +5,10 @@
 #include "battle/units/UnitManager.h"
 #include "core/fsm/StateID.h"
 #include "core/time/TimerManager.h"
+#include "core/time/UtilTime.h"
 #include "data/state/bosschallenge/BossChallengeData.h"
 #include "data/state/shop/ShopPackageData.h"
+#include "data/state/user/UserExtensions.h"
 #include "modes/bosschallenge/lobby/UIBossChallengeFrame.h"
 #include "modes/bosschallenge/lobby/UIBossChallengePopup.h"
 #include "modes/bosschallenge/result/UIBossChallengeResultPopup.h"
@@ -80,7 +82,7 @@ TEST_F(BossChallengeLobbyTest, AFreeEntryKeepsTheTicketsThenOneTicketLeavesNoneA
     EXPECT_EQ(Tickets().GetTicket(), tickets);
 
     FellTheBoss();
-    Play("until UIBossChallengeResultPopup 5\n wait 4\n tap ButtonFrame/Button\n wait 1.5");
+    Play("until UIBossChallengeResultPopup 5\n until ButtonFrame 8\n tap ButtonFrame/Button\n wait 1.5");
     ASSERT_EQ(State().CurrentGameState, eGameState::WorldMap);
     EXPECT_FALSE(IsShown("GoFreeButton")) << "the day's free entry is used up";
     EXPECT_TRUE(IsShown("GoButton"));
@@ -92,7 +94,9 @@ TEST_F(BossChallengeLobbyTest, AFreeEntryKeepsTheTicketsThenOneTicketLeavesNoneA
     EXPECT_EQ(FirstBoss().enterCount, 2);
 
     FellTheBoss();
-    Play("until UIBossChallengeResultPopup 5\n wait 4\n tap ButtonFrame/Button\n wait 1.5\n tap GoButton\n wait 0.5");
+    Play(
+        "until UIBossChallengeResultPopup 5\n until ButtonFrame 8\n tap ButtonFrame/Button\n wait 1.5\n tap GoButton\n "
+        "wait 0.5");
     EXPECT_TRUE(IsPopup<UIBossChallengeBuyTicketPopup>());
     EXPECT_EQ(State().CurrentGameState, eGameState::WorldMap);
     EXPECT_EQ(FirstBoss().enterCount, 2);
@@ -109,7 +113,7 @@ TEST_F(BossChallengeLobbyTest, ARunByItsTimeRevealsExactlyItsChestsAndTheExitLea
     User().exp_inf = Infinite(1'000'000'000) * 1'000'000'000;
     const int level = User().level;
     FellTheBoss();
-    Play("until UIBossChallengeResultPopup 5\n wait 4");
+    Play("until UIBossChallengeResultPopup 5\n until ButtonFrame 8");
 
     const auto boxes =
         Find<UIBossChallengeResultPopup>()->GetNode()->GetComponentsInChildren<UIBossChallengeRewardBox>();
@@ -123,6 +127,54 @@ TEST_F(BossChallengeLobbyTest, ARunByItsTimeRevealsExactlyItsChestsAndTheExitLea
     if (User().level > level) {
         EXPECT_TRUE(IsPopup<UIUserLevelUpPopup>()) << "a level gained is shown";
     }
+}
+
+TEST_F(BossChallengeLobbyTest, TheDoublerTakenOverTheResultPaysTheRunsChestsAgainAndIsOfferedNoMore) {
+    OpenLobby();
+    Enter("GoFreeButton");
+    for (int i = 0; i < 10; ++i) State().AddDamageBossChallenge(State().bossChallengeDamageMax);
+    // A chest of runes, and all the runes the run holds.
+    const auto& chests = State().BossChallengeBoxList;
+    const auto counted =
+        std::ranges::find_if(chests, [](const auto& chest) { return chest->reward.rewardType == eRewardType::Rune; });
+    ASSERT_NE(counted, chests.end());
+    const RewardData reward = (*counted)->reward;
+    int runTotal = 0;
+    for (const auto& chest : chests)
+        runTotal += chest->reward.rewardType == reward.rewardType ? chest->reward.rewardAmount : 0;
+    FellTheBoss();
+    Play(
+        "until UIBossChallengeResultPopup 5\n until ButtonFrame 8\n expect-visible OfferFrame\n expect-hidden "
+        "RelicBoxFrame");
+    const int held = User().rune;
+    ASSERT_GE(held, runTotal);
+
+    Play(
+        "tap OfferFrame/Button\n wait 0.5\n tap ButtonConfirm\n until StoreSheet\n tap StoreSheet/ButtonBuy\n wait "
+        "0.5");
+    EXPECT_EQ(User().rune, held + runTotal);
+    Play("key escape\n wait 0.5\n expect-hidden OfferFrame\n expect-visible RelicBoxFrame");
+    const auto index = std::distance(chests.begin(), counted) + 1;
+    Play("expect-text UIBossChallengeRewardBox[" + std::to_string(index) + "]/TextRewardCount X" +
+         std::to_string(reward.rewardAmount * 2));
+    // Nor does the lobby offer it any more.
+    Play("tap ButtonFrame/Button\n wait 2\n expect-visible ButtonRelic\n expect-hidden GoRelicUpgradeButton");
+}
+
+TEST_F(BossChallengeLobbyTest, TheCounterCountsDownToTheNextTicketAndShowsItWhenItComes) {
+    OpenLobby();
+    UIPopupManager::Instance()->ClearPopup();
+    Tickets().ticket = Tickets().GetTicketMax();
+    Tickets().SubTicket(1);
+    const int most = Tickets().GetTicketMax();
+    Play("tap ButtonBossChallenge\n wait 1");
+    Play("expect-text BossChallengeTicket/TextTicket " + std::to_string(most - 1) + "/" + std::to_string(most));
+    Play("expect-text BossChallengeTicket/TextTicketTimer <size=30>Next ticket in</size>\\n03:59:59");
+
+    UtilTime::AddOffset(Tickets().GetTicketChargeTime());
+    Play("wait 1");
+    Play("expect-text BossChallengeTicket/TextTicket " + std::to_string(most) + "/" + std::to_string(most));
+    Play("expect-text BossChallengeTicket/TextTicketTimer MAX");
 }
 
 TEST_F(BossChallengeLobbyTest, TheTicketShopPaysVideosAndJewelsUpToTheirLimitsAndCountsDownToMidnight) {
@@ -144,14 +196,22 @@ TEST_F(BossChallengeLobbyTest, TheTicketShopPaysVideosAndJewelsUpToTheirLimitsAn
     Play("tap UIBossChallengeBuyTicketPopup/ImageAdsButton\n wait 3");
     EXPECT_EQ(Tickets().ticket, videos) << "the day's videos are used up";
 
+    // At midnight the shop renews itself with the new day's videos.
+    UtilTime::AddOffset(GameData_User_Extensions::GetRemainDayTime(User()) + TimeSpan::FromSeconds(1));
+    Play("wait 1");
+    EXPECT_EQ(User().bossChallengeTicketAdsCount, 0);
+    EXPECT_FALSE(TimerManager::Instance()->IsTimer(UIBossChallengeBuyTicketPopup::kAdsTimerKey));
+    Play("expect-text TextAdsRewardCount Left today: " + std::to_string(videos) + "/" + std::to_string(videos));
+
     const int price = DataManager::GetDefineInt(Define_BOSSCHALLENGE_BOSSTICKET_DAY_BUY_PRICE);
+    const int held = Tickets().GetTicket();
     User().jewel = price - 1;
     Play("tap UIBossChallengeBuyTicketPopup/ImageBuyButton\n wait 0.5");
     EXPECT_EQ(User().jewel, price - 1) << "too few jewels buy nothing";
     User().jewel = price;
     Play("tap UIBossChallengeBuyTicketPopup/ImageBuyButton\n until UIRewardEffectPopup");
     EXPECT_EQ(User().jewel, 0) << "jewels equal to the price are enough";
-    EXPECT_EQ(Tickets().ticket, videos + 1);
+    EXPECT_EQ(Tickets().ticket, held + 1);
 }
 
 TEST_F(BossChallengeLobbyTest, TheBundleIsTakenOnceEvenWhenItsRevealIsSkipped) {

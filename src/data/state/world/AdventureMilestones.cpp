@@ -68,6 +68,7 @@ int MarkerStep(int currentStage, int worldNum, int maxWorld) {
 }
 
 Claim ClaimMilestone(AdventureItemData& milestone) {
+    if (milestone.isReward) return {};
     milestone.isReward = true;
     const TableAdventureItemData* row = DataManager::GetTableAdventureItemData(milestone.Key);
     if (!row) return {};

@@ -30,8 +30,8 @@ struct Claim final {
     std::shared_ptr<SkillData> skill, skillBefore;
 };
 
-// Marks the milestone claimed and grants what its row pays. The caller saves at once, so that the mark and the goods
-// reach the save together.
+// Marks the milestone claimed and grants what its row pays; a milestone claimed already pays nothing. The caller saves
+// at once, so that the mark and the goods reach the save together.
 Claim ClaimMilestone(AdventureItemData& milestone);
 
 }  // namespace AdventureMilestones

@@ -2,6 +2,7 @@
 
 #include "core/Util.h"
 #include "engine/base/Time.h"
+#include "engine/routines/Routines.h"
 #include "flow/SoundManager.h"
 #include "flow/services/OutsideServices.h"
 #include "flow/services/Settings.h"
@@ -47,7 +48,12 @@ void MediationAds::ShowRV() {
 
 void MediationAds::OnAdEvent(eAdEvent event) {
     switch (event) {
-        case eAdEvent::LoadFailed: Rerun(CorLoadLater(), kLoadTag); break;
+        case eAdEvent::LoadFailed:
+            // The first load is asked for at the title, and its retry must outlive the prologue, which ends by
+            // stopping every routine.
+            KillRoutines(kLoadTag);
+            Routines::Run(CorLoadLater(), {.owner = GetNode(), .tag = kLoadTag, .survivesKillAll = true});
+            break;
         case eAdEvent::RewardReceived: checkWatched = true; break;
         case eAdEvent::FailedToDisplay:
             Load();

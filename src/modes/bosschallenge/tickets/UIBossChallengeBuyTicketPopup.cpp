@@ -117,12 +117,13 @@ void UIBossChallengeBuyTicketPopup::StartMidnightCountdown() {
             const TimeSpan left = TimeSpan::FromSeconds(std::max(0.0, span - elapsed));
             TextAdsRewardCount->SetText(Format("{0:00}:{1:00}:{2:00}", left.Hours(), left.Minutes(), left.Seconds()));
         })
-        ->AddComplete([this] {
+        ->AddComplete([self = Ref(this)] {
             // The day's reset may run a moment behind this clock: run it first, so that the counts are today's.
             RoutineUtil::WaitFrame(
-                [this] {
+                [self] {
+                    if (!self || !self->GetNode()->ActiveInHierarchy()) return;
                     if (GameManager::IsValid()) GameManager::Instance()->CheckRemainDay();
-                    OnRenewal();
+                    self->OnRenewal();
                 },
                 kFramesAfterMidnight);
         })

@@ -16,6 +16,7 @@
 #include "modes/raid/dice/DiceFire.h"
 #include "modes/raid/dice/UIRaidDicePopup.h"
 #include "modes/raid/lobby/UIRaidPopupFrame.h"
+#include "modes/raid/shop/UIRaidShopPopup.h"
 #include "modes/raid/tickets/UIRaidTicket.h"
 #include "shop/notices/UIPackageNoticeFrame.h"
 #include "shop/notices/UIRaidPackagePopup.h"
@@ -37,13 +38,12 @@ void UIRaidPopup::Bind(Binder& bind) {
     bind.Field("RaidPackageNotice", RaidPackageNotice);
     bind.Action("OnFactoryManagerClick", &UIRaidPopup::OnFactoryManagerClick);
     bind.Action("OnRaidDiceClick", &UIRaidPopup::OnRaidDiceClick);
+    bind.Action("OnRaidShopClick", &UIRaidPopup::OnRaidShopClick);
 }
 
 void UIRaidPopup::OnEnter() {
     UIBasePopup::OnEnter();
     if (!std::exchange(isListening, true)) ScrollView->onSnapped.Add({this, &UIRaidPopup::OnScrollerSnappedDelegate});
-    // TODO(raid): the raid shop opens once its popup is built.
-    ButtonRaidShop->SetActive(false);
     // One page stands in the middle, whatever the screen's width.
     const float width = ResolutionManager::Instance()->CurrentResolution.x;
     ScrollView->SetPadding(std::trunc((width - cellSize - ScrollView->Spacing()) * 0.5f));
@@ -121,6 +121,10 @@ void UIRaidPopup::OnFactoryManagerClick() {
 
 void UIRaidPopup::OnRaidDiceClick() {
     UIPopupManager::Instance()->AddPopup<UIRaidDicePopup>()->OnBuild();
+}
+
+void UIRaidPopup::OnRaidShopClick() {
+    UIPopupManager::Instance()->AddPopup<UIRaidShopPopup>()->OnBuild();
 }
 
 namespace RaidLobby {

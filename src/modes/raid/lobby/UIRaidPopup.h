@@ -27,6 +27,7 @@ private:
     void OnScrollerSnappedDelegate(int index);
     void OnFactoryManagerClick();
     void OnRaidDiceClick();
+    void OnRaidShopClick();
 
     Ref<UIRaidTicket> RaitTicket;
     Ref<RecyclingList> ScrollView;

@@ -52,6 +52,13 @@ Graphic* SpawnMiss(Node* parent) {
     return SpawnWhite<Graphic>("UIMissImage", parent);
 }
 
+Text* SpawnWord(Node* parent, std::string_view text) {
+    Text* label = SpawnWhite<Text>("UITextLabelStr", parent);
+    label->SetGradientEnabled(true);
+    label->SetText(text);
+    return label;
+}
+
 void Pop(Graphic* label, float scale, bool isCritical, float rise) {
     label->GetNode()->SetLocalScale(isCritical ? scale * kCriticalScale : scale);
     Tweens::PunchScale(label->GetNode(), Vec2(isCritical ? kCriticalPunch : kPunch), kPunchSeconds, kPunchVibrato)

@@ -15,6 +15,8 @@ Text* SpawnPlain(Node* parent, std::string_view text);
 Text* Spawn(Node* parent, std::string_view text, std::string_view elementalKey, bool isCritical);
 // The sign of a dodge.
 Graphic* SpawnMiss(Node* parent);
+// A word rather than a number, in its own look, with its gradient on.
+Text* SpawnWord(Node* parent, std::string_view text);
 
 // Sends a placed label on its way: it pops to `scale`, more for a critical hit, and floats for a second.
 void Pop(Graphic* label, float scale, bool isCritical, float rise);

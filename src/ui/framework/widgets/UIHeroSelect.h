@@ -1,6 +1,7 @@
 // Steps through the factory lines, up to the last that was ever levelled, showing each one's hero as it is equipped.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/scene/Component.h"
@@ -19,6 +20,8 @@ public:
     void PreviousHero();
     void NextHero();
     eClassType GetClassType() const;
+    // Picks a line before OnEnter, which keeps it within the lines levelled so far.
+    void SetIndex(int index) { indexFactory = std::max(index, 0); }
 
     std::shared_ptr<FactoryLineData> currentFactoryLineData;
 

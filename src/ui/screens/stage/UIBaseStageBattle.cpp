@@ -3,10 +3,12 @@
 #include "battle/units/BaseUnit.h"
 #include "battle/units/UnitManager.h"
 #include "core/UtilText.h"
+#include "core/pools/SpawnManager.h"
 #include "data/DataManager.h"
 #include "data/state/UserData.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Binder.h"
+#include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
 #include "flow/LocalizeManager.h"
 #include "ui/framework/effects/DamageLabel.h"
@@ -25,6 +27,7 @@ constexpr float kExpSeconds = 1.5f;
 
 void UIBaseStageBattle::OnClear() {
     BaseProgress()->OnClear();
+    ClearExpTextEffects();
 }
 
 void UIBaseStageBattle::StartBattle() {
@@ -67,6 +70,18 @@ void UIBaseStageBattle::OnExpTextEffect(int exp) {
     label->SetColor(kExpColor);
     label->GetNode()->SetLocalScale(kExpScale);
     DamageLabel::Float(label, kExpRise, kExpSeconds);
+}
+
+void UIBaseStageBattle::ClearExpTextEffects() {
+    std::vector<Node*> labels;
+    for (int i = 0; i < OffsetExpTextEffect->ChildCount(); ++i) {
+        if (OffsetExpTextEffect->Child(i)->ActiveSelf()) labels.push_back(OffsetExpTextEffect->Child(i));
+    }
+    for (Node* label : labels) {
+        Tweens::Kill(label);
+        Tweens::Kill(label->GetGraphic());
+        SpawnManager::UIPool()->Despawn(label);
+    }
 }
 
 void UIBaseStageBattle::Bind(Binder& bind) {

@@ -29,6 +29,8 @@ public:
     // Only while the player wants damage numbers.
     void OnMonsterDamageTextEffect(const Infinite& damage, std::string_view elementalKey, bool isCritical);
     void OnExpTextEffect(int exp);
+    // A gain of the game that a restart ends, perhaps shown in the old language, would float on in the new one.
+    void ClearExpTextEffects();
 
 protected:
     void Bind(Binder& bind) override;

@@ -1,0 +1,71 @@
+#include "tutorial/guide/UIGuideManager.h"
+
+#include "core/bus/EventMessage.h"
+#include "data/DataManager.h"
+#include "data/state/UserData.h"
+#include "data/tables/GameTables.h"
+#include "engine/scene/Binder.h"
+#include "tutorial/guide/GuideStates.h"
+#include "tutorial/guide/UIGuide.h"
+#include "tutorial/guide/UIGuideScroll.h"
+
+REGISTER_COMPONENT(UIGuideManager);
+
+void UIGuideManager::Bind(Binder& bind) {
+    bind.Field("Guide", Guide);
+    bind.Field("GuideScroll", GuideScroll);
+}
+
+void UIGuideManager::Awake() {
+    MonoSingletonWithCreateDontDestory::Awake();
+    if (Guide) Guide->SetActive(false);
+    if (GuideScroll) GuideScroll->SetActive(false);
+}
+
+void UIGuideManager::OnGuide(int number) {
+    UserData& user = DataManager::UserData();
+    if (user.currentGuideNumber < 0) return;
+    const TableGuideData* row = GameTables::GetTableGuideData(number);
+    if (!row) return;
+    user.currentGuideNumber = number;
+    // A goal showing is replaced as it stands.
+    GuideState = CreateGuideState(static_cast<eGuideType>(row->guideType));
+    GuideState->OnEnter();
+    GuideState->OnShow();
+}
+
+std::unique_ptr<BaseGuideState> UIGuideManager::CreateGuideState(eGuideType type) {
+    switch (type) {
+        case eGuideType::Power: return std::make_unique<GuideStatePower>();
+        case eGuideType::Vacation: return std::make_unique<GuideStateVacation>();
+        case eGuideType::UserLevel: return std::make_unique<GuideStateUserLevel>();
+        case eGuideType::Stage: return std::make_unique<GuideStateStage>();
+        case eGuideType::FactoryLineWarrior: return std::make_unique<GuideStateFactoryLine>(eClassType::Sword);
+        case eGuideType::FactoryLineArcher: return std::make_unique<GuideStateFactoryLine>(eClassType::Bow);
+        case eGuideType::FactoryLineAssassin: return std::make_unique<GuideStateFactoryLine>(eClassType::Dagger);
+        case eGuideType::FactoryLineWitch: return std::make_unique<GuideStateFactoryLine>(eClassType::Wand);
+        case eGuideType::FactoryLineAxe: return std::make_unique<GuideStateFactoryLine>(eClassType::Axe);
+        case eGuideType::FactoryLineGun: return std::make_unique<GuideStateFactoryLine>(eClassType::Pistol);
+        case eGuideType::FactoryLineSpear: return std::make_unique<GuideStateFactoryLine>(eClassType::Spear);
+        case eGuideType::FactoryLineBomb: return std::make_unique<GuideStateFactoryLine>(eClassType::Boom);
+    }
+    return std::make_unique<BaseGuideState>();
+}
+
+void UIGuideManager::OnEvent(EventMessage& message) {
+    if (message.Id() == eMessage::GuideHideComplete) {
+        OnNextGuide();
+    } else if (GuideState) {
+        GuideState->OnEvent(message);
+    }
+}
+
+void UIGuideManager::OnNextGuide() {
+    // The met goal noted the next number, or the end of the chain, when it paid.
+    OnGuide(DataManager::UserData().currentGuideNumber);
+}
+
+void UIGuideManager::ReflashGuide() {
+    if (GuideState) GuideState->Cancel();
+    OnGuide(DataManager::UserData().currentGuideNumber);
+}

@@ -1,0 +1,81 @@
+#include "app/GameTest.h"
+#include "core/bus/EventManager.h"
+#include "core/bus/EventMessage.h"
+#include "tutorial/guide/UIGuideManager.h"
+
+namespace {
+
+// The chain of the guide table: 1 reach stage 5 (10 jewels), 2 the swordsman line to level 10 (15), 3 player level 3
+// (15), ..., 13 a vacation (100), the last.
+class GuideTest : public GameTest {
+protected:
+    void SetUp() override { Play("start"); }
+
+    static UIGuideManager& Guides() { return *UIGuideManager::Instance(); }
+    static void Send(eMessage id) { EventManager::Instance()->OnEvent(id); }
+};
+
+TEST_F(GuideTest, AGoalMetBeforeItShowsPaysOnceWhenTheBannerIsInAndTheNextSlidesIn) {
+    Play("console Stage 6\n wait 1");
+    const int jewels = User().jewel;
+    Play("console Guide 1\n wait 0.2");
+    EXPECT_TRUE(Guides().IsShow());
+    EXPECT_EQ(User().jewel, jewels);
+    Play("wait 0.4");
+    EXPECT_EQ(User().jewel, jewels + 10);
+    // Noted with the jewels, before the stamp and the slide.
+    EXPECT_EQ(User().currentGuideNumber, 2);
+    EXPECT_FALSE(Guides().IsShow());
+    Play("wait 2.5\n expect-text UIGuide/TextGuide Swordsman line to level 10");
+    EXPECT_EQ(User().jewel, jewels + 10);
+    EXPECT_TRUE(Guides().IsShow());
+}
+
+TEST_F(GuideTest, AGoalPassedDuringTheSlideInPaysOnce) {
+    Play("console Guide 3\n wait 0.1");
+    const int jewels = User().jewel;
+    User().level = 5;
+    Send(eMessage::OnUserLevelUp);
+    Play("wait 1");
+    EXPECT_EQ(User().jewel, jewels + 15);
+    EXPECT_EQ(User().currentGuideNumber, 4);
+}
+
+TEST_F(GuideTest, AQuitDuringTheStampNeitherPaysAgainNorLosesTheChain) {
+    Play("console Stage 6\n wait 1\n console Guide 1\n wait 0.9");
+    const int jewels = User().jewel;
+    Play("kill\n start\n wait 1");
+    EXPECT_EQ(User().jewel, jewels);
+    EXPECT_EQ(User().currentGuideNumber, 2);
+    Play("expect-text UIGuide/TextGuide Swordsman line to level 10");
+}
+
+TEST_F(GuideTest, ALanguageChangeRebuildsTheText) {
+    Play("console Guide 2\n wait 1");
+    // Deutsch.
+    Play("tap ButtonOption\n wait 0.4\n tap ButtonLanguage\n wait 0.4\n tap Language7\n wait 3");
+    Play("expect-text UIGuide/TextGuide Schwertkämpfer-Band auf Level 10");
+}
+
+TEST_F(GuideTest, TheLastGoalEndsTheChainAndLaterGoalsShowNothing) {
+    Play("console Guide 13\n wait 1");
+    const int jewels = User().jewel;
+    Send(eMessage::GuideVacation);
+    EXPECT_EQ(User().jewel, jewels + 100);
+    EXPECT_EQ(User().currentGuideNumber, UIGuideManager::kChainOver);
+    Play("wait 3");
+    Guides().OnGuide(1);
+    EXPECT_FALSE(Guides().IsShow());
+    EXPECT_EQ(User().currentGuideNumber, UIGuideManager::kChainOver);
+}
+
+TEST_F(GuideTest, ACancelledGoalPaysNothingAndTheSavedOneShowsAgain) {
+    Play("console Guide 2\n wait 1");
+    const int jewels = User().jewel;
+    User().currentGuideNumber = 5;
+    Guides().ReflashGuide();
+    Play("wait 1\n expect-text UIGuide/TextGuide Reach stage 10");
+    EXPECT_EQ(User().jewel, jewels);
+}
+
+}  // namespace
