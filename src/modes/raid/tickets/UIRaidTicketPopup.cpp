@@ -149,15 +149,26 @@ void UIRaidTicketPopup::GrantTickets(int reward, std::string_view logEvent, int 
 }
 
 void UIRaidTicketPopup::OnPurchaseItem() {
-    // The key bundle is priced in money: the store asks, and it is granted once, on the store's yes. The shop stays
-    // open after the reveal, without the bundle's panel, for the ticket bundles still on sale.
+    // The key bundle is priced in money: the store asks, and it is granted once, on the store's yes.
     const auto bundle = DataManager::GameData().ShopRaidTicketPackageData();
     if (!bundle) return;
     const std::vector<RewardData> rewards = ShopPackageDataExtensions::GetRewardDatas(*bundle);
-    PackageGrant::Buy(bundle, DataManager::GetTableShopData(bundle->Key), rewards, [self = Ref(this)] {
+    PackageGrant::BuyThen(bundle, DataManager::GetTableShopData(bundle->Key), rewards, [self = Ref(this), rewards] {
         LogManager::SetEvent(LogData::Create(LogEvent_Purchase_IAP_Keybundle));
         EventManager::Instance()->OnEvent(EventMessage::Create(eMessage::OnRaidTicketPurchase));
         UIManager::Instance()->OnRenewalGoods();
-        if (self) self->Layout();
+        if (self) self->ShowKeyBundleTaken(rewards);
     });
+}
+
+void UIRaidTicketPopup::ShowKeyBundleTaken(const std::vector<RewardData>& rewards) {
+    // Laid out at once, not when the reveal ends: the back key skips the reveal and leaves the shop open.
+    Layout();
+    UIPopupManager::Instance()
+        ->AddPopup<UIRewardEffectPopup>()
+        ->SetData(rewards)
+        ->OnComplete([self = Ref(this)] {
+            if (self) self->ClosePopup();
+        })
+        ->OnBuild();
 }
