@@ -180,3 +180,31 @@ TEST_F(HeroPassSeasonEndTest, ThePassIsNotOfferedInTheSeasonsLastTenMinutes) {
     Play("expect-visible UIHeroPassPurchasePopup/Disable\n expect-hidden StoreSheet");
     EXPECT_FALSE(User().HeroPass);
 }
+
+TEST_F(HeroPassTest, AnOwnedFlagOnThePaidTrackKeepsItsWholeLevelForSingleClaims) {
+    Reach(3, true);
+    Level(2).passRewardType = static_cast<int>(eRewardType::BonusPvPTicketMax);
+    Open();
+    Play("tap GetAllBtn\n wait 0.6\n key escape\n wait 0.6");
+    EXPECT_TRUE(Level(1).freeRewardGet && Level(3).passRewardGet);
+    EXPECT_FALSE(Level(2).freeRewardGet || Level(2).passRewardGet);
+    // Claimed alone, it is paid as a gear of that number; the free reward beside it stays.
+    Play("tap UIHeroPassCard[1]/PassFrame\n wait 0.6");
+    EXPECT_TRUE(Level(2).passRewardGet);
+    EXPECT_FALSE(Level(2).freeRewardGet);
+}
+
+TEST_F(HeroPassTest, TheLevelShownIsTheNextAndTheBarFillsWithinIt) {
+    const int top = DataManager::GetDefineInt(TableKeys::Define_HERO_PASS_LV_MAX);
+    const std::tuple<int, std::string, std::string> cases[] = {
+        {0, "1", "0/60"},
+        {PerLevel() * 4, "5", "0/60"},
+        {PerLevel() * 4 + 15, "5", "15/60"},
+        {PerLevel() * (top + 2), std::to_string(top + 1), "60/60"}};
+    for (const auto& [trophies, level, progress] : cases) {
+        User().pvpTotalScore = trophies;
+        Open();
+        Play("expect-text PassCrown/LvTxt " + level + "\n expect-text FiiTxt " + progress);
+    }
+    Play("expect-hidden GoNextFrame");
+}

@@ -4,6 +4,8 @@
 #include "data/state/UserData.h"
 #include "data/state/item/ItemData.h"
 #include "data/state/shop/ShopPackageData.h"
+#include "data/tables/records/ItemTables.h"
+#include "flow/LocalizeManager.h"
 #include "shop/league/LeagueOffer.h"
 #include "shop/league/UILeaguePackagePopup.h"
 
@@ -78,7 +80,11 @@ TEST_F(LeagueOfferTest, AnOfferThatIsNoLongerHeldIsRefused) {
 TEST_F(LeagueOfferTest, AnItemOfferGivesTheBetterGradeOrTurnsIntoCoinsOnceCaughtUp) {
     ItemData& helmet = Item(eItemType::Helmet, 2);
     Open(Hold(TableKeys::Shop_401110003, helmet.Key, 3));
-    Play("expect-visible CardFrame\n expect-hidden CoinFrame\n tap PurchaseBtn\n wait 0.4\n tap StoreSheet/ButtonBuy");
+    Play("expect-visible CardFrame\n expect-hidden CoinFrame\n tap PurchaseBtn\n wait 0.4");
+    // The store's sheet names the item and its grade.
+    const std::string line = LocalizeManager::Localize(DataManager::GetTableItemData(helmet.Key)->nameKey) + " (" +
+                             LocalizeManager::Localize(eGradeType::Unique) + ")";
+    Play("expect-text StoreSheet/Contents " + line + "\n tap StoreSheet/ButtonBuy");
     Play("wait 0.6\n key escape\n wait 0.6");
     EXPECT_EQ(helmet.gradeLevel, 3);
 

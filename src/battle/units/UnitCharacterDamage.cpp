@@ -89,7 +89,7 @@ void ShowDamageText(const std::string& guid, const Infinite& damage, const Affec
 bool IsMatchHalted() {
     const auto* colosseum =
         GameStateManager::IsValid() ? GameStateManager::Instance()->GetUIStage<UIStageStateColosseum>() : nullptr;
-    return colosseum && !colosseum->bBattle;
+    return colosseum && !colosseum->BBattle();
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ void Cheats::AddModes() {
     Add("AddPvPScore", [](int score) { User().pvpTotalScoreAdd = score; });
     Add("MinusPvPScore", [](int score) { User().pvpTotalScoreAdd = SaturateMultiply(score, -1); });
     Add("ResetPvPHero", [] { FactoryDataExtensions::SetPvPHero(User().pvpPickHero); });
+    Add("PvPTotalScore", [](int score) { User().pvpTotalScore = std::max(score, 0); });
     Add("ResetPassReward", [] { DataManager::GameData().ResetPassReward(); });
     Add("ResetHeroPass", [] { User().HeroPass = false; });
     Add("ResetLeaguePackage", [] { User().HeroLeaguePackageList.clear(); });

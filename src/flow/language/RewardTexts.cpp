@@ -7,6 +7,7 @@
 #include "data/state/GameData.h"
 #include "data/state/relic/RelicData.h"
 #include "data/state/shop/ShopPackageData.h"
+#include "data/tables/records/ItemTables.h"
 #include "flow/LocalizeManager.h"
 #include "flow/NameTable.h"
 
@@ -132,6 +133,18 @@ std::string LocalizeManager::Localize(eRewardType type, int rewardAmount, std::s
         case Gear:
             if (const auto* gear = DataManager::GetTableGearData(itemKey)) {
                 return Localize(Localize_Gear1) + " " + Util::GetTimeTopText(gear->gearMinite * kSecondsPerMinute);
+            }
+            break;
+        case RandomEquip_Grade1:
+        case RandomEquip_Grade2:
+        case RandomEquip_Grade3:
+        case RandomEquip_Grade4:
+        case RandomEquip_Grade5:
+            // An offer of one item at a grade names both, as the store's sheet lists it.
+            if (const auto* item = DataManager::GetTableItemData(itemKey)) {
+                const auto grade =
+                    static_cast<eGradeType>(static_cast<int>(type) - static_cast<int>(RandomEquip_Grade1) + 1);
+                return Format("{0} ({1})", Localize(item->nameKey), Localize(grade));
             }
             break;
         case SkinCostume:

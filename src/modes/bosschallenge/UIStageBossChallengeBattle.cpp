@@ -4,10 +4,12 @@
 #include "engine/scene/Binder.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
+#include "flow/LocalizeManager.h"
 #include "flow/SoundManager.h"
 #include "modes/bosschallenge/UIStageBossChallengeBattleProgress.h"
 #include "ui/framework/effects/DamageLabel.h"
 
+#include "TableKeys/Localize.h"
 #include "TableKeys/Sound.h"
 
 REGISTER_COMPONENT(UIStageBossChallengeBattle);
@@ -37,7 +39,8 @@ void UIStageBossChallengeBattle::OnDamage(const Infinite& /*damage*/) {
 }
 
 void UIStageBossChallengeBattle::ShowLevelUp() {
-    Text* label = DamageLabel::SpawnPlain(OffsetLevelUp, "LEVEL UP");
+    Text* label =
+        DamageLabel::SpawnPlain(OffsetLevelUp, LocalizeManager::Localize(TableKeys::Localize_BossChallengeLevelUp));
     Node* node = label->GetNode();
     node->SetLocalScale(kLevelUpScale);
     node->SetAsLastSibling();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "TableKeys/Localize.h"
 #include "battle/units/BaseUnit.h"
 #include "battle/units/UnitManager.h"
 #include "core/UtilText.h"
@@ -77,7 +78,8 @@ void UIStageBossChallengeBattleProgress::OnRenewal() {
 
 void UIStageBossChallengeBattleProgress::OnMonsterCoolTime(float curTime, float maxTime) {
     UIBaseStageBettleProgress::OnMonsterCoolTime(curTime, maxTime);
-    TextCoolTime->SetText(Format("{0:0}s", maxTime - curTime));
+    // The seconds' sign of the player's language, so that none reads a stray Latin letter.
+    TextCoolTime->SetText(Format("{0:0}{1}", maxTime - curTime, LocalizeManager::Localize(TableKeys::Localize_Time1)));
 }
 
 void UIStageBossChallengeBattleProgress::OnDamage() {
@@ -91,7 +93,8 @@ void UIStageBossChallengeBattleProgress::OnRefreshProgress() {
     const bool isFull = game.IsBossChallengeRewardBoxFull();
     if (const BaseUnit* boss = UnitManager::Instance()->GetMonster()) {
         const int level = isFull ? most : chests + 1;
-        TextTitle->SetText(Format("LV{0} {1}", level, LocalizeManager::Localize(boss->NameKey())));
+        TextTitle->SetText(Format(LocalizeManager::Localize(TableKeys::Localize_BossChallengeLevel), level,
+                                  LocalizeManager::Localize(boss->NameKey())));
     }
     TextHP->SetText(Format("{0}/{1}", Util::GetValueText(game.bossChallengeDamageMax - game.BossChallengeDamage),
                            Util::GetValueText(game.bossChallengeDamageMax)));

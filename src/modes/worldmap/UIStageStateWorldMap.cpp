@@ -55,7 +55,7 @@ void UIStageStateWorldMap::OnStart() {
     UIBaseStageState::OnStart();
     WriteCaptions();
     ButtonAdsReward->SetIcon(ResourceManager::GetSprite("ui_319"));
-    ButtonAdventureMap->SetIcon(ResourceManager::GetSprite("ui_132"));
+    ButtonAdventureMap->SetIcon(ResourceManager::GetSprite("hub_adventure"));
     ButtonJewelMine->SetIcon(ResourceManager::GetSprite("ui_131"));
     ButtonSkill->SetIcon(ResourceManager::GetSprite("ui_372"));
     ButtonBattle->SetIcon(ResourceManager::GetSprite("ui_440"));

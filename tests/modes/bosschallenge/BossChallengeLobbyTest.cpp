@@ -157,6 +157,8 @@ TEST_F(BossChallengeLobbyTest, TheDoublerTakenOverTheResultPaysTheRunsChestsAgai
     const auto index = std::distance(chests.begin(), counted) + 1;
     Play("expect-text UIBossChallengeRewardBox[" + std::to_string(index) + "]/TextRewardCount X" +
          std::to_string(reward.rewardAmount * 2));
+    // Nor does the lobby offer it any more.
+    Play("tap ButtonFrame/Button\n wait 2\n expect-visible ButtonRelic\n expect-hidden GoRelicUpgradeButton");
 }
 
 TEST_F(BossChallengeLobbyTest, TheCounterCountsDownToTheNextTicketAndShowsItWhenItComes) {

@@ -60,6 +60,7 @@ UIColosseumHeroCard* UIColosseumHeroCard::SetFactoryData(std::shared_ptr<::Facto
     return this;
 }
 
+// Turning the hero round about its upright axis is mirroring it.
 UIColosseumHeroCard* UIColosseumHeroCard::SetRotation(bool rot) {
     SkeletonCharacter->GetNode()->SetLocalScale({rot ? -1.0f : 1.0f, 1.0f});
     return this;

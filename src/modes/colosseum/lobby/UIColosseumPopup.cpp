@@ -28,6 +28,7 @@
 #include "flow/GameManager.h"
 #include "flow/LocalizeManager.h"
 #include "flow/SoundManager.h"
+#include "flow/notice/UINoticeIcon.h"
 #include "flow/services/account/GameServiceManager.h"
 #include "flow/services/ads/AdsManager.h"
 #include "flow/services/analytics/LogData.h"
@@ -154,7 +155,7 @@ void UIColosseumPopup::OnEnter() {
                 .SetLoops(-1, LoopType::Yoyo);
         },
         false);
-    NoticeIconChallenge->SetActive(user.pvpTicket >= GameData_User_Extensions::GetMaxPvPTicket(user));
+    NoticeIconChallenge->OnRenewal(user.pvpTicket >= GameData_User_Extensions::GetMaxPvPTicket(user));
     OnEnterComplete();
 }
 

@@ -16,6 +16,7 @@ class Image;
 class LeaguePackageIcon;
 class Text;
 class UIColosseumPickFrame;
+class UINoticeIcon;
 
 class UIColosseumPopup final : public UIBasePopup {
 public:
@@ -52,7 +53,8 @@ private:
     Ref<Text> NickNameTxt, ScoreTxt, MatchingTxt, TicketTimeTxt, WinCountTxt, SeasonTxt, PassLvTxt, PassExpTxt;
     Ref<ButtonEx> MatchingBtn;
     Ref<Animator> Ani;
-    Ref<Node> GoWin, GoAD, GoPassDefault, GoPassReward, NoticeIcon, NoticeIconChallenge, PassButton;
+    Ref<Node> GoWin, GoAD, GoPassDefault, GoPassReward, NoticeIcon, PassButton;
+    Ref<UINoticeIcon> NoticeIconChallenge;
     Ref<Image> PassExPImg, PassCrownImg, CrownImg;
     Ref<UIColosseumPickFrame> PickFrame;
     std::vector<Ref<LeaguePackageIcon>> Icons;

@@ -40,7 +40,7 @@ void UIColosseumTeamFrame::Bind(Binder& bind) {
 }
 
 void UIColosseumTeamFrame::OnEnter(PVP_TEAM team) {
-    Team_ = team;
+    Team = team;
     const UserData& user = DataManager::UserData();
     const auto& saved = team == PVP_TEAM::MINE ? user.pvpPickHero : user.pvpAIHero;
     FactoryData.assign(saved.begin(), saved.end());
@@ -59,7 +59,7 @@ void UIColosseumTeamFrame::ReflashCard() {
 
 float UIColosseumTeamFrame::Step() const {
     const float width = MoveTrans.empty() ? 0 : MoveTrans.front()->Size().x;
-    return Team_ == PVP_TEAM::MINE ? -width : width;
+    return Team == PVP_TEAM::MINE ? -width : width;
 }
 
 UIColosseumHeroCard* UIColosseumTeamFrame::SpawnCard(int slot, const std::shared_ptr<FactoryLineData>& line,
@@ -72,7 +72,7 @@ UIColosseumHeroCard* UIColosseumTeamFrame::SpawnCard(int slot, const std::shared
     node->SetLocalPosition(MoveTrans[slot]->LocalPosition());
     card->Anim = false;
     card->SetFactoryData(line);
-    card->SetRotation(Team_ == PVP_TEAM::MINE);
+    card->SetRotation(Team == PVP_TEAM::MINE);
     card->OnEnter(death);
     return card;
 }
@@ -132,7 +132,7 @@ void UIColosseumTeamFrame::MoveAll() {
 }
 
 void UIColosseumTeamFrame::StartMoveBelt() {
-    if (Team_ == PVP_TEAM::ENEMY) return;
+    if (Team == PVP_TEAM::ENEMY) return;
     LeftBelt->SetScrollSpeed({kBeltSpeed, 0});
     RightBelt->SetScrollSpeed({-kBeltSpeed, 0});
     for (const auto& gear : TransformGear) {
@@ -146,7 +146,7 @@ void UIColosseumTeamFrame::StartMoveBelt() {
 }
 
 void UIColosseumTeamFrame::EndMoveBelt() {
-    if (Team_ == PVP_TEAM::ENEMY) return;
+    if (Team == PVP_TEAM::ENEMY) return;
     for (const auto& gear : TransformGear) TweenObjectPool::Pause(gear.Get());
     LeftBelt->SetScrollSpeed({});
     RightBelt->SetScrollSpeed({});

@@ -32,7 +32,7 @@ public:
     void StartMachine();
     void UpdateHp();
 
-    const std::vector<std::shared_ptr<FactoryLineData>>& Team() const { return FactoryData; }
+    const std::vector<std::shared_ptr<FactoryLineData>>& Lines() const { return FactoryData; }
     // The belt is at rest.
     bool Move = true;
     Ref<UnitCharacter> unit;
@@ -52,5 +52,5 @@ private:
     Ref<Skeleton> SkeletonMachine;
     std::vector<std::shared_ptr<FactoryLineData>> FactoryData;
     std::vector<Ref<UIColosseumHeroCard>> cardList;
-    PVP_TEAM Team_ = PVP_TEAM::NONE;
+    PVP_TEAM Team = PVP_TEAM::NONE;
 };

@@ -168,7 +168,7 @@ Routine UIStageStateColosseum::CorMoveBelt() {
 }
 
 void UIStageStateColosseum::CreateUnit(PVP_TEAM team) {
-    const auto& list = Frame(team).Team();
+    const auto& list = Frame(team).Lines();
     const int index = team == PVP_TEAM::MINE ? mineIndex : enemyIndex;
     if (index < 0 || index >= std::ssize(list) || !list[index]) return;
     const FactoryLineData& line = *list[index];
@@ -206,7 +206,7 @@ void UIStageStateColosseum::BattleStart(PVP_TEAM team) {
     if (IsNewHero(team)) {
         unit->OnEnterPvP(team == PVP_TEAM::ENEMY ? eBattleZoneDirectionType::Right : eBattleZoneDirectionType::Left);
         const int index = team == PVP_TEAM::MINE ? mineIndex : enemyIndex;
-        const auto& list = Frame(team).Team();
+        const auto& list = Frame(team).Lines();
         if (index < std::ssize(list) && list[index]) {
             const AbilityData ability = FactoryDataExtensions::GetPvPFactoryAbility(*list[index], team);
             unit->SetAbility(ability);

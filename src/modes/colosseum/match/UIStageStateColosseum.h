@@ -34,13 +34,10 @@ public:
     void OnEnter() override;
     void OnEvent(EventMessage& message) override;
 
+    // A round's fight is running: the heroes' hits show their numbers only then.
     bool BBattle() const { return bBattle; }
-    void SetBBattle(bool battle) { bBattle = battle; }
     // Settles the running fight at once, as a script asks, or else the next one as soon as it begins.
     void Cheat(eColosseumRoundCheat outcome);
-
-    // A round's fight is running: the heroes' hits show their numbers only then.
-    bool bBattle = false;
 
 protected:
     float GetHeroDamageTextScale() const override { return 3; }
@@ -81,6 +78,7 @@ private:
     Ref<UIColosseumTeamFrame> TeamFrame, AIFrame;
     Ref<Animator> Animation;
     std::vector<Ref<Node>> HPFrame;
+    bool bBattle = false;
     bool WinSet = false;
     bool Draw = false;
     bool rStart = false;
