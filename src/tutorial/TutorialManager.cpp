@@ -17,11 +17,11 @@
 #include "tutorial/intro/TutorialStateClicker.h"
 #include "tutorial/intro/TutorialStateFactoryPurchase.h"
 #include "tutorial/merge/TutorialStateMerge.h"
-#include "tutorial/skill/TutorialStateSkill.h"
 #include "tutorial/overlay/UICotsceneFocusDrag.h"
 #include "tutorial/overlay/UICutsceneFocus.h"
 #include "tutorial/overlay/UICutsceneTalk.h"
 #include "tutorial/quest/TutorialStateQuest.h"
+#include "tutorial/skill/TutorialStateSkill.h"
 #include "tutorial/state/BaseTutorialState.h"
 #include "ui/framework/popups/UIPopupManager.h"
 

@@ -29,9 +29,10 @@ void SetBarsShown(bool isShown) {
         UIState& tabs = *UIManager::Instance()->State;
         isShown ? tabs.OnShowTab() : tabs.OnHideTab();
     }
-    // The goal banner comes back only with a goal to show.
-    if (UIGuideManager* guides = UIGuideManager::Instance(); guides->Guide) {
-        guides->Guide->GetNode()->SetActive(isShown && guides->IsShow());
+    // The goal banner hides with the tab bar, and comes back only when a goal is showing.
+    if (UIGuideManager::IsValid() && UIGuideManager::Instance()->Guide) {
+        UIGuideManager& guides = *UIGuideManager::Instance();
+        guides.Guide->SetActive(isShown && guides.IsShow());
     }
     auto* world = GameStateManager::IsValid() ? GameStateManager::Instance()->GetUIStage<UIStageStateWorld>() : nullptr;
     if (world && world->Battle && world->Battle->TransGold) world->Battle->TransGold->SetActive(isShown);
