@@ -13,9 +13,13 @@
 #include "flow/services/analytics/LogManager.h"
 #include "flow/unlock/ContentUnlockManager.h"
 #include "tutorial/TutorialFocusObject.h"
+#include "tutorial/factory/TutorialStateFactoryManagement.h"
+#include "tutorial/factory/TutorialStateGoldGear.h"
 #include "tutorial/factory/TutorialStateTurboBooster.h"
 #include "tutorial/intro/TutorialStateClicker.h"
 #include "tutorial/intro/TutorialStateFactoryPurchase.h"
+#include "tutorial/items/TutorialStateItemDraw.h"
+#include "tutorial/items/TutorialStateItemPromotion.h"
 #include "tutorial/merge/TutorialStateMerge.h"
 #include "tutorial/overlay/UICotsceneFocusDrag.h"
 #include "tutorial/overlay/UICutsceneFocus.h"
@@ -105,6 +109,10 @@ std::unique_ptr<BaseTutorialState> TutorialManager::CreateTutorialState(eTutoria
         case eTutorialState::TurboBooster: return std::make_unique<TutorialStateTurboBooster>();
         case eTutorialState::Merge: return std::make_unique<TutorialStateMerge>();
         case eTutorialState::Quest: return std::make_unique<TutorialStateQuest>();
+        case eTutorialState::ItemDraw: return std::make_unique<TutorialStateItemDraw>();
+        case eTutorialState::ItemPromotion: return std::make_unique<TutorialStateItemPromotion>();
+        case eTutorialState::GoldGear: return std::make_unique<TutorialStateGoldGear>();
+        case eTutorialState::FactoryManagement: return std::make_unique<TutorialStateFactoryManagement>();
         // TODO(tutorial): the states of the tutorials still to come; until then their rows show as plain pages.
         default: return std::make_unique<BaseTutorialState>();
     }
