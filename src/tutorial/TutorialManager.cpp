@@ -25,6 +25,7 @@
 #include "tutorial/overlay/UICutsceneFocus.h"
 #include "tutorial/overlay/UICutsceneTalk.h"
 #include "tutorial/quest/TutorialStateQuest.h"
+#include "tutorial/skill/TutorialStateSkill.h"
 #include "tutorial/state/BaseTutorialState.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
@@ -108,6 +109,7 @@ std::unique_ptr<BaseTutorialState> TutorialManager::CreateTutorialState(eTutoria
         case eTutorialState::FactoryPurchase: return std::make_unique<TutorialStateFactoryPurchase>();
         case eTutorialState::TurboBooster: return std::make_unique<TutorialStateTurboBooster>();
         case eTutorialState::Merge: return std::make_unique<TutorialStateMerge>();
+        case eTutorialState::Skill: return std::make_unique<TutorialStateSkill>();
         case eTutorialState::Quest: return std::make_unique<TutorialStateQuest>();
         case eTutorialState::ItemDraw: return std::make_unique<TutorialStateItemDraw>();
         case eTutorialState::ItemPromotion: return std::make_unique<TutorialStateItemPromotion>();
