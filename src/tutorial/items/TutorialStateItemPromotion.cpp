@@ -2,7 +2,6 @@
 
 #include "data/tables/records/ProgressTables.h"
 #include "tutorial/TutorialManager.h"
-#include "tutorial/overlay/UICutsceneFocus.h"
 #include "tutorial/state/BaseTutorialStatePage.h"
 
 namespace {
@@ -12,16 +11,7 @@ namespace {
 class TutorialStatePageItemPromotion_02 final : public BaseTutorialStatePage {
 public:
     void OnPlay() override {
-        const TableTutorialData& row = *CurrentTableTutorialData;
-        TutorialManager* manager = TutorialManager::Instance();
-        if (!row.focusKey.empty()) {
-            if (!TutorialManager::GetFocusObject(row.focusKey)) return OnClose();
-            if (manager->Focus) {
-                manager->Focus->Initialize();
-                manager->Focus->SetFingerActive(false);
-                manager->Focus->OnEnter(row);
-            }
-        }
+        if (!CurrentTableTutorialData->focusKey.empty() && !ShowFocus(false)) return;
         Run(CorLight());
     }
 
