@@ -17,11 +17,16 @@
 #include "tutorial/intro/TutorialStateClicker.h"
 #include "tutorial/intro/TutorialStateFactoryPurchase.h"
 #include "tutorial/merge/TutorialStateMerge.h"
+#include "tutorial/modes/TutorialAdventureMapState.h"
+#include "tutorial/modes/TutorialStateColosseum.h"
+#include "tutorial/modes/TutorialStateWorldMap.h"
 #include "tutorial/overlay/UICotsceneFocusDrag.h"
 #include "tutorial/overlay/UICutsceneFocus.h"
 #include "tutorial/overlay/UICutsceneTalk.h"
 #include "tutorial/quest/TutorialStateQuest.h"
 #include "tutorial/state/BaseTutorialState.h"
+#include "tutorial/training/TutorialStateTraining.h"
+#include "tutorial/training/TutorialStateVacationBooster.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
 REGISTER_COMPONENT(TutorialManager);
@@ -105,6 +110,13 @@ std::unique_ptr<BaseTutorialState> TutorialManager::CreateTutorialState(eTutoria
         case eTutorialState::TurboBooster: return std::make_unique<TutorialStateTurboBooster>();
         case eTutorialState::Merge: return std::make_unique<TutorialStateMerge>();
         case eTutorialState::Quest: return std::make_unique<TutorialStateQuest>();
+        case eTutorialState::Training: return std::make_unique<TutorialStateTraining>();
+        // Plain pages only: the base walks them.
+        case eTutorialState::Vacation: return std::make_unique<BaseTutorialState>();
+        case eTutorialState::VacationBooster: return std::make_unique<TutorialStateVacationBooster>();
+        case eTutorialState::WorldMap: return std::make_unique<TutorialStateWorldMap>();
+        case eTutorialState::AdventureMap: return std::make_unique<TutorialAdventureMapState>();
+        case eTutorialState::PvP: return std::make_unique<TutorialStateColosseum>();
         // TODO(tutorial): the states of the tutorials still to come; until then their rows show as plain pages.
         default: return std::make_unique<BaseTutorialState>();
     }
