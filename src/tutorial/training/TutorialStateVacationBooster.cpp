@@ -32,6 +32,8 @@ Routine TutorialStatePageVacation_02::CorBooster() {
     const auto grant = [](BoosterData& booster, eBoosterType type) {
         // A booster that had run out starts again now, as the booster popup's would; its bar counts from here.
         if (!BoosterDataExtensions::IsBooster(booster)) booster.startTime = UtilTime::Now();
+        // The length is first set when the booster popup opens; a player who never opened it would be given nothing.
+        if (booster.duration <= 0) BoosterDataExtensions::SetBoosterReady(booster);
         BoosterDataExtensions::AddBooster(booster, type);
     };
     grant(user.boosterGold, eBoosterType::Gold);
