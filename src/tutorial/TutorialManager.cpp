@@ -24,6 +24,7 @@
 #include "tutorial/overlay/UICutsceneFocus.h"
 #include "tutorial/overlay/UICutsceneTalk.h"
 #include "tutorial/quest/TutorialStateQuest.h"
+#include "tutorial/skill/TutorialStateSkill.h"
 #include "tutorial/state/BaseTutorialState.h"
 #include "tutorial/training/TutorialStateTraining.h"
 #include "tutorial/training/TutorialStateVacationBooster.h"
@@ -109,6 +110,7 @@ std::unique_ptr<BaseTutorialState> TutorialManager::CreateTutorialState(eTutoria
         case eTutorialState::FactoryPurchase: return std::make_unique<TutorialStateFactoryPurchase>();
         case eTutorialState::TurboBooster: return std::make_unique<TutorialStateTurboBooster>();
         case eTutorialState::Merge: return std::make_unique<TutorialStateMerge>();
+        case eTutorialState::Skill: return std::make_unique<TutorialStateSkill>();
         case eTutorialState::Quest: return std::make_unique<TutorialStateQuest>();
         case eTutorialState::Training: return std::make_unique<TutorialStateTraining>();
         // Plain pages only: the base walks them.
