@@ -49,6 +49,15 @@ protected:
         TutorialManager::AddFocusObject(*marker);
     }
 
+    // The training tutorial from its rebirth page, past the unlock's celebration when one opens.
+    void StartAtRebirth() {
+        SetRows(eTutorialState::Training, {{3, ""}, {4, ""}});
+        Manager().OnTutorial(eTutorialState::Training);
+        if (UIPopupManager::Instance()->FindPopup<UIContentUnlockEffectPopup>()) {
+            Play("wait 1\ntap UIContentUnlockEffectPopup");
+        }
+    }
+
     static TutorialManager& Manager() { return *TutorialManager::Instance(); }
     static int Page() { return Manager().CurrentPageNumber(); }
     static bool IsFocusShown() { return Manager().Focus->GetNode()->ActiveSelf(); }
@@ -89,11 +98,8 @@ TEST_F(TutorialPagesTest, TheConfirmationPageWaitsWithNothingShownWhileNoAlertIs
 }
 
 TEST_F(TutorialPagesTest, TheRebirthPagePaysOneMedalWhenItLandsAndNotBefore) {
-    SetRows(eTutorialState::Training, {{3, ""}, {4, ""}});
     const auto medals = User().medal;
-    Manager().OnTutorial(eTutorialState::Training);
-    if (UIPopupManager::Instance()->FindPopup<UIContentUnlockEffectPopup>())
-        Play("wait 1\ntap UIContentUnlockEffectPopup");
+    StartAtRebirth();
     Play("wait 1.4");
     EXPECT_EQ(User().medal, medals);
     Play("wait 3");
@@ -102,11 +108,8 @@ TEST_F(TutorialPagesTest, TheRebirthPagePaysOneMedalWhenItLandsAndNotBefore) {
 }
 
 TEST_F(TutorialPagesTest, AMedalInFlightIsNotPaidWhenTheTutorialCloses) {
-    SetRows(eTutorialState::Training, {{3, ""}, {4, ""}});
     const auto medals = User().medal;
-    Manager().OnTutorial(eTutorialState::Training);
-    if (UIPopupManager::Instance()->FindPopup<UIContentUnlockEffectPopup>())
-        Play("wait 1\ntap UIContentUnlockEffectPopup");
+    StartAtRebirth();
     Play("wait 1.6");
     Manager().OnEvent(eMessage::CloseTutorial);
     Play("wait 3");
