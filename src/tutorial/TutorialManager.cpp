@@ -21,12 +21,17 @@
 #include "tutorial/items/TutorialStateItemDraw.h"
 #include "tutorial/items/TutorialStateItemPromotion.h"
 #include "tutorial/merge/TutorialStateMerge.h"
+#include "tutorial/modes/TutorialAdventureMapState.h"
+#include "tutorial/modes/TutorialStateColosseum.h"
+#include "tutorial/modes/TutorialStateWorldMap.h"
 #include "tutorial/overlay/UICotsceneFocusDrag.h"
 #include "tutorial/overlay/UICutsceneFocus.h"
 #include "tutorial/overlay/UICutsceneTalk.h"
 #include "tutorial/quest/TutorialStateQuest.h"
 #include "tutorial/skill/TutorialStateSkill.h"
 #include "tutorial/state/BaseTutorialState.h"
+#include "tutorial/training/TutorialStateTraining.h"
+#include "tutorial/training/TutorialStateVacationBooster.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
 REGISTER_COMPONENT(TutorialManager);
@@ -115,6 +120,13 @@ std::unique_ptr<BaseTutorialState> TutorialManager::CreateTutorialState(eTutoria
         case eTutorialState::ItemPromotion: return std::make_unique<TutorialStateItemPromotion>();
         case eTutorialState::GoldGear: return std::make_unique<TutorialStateGoldGear>();
         case eTutorialState::FactoryManagement: return std::make_unique<TutorialStateFactoryManagement>();
+        case eTutorialState::Training: return std::make_unique<TutorialStateTraining>();
+        // Plain pages only: the base walks them.
+        case eTutorialState::Vacation: return std::make_unique<BaseTutorialState>();
+        case eTutorialState::VacationBooster: return std::make_unique<TutorialStateVacationBooster>();
+        case eTutorialState::WorldMap: return std::make_unique<TutorialStateWorldMap>();
+        case eTutorialState::AdventureMap: return std::make_unique<TutorialAdventureMapState>();
+        case eTutorialState::PvP: return std::make_unique<TutorialStateColosseum>();
         // TODO(tutorial): the states of the tutorials still to come; until then their rows show as plain pages.
         default: return std::make_unique<BaseTutorialState>();
     }
