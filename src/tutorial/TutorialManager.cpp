@@ -21,6 +21,7 @@
 #include "tutorial/overlay/UICutsceneFocus.h"
 #include "tutorial/overlay/UICutsceneTalk.h"
 #include "tutorial/quest/TutorialStateQuest.h"
+#include "tutorial/skill/TutorialStateSkill.h"
 #include "tutorial/state/BaseTutorialState.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
@@ -104,6 +105,7 @@ std::unique_ptr<BaseTutorialState> TutorialManager::CreateTutorialState(eTutoria
         case eTutorialState::FactoryPurchase: return std::make_unique<TutorialStateFactoryPurchase>();
         case eTutorialState::TurboBooster: return std::make_unique<TutorialStateTurboBooster>();
         case eTutorialState::Merge: return std::make_unique<TutorialStateMerge>();
+        case eTutorialState::Skill: return std::make_unique<TutorialStateSkill>();
         case eTutorialState::Quest: return std::make_unique<TutorialStateQuest>();
         // TODO(tutorial): the states of the tutorials still to come; until then their rows show as plain pages.
         default: return std::make_unique<BaseTutorialState>();

@@ -327,8 +327,14 @@ public:
     std::shared_ptr<SkillData> CurrentSkillData;
     float skillPower = 0;
     void InitializeData_Skill();
+    // The lists that every screen and rule works on: the player's own, or copies while a tutorial holds them apart,
+    // which stay the current ones even while empty.
+    RecordList<SkillData>* currentSkillDataList = nullptr;
+    RecordList<SkillSlotData>* currentSkillSlotDataList = nullptr;
     RecordList<SkillData>& SkillDataList();
     RecordList<SkillSlotData>& SkillSlotDataList();
+    const RecordList<SkillData>& SkillDataList() const;
+    const RecordList<SkillSlotData>& SkillSlotDataList() const;
     float SkillPower();  // GetSkillPower, cached until UpdateSkillPower.
     float GetSkillPower() const;
     void UpdateSkillPower();

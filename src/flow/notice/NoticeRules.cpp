@@ -38,7 +38,7 @@ bool AwaitsTutorial(const GameData& game, eTutorialState tutorial) {
 Mark SkillTabMark(const GameData& game) {
     if (IsLocked(eContentUnlock::Skill)) return Mark::None;
     if (AwaitsTutorial(game, eTutorialState::Skill)) return Mark::Notice;
-    for (const auto& skill : game.userData.skillDataList) {
+    for (const auto& skill : game.SkillDataList()) {
         if (skill->noticeIconMarkType != Mark::None) return skill->noticeIconMarkType;
     }
     return Mark::None;

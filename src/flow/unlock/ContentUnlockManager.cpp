@@ -53,8 +53,8 @@ void ContentUnlockManager::RefalshContentAll() {
 }
 
 bool ContentUnlockManager::IsOffered(eContentUnlock content) {
-    // TODO(modes): strike a content off when its screen is in the scene.
-    using enum eContentUnlock;
+    // A content whose screen is not in the game yet is listed here: it stays locked, and says nothing of what opens
+    // it. Every content has its screen now.
     static constexpr std::array<eContentUnlock, 0> kNotYet{};
     return std::ranges::find(kNotYet, content) == kNotYet.end();
 }

@@ -12,6 +12,7 @@
 #include "flow/states/GameStateManager.h"
 #include "progression/skills/UISkillCard.h"
 #include "progression/skills/UISkillSlot.h"
+#include "tutorial/TutorialFocusObject.h"
 
 #include "TableKeys/Define.h"
 
@@ -47,12 +48,12 @@ void UIStageStateSkillSlotFrame::OnPointEquipSlot(bool isShown) {
 void UIStageStateSkillSlotFrame::OnEquipSkillCard(std::shared_ptr<SkillData> skill, SkillSlotData* slot) {
     if (!slot) slot = GetUnlockSlotData();
     if (!slot) return;
-    GameData_User_Extensions::EquipSkill(DataManager::UserData(), *slot, std::move(skill));
+    GameData_User_Extensions::EquipSkill(DataManager::GameData().SkillDataList(), *slot, std::move(skill));
     GameStateManager::Instance()->OnRenewalUIStage(eGameState::Skill);
 }
 
 void UIStageStateSkillSlotFrame::OnUnEquipSkillCard(SkillSlotData& slot) {
-    GameData_User_Extensions::UnEquipSkill(DataManager::UserData(), slot);
+    GameData_User_Extensions::UnEquipSkill(DataManager::GameData().SkillDataList(), slot);
     GameStateManager::Instance()->OnRenewalUIStage(eGameState::Skill);
 }
 
@@ -89,7 +90,10 @@ Card* UIStageStateSkillCardFrame::CreateCard(std::string_view item, Node* grid) 
 }
 
 void UIStageStateSkillCardFrame::ReflashSkillCard() {
-    for (const UISkillCard* card : std::exchange(SkillCardList, {})) SpawnManager::UIPool()->Despawn(card->GetNode());
+    for (const UISkillCard* card : std::exchange(SkillCardList, {})) {
+        TutorialFocusObject::SetNumberAll(*card->GetNode(), std::nullopt);
+        SpawnManager::UIPool()->Despawn(card->GetNode());
+    }
 
     GameData& game = DataManager::GameData();
     for (const auto& skill : game.SkillDataList()) {
@@ -102,7 +106,11 @@ void UIStageStateSkillCardFrame::ReflashSkillCard() {
 }
 
 void UIStageStateSkillCardFrame::CreateSkillCard(std::shared_ptr<SkillData> skill) {
-    if (auto* card = CreateCard<UISkillCard>("UISkillCard", GridLayoutGroup)) card->OnEnter(std::move(skill));
+    auto* card = CreateCard<UISkillCard>("UISkillCard", GridLayoutGroup);
+    if (!card) return;
+    card->OnEnter(std::move(skill));
+    // The tutorials point at an owned card by its place in the list.
+    TutorialFocusObject::SetNumberAll(*card->GetNode(), static_cast<int>(SkillCardList.size()));
 }
 
 void UIStageStateSkillCardFrame::CreateDisableCard(std::string_view key) {

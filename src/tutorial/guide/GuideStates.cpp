@@ -43,47 +43,29 @@ Routine FollowArcherLine() {
 
 }  // namespace
 
-void GuideStatePower::OnEvent(EventMessage& message) {
+void GuideStateThreshold::OnEvent(EventMessage& message) {
     BaseGuideState::OnEvent(message);
-    if (message.Id() == eMessage::OnFactoryLineLevelUp) Test();
+    if (message.Id() == retest) Test();
 }
 
-void GuideStatePower::OnShowComplete() {
-    Test();
+void GuideStateThreshold::Test() {
+    if (IsMet()) OnComplete();
 }
 
-void GuideStatePower::Test() {
-    if (DataManager::GameData().FactoryLineListPower() > Infinite(TableGuideData.value)) OnComplete();
-}
-
-void GuideStateStage::OnEvent(EventMessage& message) {
-    BaseGuideState::OnEvent(message);
-    if (message.Id() == eMessage::OnNextStage) Test();
+bool GuideStatePower::IsMet() const {
+    return DataManager::GameData().FactoryLineListPower() > Infinite(TableGuideData.value);
 }
 
 void GuideStateStage::OnShow() {
     ShowText(Format(LocalizeManager::Localize(TableGuideData.stringKey), TableGuideData.value));
 }
 
-void GuideStateStage::OnShowComplete() {
-    Test();
+bool GuideStateStage::IsMet() const {
+    return DataManager::UserData().stageData.bestStage >= TableGuideData.value;
 }
 
-void GuideStateStage::Test() {
-    if (DataManager::UserData().stageData.bestStage >= TableGuideData.value) OnComplete();
-}
-
-void GuideStateUserLevel::OnEvent(EventMessage& message) {
-    BaseGuideState::OnEvent(message);
-    if (message.Id() == eMessage::OnUserLevelUp) Test();
-}
-
-void GuideStateUserLevel::OnShowComplete() {
-    Test();
-}
-
-void GuideStateUserLevel::Test() {
-    if (DataManager::UserData().level >= TableGuideData.value) OnComplete();
+bool GuideStateUserLevel::IsMet() const {
+    return DataManager::UserData().level >= TableGuideData.value;
 }
 
 void GuideStateVacation::OnEvent(EventMessage& message) {

@@ -1,39 +1,55 @@
 // The goals that test themselves: each tests once when the banner has slid in, and again on its own messages.
 #pragma once
 
+#include "core/bus/eMessage.h"
 #include "data/enums/HeroEnums.h"
 #include "tutorial/guide/BaseGuideState.h"
 
 struct FactoryLineData;
 
-// The bought lines' power above the goal's value.
-class GuideStatePower final : public BaseGuideState {
+// A goal met by a count of the player's reaching a threshold, tested again whenever one message comes.
+class GuideStateThreshold : public BaseGuideState {
 public:
+    explicit GuideStateThreshold(eMessage retest) : retest(retest) {}
+
     void OnEvent(EventMessage& message) override;
-    void OnShowComplete() override;
+    void OnShowComplete() override { Test(); }
+
+protected:
+    virtual bool IsMet() const = 0;
 
 private:
     void Test();
+
+    eMessage retest;
+};
+
+// The bought lines' power above the goal's value.
+class GuideStatePower final : public GuideStateThreshold {
+public:
+    GuideStatePower() : GuideStateThreshold(eMessage::OnFactoryLineLevelUp) {}
+
+protected:
+    bool IsMet() const override;
 };
 
 // The best stage at least the value; its text names only the stage.
-class GuideStateStage final : public BaseGuideState {
+class GuideStateStage final : public GuideStateThreshold {
 public:
-    void OnEvent(EventMessage& message) override;
-    void OnShow() override;
-    void OnShowComplete() override;
+    GuideStateStage() : GuideStateThreshold(eMessage::OnNextStage) {}
 
-private:
-    void Test();
+    void OnShow() override;
+
+protected:
+    bool IsMet() const override;
 };
 
-class GuideStateUserLevel final : public BaseGuideState {
+class GuideStateUserLevel final : public GuideStateThreshold {
 public:
-    void OnEvent(EventMessage& message) override;
-    void OnShowComplete() override;
+    GuideStateUserLevel() : GuideStateThreshold(eMessage::OnUserLevelUp) {}
 
-private:
-    void Test();
+protected:
+    bool IsMet() const override;
 };
 
 // Met when the vacation's popups close.

@@ -8,6 +8,8 @@
 #include "engine/tweens/Tweens.h"
 #include "flow/states/GameStateManager.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/guide/UIGuide.h"
+#include "tutorial/guide/UIGuideManager.h"
 #include "ui/screens/main/UIManager.h"
 #include "ui/screens/main/UIState.h"
 #include "ui/screens/world/UIStageStateWorld.h"
@@ -27,7 +29,11 @@ void SetBarsShown(bool isShown) {
         UIState& tabs = *UIManager::Instance()->State;
         isShown ? tabs.OnShowTab() : tabs.OnHideTab();
     }
-    // TODO(guide): the goal banner hides and shows with the tab bar, once it is in the game.
+    // The goal banner hides with the tab bar, and comes back only when a goal is showing.
+    if (UIGuideManager::IsValid() && UIGuideManager::Instance()->Guide) {
+        UIGuideManager& guides = *UIGuideManager::Instance();
+        guides.Guide->SetActive(isShown && guides.IsShow());
+    }
     auto* world = GameStateManager::IsValid() ? GameStateManager::Instance()->GetUIStage<UIStageStateWorld>() : nullptr;
     if (world && world->Battle && world->Battle->TransGold) world->Battle->TransGold->SetActive(isShown);
 }

@@ -21,9 +21,9 @@ constexpr int kSkillSlotCount = 3;
 // A new player's first draws are not left to chance.
 constexpr std::array kFirstDraws = {TableKeys::Skill_SupportUnit_251010006, TableKeys::Skill_StatueGold_251010005};
 
-RecordList<SkillData> GetEquippedSkills(const UserData& user) {
+RecordList<SkillData> GetEquippedSkills(const RecordList<SkillSlotData>& slots) {
     RecordList<SkillData> skills;
-    for (const auto& slot : user.skillSlotDataList) {
+    for (const auto& slot : slots) {
         if (!GameData_SkillSlotData_Extensions::IsEmpty(*slot)) skills.push_back(slot->skillData);
     }
     return skills;
@@ -37,11 +37,19 @@ void GameData::InitializeData_Skill() {
 }
 
 RecordList<SkillData>& GameData::SkillDataList() {
-    return userData.skillDataList;
+    return currentSkillDataList ? *currentSkillDataList : userData.skillDataList;
 }
 
 RecordList<SkillSlotData>& GameData::SkillSlotDataList() {
-    return userData.skillSlotDataList;
+    return currentSkillSlotDataList ? *currentSkillSlotDataList : userData.skillSlotDataList;
+}
+
+const RecordList<SkillData>& GameData::SkillDataList() const {
+    return currentSkillDataList ? *currentSkillDataList : userData.skillDataList;
+}
+
+const RecordList<SkillSlotData>& GameData::SkillSlotDataList() const {
+    return currentSkillSlotDataList ? *currentSkillSlotDataList : userData.skillSlotDataList;
 }
 
 float GameData::SkillPower() {
@@ -60,15 +68,15 @@ void GameData::UpdateSkillPower() {
 
 int GameData::GetAllSkillLevel() const {
     int total = 0;
-    for (const auto& skill : userData.skillDataList) {
+    for (const auto& skill : SkillDataList()) {
         if (GameData_SkillData_Extensions::IsValid(skill)) total = SaturateAdd(total, skill->level);
     }
-    for (const auto& skill : GetEquippedSkills(userData)) total = SaturateAdd(total, skill->level);
+    for (const auto& skill : GetEquippedSkills(SkillSlotDataList())) total = SaturateAdd(total, skill->level);
     return total;
 }
 
 int GameData::GetSkillCollectCount() const {
-    return static_cast<int>(userData.skillDataList.size() + GetEquippedSkills(userData).size());
+    return static_cast<int>(SkillDataList().size() + GetEquippedSkills(SkillSlotDataList()).size());
 }
 
 int GameData::GetSkillMaxCount() const {
@@ -104,11 +112,11 @@ std::shared_ptr<SkillData> GameData::GetDrawSkillData() const {
 
     // A skill won on the adventure map joins the draw only while it is owned and not in a slot.
     const auto* drawn = ListExtensions::Random(DataManager::GetTableSkillData().Where(
-        [&](const TableSkillData& row) { return row.unlockWorld == 0 || FindByKey(userData.skillDataList, row.Key); }));
+        [&](const TableSkillData& row) { return row.unlockWorld == 0 || FindByKey(SkillDataList(), row.Key); }));
     return drawn ? GetDrawSkillData(drawn->Key) : nullptr;
 }
 
 std::shared_ptr<SkillData> GameData::GetSkillData(std::string_view key) const {
-    if (auto owned = FindByKey(userData.skillDataList, key)) return owned;
-    return FindByKey(GetEquippedSkills(userData), key);
+    if (auto owned = FindByKey(SkillDataList(), key)) return owned;
+    return FindByKey(GetEquippedSkills(SkillSlotDataList()), key);
 }

@@ -53,7 +53,7 @@ std::shared_ptr<SkillData> Collect(const std::shared_ptr<SkillData>& drawn) {
 }
 
 bool IsEquip(const SkillData& skill) {
-    return std::ranges::any_of(DataManager::UserData().skillSlotDataList, [&](const auto& slot) {
+    return std::ranges::any_of(DataManager::GameData().SkillSlotDataList(), [&](const auto& slot) {
         return IsValid(slot->skillData) && slot->skillData->Key == skill.Key;
     });
 }

@@ -83,14 +83,22 @@ void UpdateSkillSlotUnlock(UserData& user) {
 }
 
 void EquipSkill(UserData& user, SkillSlotData& slot, std::shared_ptr<SkillData> skill) {
-    UnEquipSkill(user, slot);
-    std::erase(user.skillDataList, skill);
-    slot.skillData = std::move(skill);
+    EquipSkill(user.skillDataList, slot, std::move(skill));
 }
 
 void UnEquipSkill(UserData& user, SkillSlotData& slot) {
+    UnEquipSkill(user.skillDataList, slot);
+}
+
+void EquipSkill(RecordList<SkillData>& owned, SkillSlotData& slot, std::shared_ptr<SkillData> skill) {
+    UnEquipSkill(owned, slot);
+    std::erase(owned, skill);
+    slot.skillData = std::move(skill);
+}
+
+void UnEquipSkill(RecordList<SkillData>& owned, SkillSlotData& slot) {
     // An empty slot comes back from the save holding a skill without a key.
-    if (slot.skillData && !slot.skillData->Key.empty()) user.skillDataList.push_back(slot.skillData);
+    if (slot.skillData && !slot.skillData->Key.empty()) owned.push_back(slot.skillData);
     slot.skillData = nullptr;
 }
 

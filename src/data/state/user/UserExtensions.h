@@ -73,6 +73,9 @@ int GetMpRecovery(const UserData& user);
 void UpdateSkillSlotUnlock(UserData& user);
 void EquipSkill(UserData& user, SkillSlotData& slot, std::shared_ptr<SkillData> skill);
 void UnEquipSkill(UserData& user, SkillSlotData& slot);
+// The same on a list of owned skills of the caller's choice: the game's current one, which a tutorial may hold apart.
+void EquipSkill(RecordList<SkillData>& owned, SkillSlotData& slot, std::shared_ptr<SkillData> skill);
+void UnEquipSkill(RecordList<SkillData>& owned, SkillSlotData& slot);
 
 // The merge board.
 void AddNormalPiece(UserData& user, int amount);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Binder.h"
+#include "flow/SoundManager.h"
 
 REGISTER_COMPONENT(BasePrologueActor);
 
@@ -10,6 +11,10 @@ void BasePrologueActor::Bind(Binder& bind) {
     // A machine's stroke ends by readying its next part.
     bind.Action("PlayAction", [this](const Argument&) { PlayAction(); });
     bind.Action("ReadyAction", [this](const Argument&) { ReadyAction(); });
+    // The sound of a stroke, a blow or a pop, on the frame of the animation that makes it.
+    bind.Action("CallSound", [](const Argument& key) {
+        if (const auto* name = std::get_if<std::string>(&key)) SoundManager::OnPlay(*name, 0, false);
+    });
 }
 
 void BasePrologueActor::ReadyAction() {
