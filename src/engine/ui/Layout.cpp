@@ -81,6 +81,7 @@ void Grid::Bind(Binder& bind) {
     bind.Value("cell", cellSize);
     bind.Value("spacing", spacing);
     bind.Value("columns", columns);
+    bind.Value("alignLastRow", alignsLastRow);
     if (columns < 1) bind.Fail("a grid needs at least one column");
 }
 
@@ -93,8 +94,12 @@ void Grid::Arrange(const std::vector<Node*>& items) {
     const Rect block = PlaceBlock(glm::max(cells * pitch - spacing, Vec2{}), 1);
 
     const Vec2 first{block.min.x + cell.x / 2, block.max.y - cell.y / 2};
+    const int lastRow = (count - 1) / columns;
+    const int emptyCells = columns * (lastRow + 1) - count;
+    const float lastRowShift = alignsLastRow ? emptyCells * pitch.x * alignment.x : 0;
     for (int i = 0; i < count; ++i) {
         if (resizes) items[i]->SetSize(cell);
-        PlaceItem(*items[i], first + Vec2(i % columns, -(i / columns)) * pitch);
+        const Vec2 center = first + Vec2(i % columns, -(i / columns)) * pitch;
+        PlaceItem(*items[i], center + Vec2(i / columns == lastRow ? lastRowShift : 0, 0));
     }
 }

@@ -58,12 +58,13 @@ public:
 };
 
 // Equal cells in rows, from the top left. XML: cell="w h" (without it, children keep the first one's size), spacing,
-// columns.
+// columns, and alignLastRow, which sets a short last row by the grid's own align across, as a shelf of offers is.
 class Grid final : public Layout {
 public:
     Vec2 cellSize{};
     Vec2 spacing{};
     int columns = 1;
+    bool alignsLastRow = false;
 
 protected:
     void Bind(Binder& bind) override;

@@ -1,7 +1,6 @@
 #include "flow/unlock/ContentUnlockManager.h"
 
 #include <algorithm>
-#include <array>
 
 #include "data/DataManager.h"
 #include "data/GlobalData.h"
@@ -17,7 +16,6 @@ void ContentUnlockManager::AssignIContentAccess(eContentUnlock content, IContent
 }
 
 bool ContentUnlockManager::IsContentUnlockable(eContentUnlock content) const {
-    if (!IsOffered(content)) return false;
     if (!GlobalData::IsContentLock()) return true;
     const std::vector<IContentUnlock*> widgets = Pending(content);
     return widgets.empty() || std::ranges::any_of(widgets, &IContentUnlock::IsContentUnlockable);
@@ -50,13 +48,6 @@ void ContentUnlockManager::RefalshContentAll() {
         unlockDictionary[content] = widgets;
         CheckContentUnlock(content);
     }
-}
-
-bool ContentUnlockManager::IsOffered(eContentUnlock content) {
-    // A content whose screen is not in the game yet is listed here: it stays locked, and says nothing of what opens
-    // it. Every content has its screen now.
-    static constexpr std::array<eContentUnlock, 0> kNotYet{};
-    return std::ranges::find(kNotYet, content) == kNotYet.end();
 }
 
 bool ContentUnlockManager::IsTutorialReached(eTutorialState tutorial) {

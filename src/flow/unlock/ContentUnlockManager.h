@@ -24,8 +24,6 @@ public:
     // Tests every widget ever registered again, without popups: the saved game has been replaced.
     void RefalshContentAll();
 
-    // False for a feature whose screen the game does not have. It stays locked whatever the player does.
-    static bool IsOffered(eContentUnlock content);
     // The condition of the widgets that a tutorial introduces: it is complete or running.
     static bool IsTutorialReached(eTutorialState tutorial);
 

@@ -59,14 +59,12 @@ bool UIContentStateTab::IsContentUnlockable() const {
 void UIContentStateTab::SetLock() {
     UIContentIcon::Show(TouchBlock, true);
     UIContentIcon::Show(LockIcon, true);
-    // No level is promised for a tab that none opens.
-    levelText->SetText(ContentUnlockManager::IsOffered(eContentUnlock) ? std::to_string(unlockLevel) : "");
+    levelText->SetText(std::to_string(unlockLevel));
     ContentTablIcon->SetActive(false);
 }
 
 void UIContentStateTab::OnLockedClick() {
     lockShake->Play("Shake");
-    if (!ContentUnlockManager::IsOffered(eContentUnlock)) return;
     const std::string text = Format(LocalizeManager::Localize(TableKeys::Localize_Popup108), unlockLevel);
     UIToastManager::Instance()->SetToastText(text)->OnBuild();
 }

@@ -19,10 +19,9 @@ namespace {
 class WorldMapContent : public UIBaseContent {
 public:
     void SetUnlock() override { button->SetInteractable(true); }
-    // A place whose screen is still to come shows the lock without saying what opens it.
     void SetLock() override {
         button->SetInteractable(false);
-        button->SetLockText(ContentUnlockManager::IsOffered(eContentUnlock) ? LockText() : "");
+        button->SetLockText(LockText());
     }
 
 protected:

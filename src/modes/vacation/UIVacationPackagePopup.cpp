@@ -7,7 +7,6 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
 #include "flow/LocalizeManager.h"
-#include "flow/services/store/StoreManager.h"
 #include "shop/packages/PackageGrant.h"
 
 REGISTER_COMPONENT(UIVacationPackagePopup);
@@ -52,18 +51,18 @@ void UIVacationPackagePopup::OnEnter() {
 }
 
 void UIVacationPackagePopup::OnPurchaseClick() {
-    if (!ShopData || !TableShopData || !ShopPackageDataExtensions::IsPurchasable(*ShopData)) return;
-    StoreManager::Purchase(*TableShopData, rewardDatas, [popup = Ref(this)] {
-        if (popup) popup->OnPurchaseItem();
-    });
+    PackageGrant::Buy(ShopData, TableShopData, rewardDatas, OnRevealClosed());
 }
 
 void UIVacationPackagePopup::OnPurchaseItem() {
-    if (!ShopData) return;
+    if (ShopData) PackageGrant::Grant(*ShopData, rewardDatas, OnRevealClosed());
+}
+
+PopupAction UIVacationPackagePopup::OnRevealClosed() {
     // However the reveal ends, the offer is over.
-    PackageGrant::Grant(*ShopData, rewardDatas, [popup = Ref(this)] {
+    return [popup = Ref(this)] {
         if (!popup || !popup->ActiveSelf()) return;
         if (auto done = std::exchange(popup->onPurchaseItem, {})) done();
         popup->ClosePopup();
-    });
+    };
 }

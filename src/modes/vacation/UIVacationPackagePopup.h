@@ -26,6 +26,8 @@ public:
 
 private:
     void Bind(Binder& bind) override;
+    // Hands the bought offer on and closes it, however its reveal ends.
+    PopupAction OnRevealClosed();
 
     std::shared_ptr<ShopStaticPackageData> ShopData;
     const ::TableShopData* TableShopData = nullptr;

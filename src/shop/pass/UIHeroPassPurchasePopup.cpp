@@ -21,7 +21,6 @@
 #include "flow/LocalizeManager.h"
 #include "flow/services/analytics/LogManager.h"
 #include "flow/services/analytics/LogParameterName.h"
-#include "flow/services/store/StoreManager.h"
 #include "shop/packages/PackageGrant.h"
 #include "shop/pass/HeroPassClaims.h"
 #include "ui/framework/popups/UIPopupManager.h"
@@ -114,18 +113,14 @@ void UIHeroPassPurchasePopup::SetPurchasable(bool isOffered) {
 }
 
 void UIHeroPassPurchasePopup::OnPurchaseClick() {
-    if (!ShopData || !TableShopData || !IsOffered(SecondsLeft())) return;
-    StoreManager::Purchase(*TableShopData, rewardDatas, [self = Ref(this)] {
-        if (self) self->OnPurchaseItem();
-    });
-}
-
-// A second sheet may have been answered first: the pass is granted only while it is not owned.
-void UIHeroPassPurchasePopup::OnPurchaseItem() {
-    if (!ShopData || DataManager::UserData().HeroPass) return;
-    PackageGrant::Grant(*ShopData, rewardDatas, [self = Ref(this)] {
-        if (self) self->OnPurchaseEnd();
-    });
+    if (!IsOffered(SecondsLeft())) return;
+    // A second sheet may have been answered first: the pass is granted only while it is not owned.
+    PackageGrant::Buy(
+        ShopData, TableShopData, rewardDatas,
+        [self = Ref(this)] {
+            if (self) self->OnPurchaseEnd();
+        },
+        [] { return !DataManager::UserData().HeroPass; });
 }
 
 void UIHeroPassPurchasePopup::OnPurchaseEnd() {

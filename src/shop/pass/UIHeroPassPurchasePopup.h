@@ -33,8 +33,6 @@ private:
     void Bind(Binder& bind) override;
     void SetPurchasable(bool isOffered);
     void OnPurchaseClick();
-    // The grant, in the store's yes.
-    void OnPurchaseItem();
     void OnPurchaseEnd();
 
     Method::FunctionVoid onPurchaseItem;

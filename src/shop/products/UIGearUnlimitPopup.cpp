@@ -9,7 +9,6 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
 #include "flow/LocalizeManager.h"
-#include "flow/services/store/StoreManager.h"
 #include "shop/packages/PackageGrant.h"
 
 REGISTER_COMPONENT(UIGearUnlimitPopup);
@@ -49,15 +48,7 @@ void UIGearUnlimitPopup::OnEnter() {
 }
 
 void UIGearUnlimitPopup::OnPurchaseClick() {
-    if (!ShopData || !TableShopData || !ShopPackageDataExtensions::IsPurchasable(*ShopData)) return;
-    StoreManager::Purchase(*TableShopData, rewardDatas, [self = Ref(this)] {
-        if (self) self->OnPurchaseItem();
-    });
-}
-
-void UIGearUnlimitPopup::OnPurchaseItem() {
-    if (!ShopData) return;
-    PackageGrant::Grant(*ShopData, rewardDatas, [self = Ref(this)] {
+    PackageGrant::Buy(ShopData, TableShopData, rewardDatas, [self = Ref(this)] {
         if (!self) return;
         if (const Method::FunctionVoid action = std::exchange(self->onPurchaseItem, {})) action();
         EventManager::Instance()->OnEvent(eMessage::OnGearBooster);

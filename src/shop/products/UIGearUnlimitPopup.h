@@ -21,8 +21,6 @@ public:
 
     void Initialize() override;
     void OnEnter() override;
-    // The grant, in the store's yes.
-    virtual void OnPurchaseItem();
 
 private:
     void Bind(Binder& bind) override;

@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/LocalizeManager.h"
-#include "flow/services/store/StoreManager.h"
 #include "shop/packages/PackageGrant.h"
 #include "ui/framework/popups/UIRewardCard.h"
 
@@ -78,15 +77,7 @@ void UIProductInfoPopup::OnRenewal() {
 }
 
 void UIProductInfoPopup::OnPurchaseClick() {
-    if (!ShopData || !TableShopData || !ShopPackageDataExtensions::IsPurchasable(*ShopData)) return;
-    StoreManager::Purchase(*TableShopData, rewardDatas, [self = Ref(this)] {
-        if (self) self->OnPurchaseItem();
-    });
-}
-
-void UIProductInfoPopup::OnPurchaseItem() {
-    if (!ShopData) return;
-    PackageGrant::Grant(*ShopData, rewardDatas, [self = Ref(this)] {
+    PackageGrant::Buy(ShopData, TableShopData, rewardDatas, [self = Ref(this)] {
         if (!self) return;
         if (const Method::FunctionVoid action = std::exchange(self->onPurchaseItem, {})) action();
         EventManager::Instance()->OnEvent(eMessage::OnRenewalShop);

@@ -25,8 +25,6 @@ public:
 
     void Initialize() override;
     void OnRenewal() override;
-    // The grant, in the store's yes.
-    virtual void OnPurchaseItem();
 
 private:
     void Bind(Binder& bind) override;

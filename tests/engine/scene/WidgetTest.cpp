@@ -78,6 +78,17 @@ TEST_F(WidgetTest, GridsSkipInactiveChildrenAndFreezeWhenDisabled) {
     EXPECT_THAT(node->Child(3)->LocalPosition(), IsNear(-55, -30));
 }
 
+TEST_F(WidgetTest, AGridThatAlignsItsLastRowCentresAShortOneAndLeavesFullRowsAlone) {
+    Node* node = Build(R"(<Grid cell="100 50" spacing="10" columns="3" alignLastRow="true"><Node repeat="5"/></Grid>)");
+    engine.Step();
+    EXPECT_THAT(node->Child(0)->LocalPosition(), IsNear(-110, 30));
+    EXPECT_THAT(node->Child(3)->LocalPosition(), IsNear(-55, -30));
+    EXPECT_THAT(node->Child(4)->LocalPosition(), IsNear(55, -30));
+    node->Child(4)->SetActive(false);
+    engine.Step();
+    EXPECT_THAT(node->Child(3)->LocalPosition(), IsNear(0, -30));
+}
+
 TEST_F(WidgetTest, ALoopingListReusesCellsAndSnapsToTheEntryInItsMiddle) {
     Node* node = Build(R"(<RecyclingList width="500" height="100" horizontal="true" loop="true" snap="true">
         <Node width="130" height="100"/></RecyclingList>)");

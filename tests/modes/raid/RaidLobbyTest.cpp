@@ -6,6 +6,8 @@
 #include "data/state/shop/ShopPackageData.h"
 #include "data/tables/records/ShopTables.h"
 #include "modes/raid/lobby/UIRaidPopup.h"
+#include "modes/raid/tickets/UIRaidTicketPopup.h"
+#include "ui/framework/popups/UIPopupManager.h"
 
 namespace {
 
@@ -58,6 +60,28 @@ TEST_F(RaidLobbyTest, ARaidPackagePopsUpOnceAndItsNoticeOpensItUntilTaken) {
     EXPECT_EQ(package->userPurchaseCount, 1);
     EXPECT_GT(User().raidTicket, tickets);
     Play("key escape\n wait 1\n expect-hidden UIRaidPackagePopup\n expect-hidden packageNotice");
+}
+
+}  // namespace
+
+namespace {
+
+// The key bundle is priced in money: a refused sheet changes nothing, and a yes raises the cap once, saved with the
+// payment, and takes the bundle off the offer.
+TEST_F(RaidLobbyTest, TheKeyBundleIsBoughtThroughTheStoreOnceAndKeptOverARelaunch) {
+    Play("start\n console Stage 180\n console Stage 1\n wait 1");
+    ASSERT_TRUE(State().ShopRaidTicketPackageData());
+    const int tickets = User().raidTicket, cap = User().raidTicketMaxCount;
+    UIPopupManager::Instance()->AddPopup<UIRaidTicketPopup>()->OnBuild();
+    Play("wait 0.6\n tap ButtonKeyBundle\n wait 0.4\n tap StoreSheet/ButtonCancel\n wait 0.4");
+    EXPECT_EQ(State().ShopRaidTicketPackageData()->userPurchaseCount, 0);
+    EXPECT_EQ(User().raidTicket, tickets);
+    EXPECT_EQ(User().raidTicketMaxCount, cap);
+
+    Play("tap ButtonKeyBundle\n wait 0.4\n tap StoreSheet/ButtonBuy\n wait 0.2\n kill\n start\n wait 0.5");
+    EXPECT_EQ(State().ShopRaidTicketPackageData()->userPurchaseCount, 1);
+    EXPECT_GT(User().raidTicketMaxCount, cap);
+    EXPECT_GT(User().raidTicket, tickets);
 }
 
 }  // namespace

@@ -115,7 +115,8 @@ std::string GetEffectValueText(const RelicData& relic, int level) {
     const auto* row = relic.TableData();
     switch (eEffectUnit{row ? row->effUnitType : 0}) {
         case eEffectUnit::Plus: return Format("+{0:0.#}", value);
-        case eEffectUnit::Times: return Format("X{0:0.#}", value);
+        // Two places, so that a small factor such as 1.05 shows its gain from one level to the next.
+        case eEffectUnit::Times: return Format("X{0:0.##}", value);
         case eEffectUnit::Percent: return Format("{0:0.#}%", Util::GetRateToPercent(value));
         case eEffectUnit::PlusPercent: return Format("+{0:0.#}%", Util::GetRateToPercent(value));
     }

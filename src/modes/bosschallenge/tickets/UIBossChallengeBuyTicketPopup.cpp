@@ -25,7 +25,7 @@
 #include "flow/services/ads/AdsManager.h"
 #include "flow/services/analytics/LogData.h"
 #include "flow/services/analytics/LogManager.h"
-#include "flow/services/store/StoreManager.h"
+#include "shop/packages/PackageGrant.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/popups/UIRewardEffectPopup.h"
 #include "ui/framework/toasts/UIToastManager.h"
@@ -58,10 +58,6 @@ void Toast(std::string_view key) {
 
 std::shared_ptr<ShopBossChallengeTicketPackageData> Bundle() {
     return DataManager::GameData().ShopBossChallengeTicketPackageData();
-}
-
-bool IsOnOffer(const std::shared_ptr<ShopBossChallengeTicketPackageData>& bundle) {
-    return bundle && ShopPackageDataExtensions::IsPurchasable(*bundle);
 }
 
 void TellTheLobby() {
@@ -184,23 +180,19 @@ void UIBossChallengeBuyTicketPopup::GrantTicket(int& dayCount) {
 
 void UIBossChallengeBuyTicketPopup::OnPurchaseBundleClick() {
     const auto bundle = Bundle();
-    const auto* row = bundle ? DataManager::GetTableShopData(bundle->Key) : nullptr;
-    if (!row || !IsOnOffer(bundle)) return;
-    StoreManager::Purchase(*row, [self = Ref(this)] {
-        if (self) self->GrantBundle();
+    if (!bundle) return;
+    const std::vector<RewardData> rewards = ShopPackageDataExtensions::GetRewardDatas(*bundle);
+    PackageGrant::BuyThen(bundle, DataManager::GetTableShopData(bundle->Key), rewards, [self = Ref(this), rewards] {
+        UIManager::Instance()->OnRenewalGoods();
+        TellTheLobby();
+        LogManager::SetEvent(LogData::Create(LogEvent_Purchase_IAP_BossTicket));
+        if (self) self->ShowBundleTaken(rewards);
     });
 }
 
-void UIBossChallengeBuyTicketPopup::GrantBundle() {
-    const auto bundle = Bundle();
-    if (!IsOnOffer(bundle)) return;
-    const std::vector<RewardData> rewards = ShopPackageDataExtensions::GetRewardDatas(*bundle);
-    for (const RewardData& reward : rewards) DataManager::GameData().AddReward(reward);
-    Increase(bundle->userPurchaseCount);
-    DataManager::SaveData(0);
+void UIBossChallengeBuyTicketPopup::ShowBundleTaken(const std::vector<RewardData>& rewards) {
     // Renewed at once, not when the reveal ends: the back key skips the reveal and leaves the shop open.
     OnRenewal();
-    UIManager::Instance()->OnRenewalGoods();
     UIPopupManager::Instance()
         ->AddPopup<UIRewardEffectPopup>()
         ->SetData(rewards)
@@ -208,6 +200,4 @@ void UIBossChallengeBuyTicketPopup::GrantBundle() {
             if (self) self->ClosePopup();
         })
         ->OnBuild();
-    TellTheLobby();
-    LogManager::SetEvent(LogData::Create(LogEvent_Purchase_IAP_BossTicket));
 }

@@ -28,8 +28,8 @@ private:
     void OnRewardAdsClick();
     void OnRewardBuyClick();
     void OnPurchaseBundleClick();
-    // Once the store has said yes; a bundle no longer on offer is refused, so that no tap pays twice.
-    void GrantBundle();
+    // Once the bundle is taken: the shop renewed and the reveal.
+    void ShowBundleTaken(const std::vector<RewardData>& rewards);
     // One ticket, the day's count, the save, the reveal, and word to the lobby.
     void GrantTicket(int& dayCount);
 

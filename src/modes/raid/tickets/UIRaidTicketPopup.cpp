@@ -20,6 +20,7 @@
 #include "flow/services/analytics/LogManager.h"
 #include "modes/raid/tickets/UIRaidTicket.h"
 #include "modes/raid/tickets/UIRaidTicketFrame.h"
+#include "shop/packages/PackageGrant.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/popups/UIRewardEffectPopup.h"
 #include "ui/framework/toasts/UIToastManager.h"
@@ -148,22 +149,26 @@ void UIRaidTicketPopup::GrantTickets(int reward, std::string_view logEvent, int 
 }
 
 void UIRaidTicketPopup::OnPurchaseItem() {
-    // Granted only while on offer: the reveal below can be left with the back key, and the button must not pay twice.
+    // The key bundle is priced in money: the store asks, and it is granted once, on the store's yes.
     const auto bundle = DataManager::GameData().ShopRaidTicketPackageData();
-    if (!bundle || !ShopPackageDataExtensions::IsPurchasable(*bundle)) return;
-
+    if (!bundle) return;
     const std::vector<RewardData> rewards = ShopPackageDataExtensions::GetRewardDatas(*bundle);
-    for (const RewardData& reward : rewards) DataManager::GameData().AddReward(reward);
-    bundle->userPurchaseCount += 1;
-    DataManager::SaveData(0);
-    LogManager::SetEvent(LogData::Create(LogEvent_Purchase_IAP_Keybundle));
+    PackageGrant::BuyThen(bundle, DataManager::GetTableShopData(bundle->Key), rewards, [self = Ref(this), rewards] {
+        LogManager::SetEvent(LogData::Create(LogEvent_Purchase_IAP_Keybundle));
+        EventManager::Instance()->OnEvent(EventMessage::Create(eMessage::OnRaidTicketPurchase));
+        UIManager::Instance()->OnRenewalGoods();
+        if (self) self->ShowKeyBundleTaken(rewards);
+    });
+}
 
+void UIRaidTicketPopup::ShowKeyBundleTaken(const std::vector<RewardData>& rewards) {
+    // Laid out at once, not when the reveal ends: the back key skips the reveal and leaves the shop open.
     Layout();
-    EventManager::Instance()->OnEvent(EventMessage::Create(eMessage::OnRaidTicketPurchase));
-    UIManager::Instance()->OnRenewalGoods();
     UIPopupManager::Instance()
         ->AddPopup<UIRewardEffectPopup>()
         ->SetData(rewards)
-        ->OnComplete([this] { ClosePopup(); })
+        ->OnComplete([self = Ref(this)] {
+            if (self) self->ClosePopup();
+        })
         ->OnBuild();
 }

@@ -4,9 +4,12 @@
 // OnPurchaseItem; KeyGains, the key bundle's gains, each with an Icon and an Amount.
 #pragma once
 
+#include <vector>
+
 #include "ui/framework/popups/UIBasePopup.h"
 
 class UIRaidTicketFrame;
+struct RewardData;
 
 class UIRaidTicketPopup final : public UIBasePopup {
 public:
@@ -28,6 +31,8 @@ private:
     void OnTicket1Click();
     void OnTicket2Click();
     void OnPurchaseItem();
+    // Once the key bundle is taken: the shop laid out without it and the reveal.
+    void ShowKeyBundleTaken(const std::vector<RewardData>& rewards);
     // Whether the jewels cover the price; says so when they do not.
     static bool IsPrice(int price);
     // Grants the tickets, reveals them, saves, and tells the screens below.
