@@ -20,6 +20,8 @@ protected:
         Define("QUEST_STATE_BUTTON_UNLOCK_LEVEL", 11);
         Define("WORLDMAP_STATE_BUTTON_UNLOCK_LEVEL", 13);
         Define("ADVENTURE_BUTTON_UNLOCK_LEVEL", 40);
+        // The save check holds the level within the game's range.
+        Define("USER_MAX_LEVEL", 250);
         // One row per tutorial, the factory purchase with two, the last naming the first goal.
         std::string rows = "Key|tutorialState|pageNum|unlockValue\n";
         for (int state = 1; state <= static_cast<int>(Clicker); ++state) rows += fmt::format("T{0}_1|{0}|1|0\n", state);
