@@ -21,6 +21,8 @@ public:
     bool IsFocus(int world) const { return world == World; }
     // The hero marker, shown only on the page of the current world.
     Node* Hero() const;
+    /// The page's farthest milestone; null on a page without any.
+    UIAdventureItem* LastItem() const { return AdventureItemList.empty() ? nullptr : AdventureItemList.back().Get(); }
 
 private:
     void Bind(Binder& bind) override;
