@@ -25,7 +25,7 @@ public:
     void SetActive(bool isActive);
     /// The box stands high on the screen; low when the hole it talks about lies up there, or lowest when the title of
     /// the popup in front does. Either may be null.
-    void PlaceClearOf(const Node* hole, const Node* popupTitle);
+    void PlaceClearOf(const Node* hole, const Node* popupTitle = nullptr);
     /// Ends a timed row's wait, so that a row left early cannot report itself done on the next one.
     void StopTimer();
 
