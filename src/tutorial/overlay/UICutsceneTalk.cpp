@@ -3,6 +3,7 @@
 #include "core/bus/EventMessage.h"
 #include "data/tables/records/ProgressTables.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,16 @@ constexpr std::string_view kTalkTag = "Talk";
 // Below the top bars, or above the tab bar.
 constexpr float kHighPlace = -300;
 constexpr float kLowPlace = 220;
+// A popup in front shades the tab bar, and its card reaches down near it: the box may sit on the screen's edge.
+constexpr float kBottomPlace = 30;
+
+Rect AtFullSize(const Node& title, const Node& box) {
+    // A popup's title springs in from a small scale, and the box is placed in the frame the popup opens: the title is
+    // measured at its full size about its centre, in the scale of the layer the box lies on.
+    const Node& layer = box.Parent() ? *box.Parent() : box;
+    const float worldPerPixel = layer.Size().y > 0 ? layer.WorldRect().Height() / layer.Size().y : 1.0f;
+    return Rect::Around(title.WorldRect().Center(), title.Size() * worldPerPixel);
+}
 
 }  // namespace
 
@@ -77,7 +88,7 @@ void UICutsceneTalk::SetImageChar(const Sprite* sprite) {
     ImageChar->SetSprite(sprite);
 }
 
-void UICutsceneTalk::PlaceClearOf(const Node* hole) {
+void UICutsceneTalk::PlaceClearOf(const Node* hole, const Node* popupTitle) {
     Node& box = *GetNode();
     const auto place = [&box](float top, float y) {
         box.SetAnchors({0, top}, {1, top});
@@ -85,7 +96,10 @@ void UICutsceneTalk::PlaceClearOf(const Node* hole) {
         box.SetAnchoredPosition({0, y});
     };
     place(1, kHighPlace);
-    if (hole && hole->ActiveInHierarchy() && box.WorldRect().Overlaps(hole->WorldRect())) place(0, kLowPlace);
+    const Rect high = box.WorldRect();
+    if (hole && hole->ActiveInHierarchy() && high.Overlaps(hole->WorldRect())) return place(0, kLowPlace);
+    if (popupTitle && popupTitle->ActiveInHierarchy() && high.Overlaps(AtFullSize(*popupTitle, box)))
+        place(0, kBottomPlace);
 }
 
 void UICutsceneTalk::StopTimer() {

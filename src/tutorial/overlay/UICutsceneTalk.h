@@ -23,8 +23,9 @@ public:
     void OnComplteText(std::string text);
     void SetImageChar(const Sprite* sprite);
     void SetActive(bool isActive);
-    /// The box stands high on the screen, or low when the hole it talks about lies up there.
-    void PlaceClearOf(const Node* hole);
+    /// The box stands high on the screen; low when the hole it talks about lies up there, or lowest when the title of
+    /// the popup in front does. Either may be null.
+    void PlaceClearOf(const Node* hole, const Node* popupTitle = nullptr);
     /// Ends a timed row's wait, so that a row left early cannot report itself done on the next one.
     void StopTimer();
 

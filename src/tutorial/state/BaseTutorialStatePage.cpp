@@ -5,6 +5,18 @@
 #include "tutorial/TutorialManager.h"
 #include "tutorial/overlay/UICutsceneFocus.h"
 #include "tutorial/overlay/UICutsceneTalk.h"
+#include "ui/framework/popups/UIBasePopup.h"
+#include "ui/framework/popups/UIPopupManager.h"
+
+namespace {
+
+// The ribbon that names the popup in front, which a talk box over it would hide.
+const Node* FrontPopupTitle() {
+    const UIBasePopup* popup = UIPopupManager::Instance()->CurrentPopup();
+    return popup ? popup->GetNode()->Find("Ribbon") : nullptr;
+}
+
+}  // namespace
 
 void BaseTutorialStatePage::OnEnter(const TableTutorialData* current, const TableTutorialData* previous) {
     CurrentTableTutorialData = current;
@@ -17,7 +29,8 @@ void BaseTutorialStatePage::OnPlay() {
     if (!row.focusKey.empty() && !ShowFocus()) return;
     if (!row.scriptKey.empty() && manager->Talk) {
         const bool isEnter = !PrevTableTutorialData || PrevTableTutorialData->scriptKey.empty();
-        manager->Talk->PlaceClearOf(row.focusKey.empty() || !manager->Focus ? nullptr : manager->Focus->Hole());
+        const Node* hole = row.focusKey.empty() || !manager->Focus ? nullptr : manager->Focus->Hole();
+        manager->Talk->PlaceClearOf(hole, FrontPopupTitle());
         manager->Talk->OnEnter(row, isEnter);
     }
     if (row.duration > 0) Run(CorDelay());
