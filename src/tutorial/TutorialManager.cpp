@@ -13,16 +13,25 @@
 #include "flow/services/analytics/LogManager.h"
 #include "flow/unlock/ContentUnlockManager.h"
 #include "tutorial/TutorialFocusObject.h"
+#include "tutorial/factory/TutorialStateFactoryManagement.h"
+#include "tutorial/factory/TutorialStateGoldGear.h"
 #include "tutorial/factory/TutorialStateTurboBooster.h"
 #include "tutorial/intro/TutorialStateClicker.h"
 #include "tutorial/intro/TutorialStateFactoryPurchase.h"
+#include "tutorial/items/TutorialStateItemDraw.h"
+#include "tutorial/items/TutorialStateItemPromotion.h"
 #include "tutorial/merge/TutorialStateMerge.h"
+#include "tutorial/modes/TutorialAdventureMapState.h"
+#include "tutorial/modes/TutorialStateColosseum.h"
+#include "tutorial/modes/TutorialStateWorldMap.h"
 #include "tutorial/overlay/UICotsceneFocusDrag.h"
 #include "tutorial/overlay/UICutsceneFocus.h"
 #include "tutorial/overlay/UICutsceneTalk.h"
 #include "tutorial/quest/TutorialStateQuest.h"
 #include "tutorial/skill/TutorialStateSkill.h"
 #include "tutorial/state/BaseTutorialState.h"
+#include "tutorial/training/TutorialStateTraining.h"
+#include "tutorial/training/TutorialStateVacationBooster.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
 REGISTER_COMPONENT(TutorialManager);
@@ -107,6 +116,17 @@ std::unique_ptr<BaseTutorialState> TutorialManager::CreateTutorialState(eTutoria
         case eTutorialState::Merge: return std::make_unique<TutorialStateMerge>();
         case eTutorialState::Skill: return std::make_unique<TutorialStateSkill>();
         case eTutorialState::Quest: return std::make_unique<TutorialStateQuest>();
+        case eTutorialState::ItemDraw: return std::make_unique<TutorialStateItemDraw>();
+        case eTutorialState::ItemPromotion: return std::make_unique<TutorialStateItemPromotion>();
+        case eTutorialState::GoldGear: return std::make_unique<TutorialStateGoldGear>();
+        case eTutorialState::FactoryManagement: return std::make_unique<TutorialStateFactoryManagement>();
+        case eTutorialState::Training: return std::make_unique<TutorialStateTraining>();
+        // Plain pages only: the base walks them.
+        case eTutorialState::Vacation: return std::make_unique<BaseTutorialState>();
+        case eTutorialState::VacationBooster: return std::make_unique<TutorialStateVacationBooster>();
+        case eTutorialState::WorldMap: return std::make_unique<TutorialStateWorldMap>();
+        case eTutorialState::AdventureMap: return std::make_unique<TutorialAdventureMapState>();
+        case eTutorialState::PvP: return std::make_unique<TutorialStateColosseum>();
         // TODO(tutorial): the states of the tutorials still to come; until then their rows show as plain pages.
         default: return std::make_unique<BaseTutorialState>();
     }

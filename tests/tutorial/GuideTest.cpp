@@ -6,7 +6,7 @@
 namespace {
 
 // The chain of the guide table: 1 reach stage 5 (10 jewels), 2 the swordsman line to level 10 (15), 3 player level 3
-// (15), ..., 13 a vacation (100), the last.
+// (15), ..., 10 the lines' power above 100,000,000 (30), ..., 14 a vacation (100), the last.
 class GuideTest : public GameTest {
 protected:
     void SetUp() override { Play("start"); }
@@ -50,6 +50,20 @@ TEST_F(GuideTest, AQuitDuringTheStampNeitherPaysAgainNorLosesTheChain) {
     Play("expect-text UIGuide/TextGuide Swordsman line to level 10");
 }
 
+// The bought swordsman line's power is about 23 million at level 60 and 967 million at level 100.
+TEST_F(GuideTest, APowerGoalPaysOnceWhenALevelUpTakesThePowerPastIt) {
+    Play("console Gold 100000\n tap ButtonBuy\n console Guide 10\n wait 1");
+    Play("expect-text UIGuide/TextGuide Get your power above 100,000,000");
+    const int jewels = User().jewel;
+    Play("console FactoryLineUpgrade 0 60\n wait 0.5");
+    EXPECT_EQ(User().jewel, jewels);
+    EXPECT_EQ(User().currentGuideNumber, 10);
+    Play("console FactoryLineUpgrade 0 100\n wait 0.5\n console FactoryLineUpgrade 0 101\n wait 3");
+    EXPECT_EQ(User().jewel, jewels + 30);
+    EXPECT_EQ(User().currentGuideNumber, 11);
+    EXPECT_TRUE(Guides().IsShow());
+}
+
 TEST_F(GuideTest, ALanguageChangeRebuildsTheText) {
     Play("console Guide 2\n wait 1");
     // Deutsch.
@@ -58,7 +72,7 @@ TEST_F(GuideTest, ALanguageChangeRebuildsTheText) {
 }
 
 TEST_F(GuideTest, TheLastGoalEndsTheChainAndLaterGoalsShowNothing) {
-    Play("console Guide 13\n wait 1");
+    Play("console Guide 14\n wait 1");
     const int jewels = User().jewel;
     Send(eMessage::GuideVacation);
     EXPECT_EQ(User().jewel, jewels + 100);

@@ -13,8 +13,8 @@ using testing::ElementsAre;
 
 namespace {
 
-// Only the cheats start this one, so the game never starts it on its own while a test runs.
-constexpr auto kTutorial = eTutorialState::VacationBooster;
+// A number no tutorial of the game has: the base state walks its rows, and the game never starts it on its own.
+constexpr auto kTutorial = static_cast<eTutorialState>(99);
 
 struct Row {
     float duration = 0;
@@ -34,7 +34,7 @@ protected:
         std::vector<TableTutorialData> table;
         for (size_t page = 0; page < rows.size(); ++page) {
             TableTutorialData& data = table.emplace_back();
-            data.Key = "Tutorial_13" + std::to_string(page + 1);
+            data.Key = "Tutorial_99" + std::to_string(page + 1);
             data.tutorialState = static_cast<int>(kTutorial);
             data.pageNum = static_cast<int>(page + 1);
             data.duration = rows[page].duration;
@@ -43,7 +43,7 @@ protected:
         DataManager::Instance()->TableTutorialDictionary.Assign(std::move(table));
         // The record a new game makes for each tutorial, keyed by its first page.
         auto record = std::make_shared<TutorialData>();
-        record->Key = "Tutorial_131";
+        record->Key = "Tutorial_991";
         record->tutorialState = kTutorial;
         User().tutorialDataList.push_back(record);
     }
@@ -76,13 +76,13 @@ TEST_F(TutorialManagerTest, RunsPageByPageLockedAndCompletesOnce) {
     Talk();
     EXPECT_FALSE(State().IsTutorial());
     EXPECT_TRUE(State().IsTutorialComplete(kTutorial));
-    const auto record = std::ranges::find(User().tutorialDataList, std::string("Tutorial_131"), &TutorialData::Key);
+    const auto record = std::ranges::find(User().tutorialDataList, std::string("Tutorial_991"), &TutorialData::Key);
     ASSERT_NE(record, User().tutorialDataList.end());
     EXPECT_TRUE((*record)->isComplete);
     EXPECT_FALSE(State().IsLockSaveData);
     EXPECT_FALSE(Manager().IsLockScreen());
-    EXPECT_EQ(Preferences::GetString("TutorialStateLog"), "17,13,");
-    EXPECT_THAT(SentNames("Game_Tutorial"), ElementsAre("Game_TutorialStart_13", "Game_TutorialComplete_13"));
+    EXPECT_EQ(Preferences::GetString("TutorialStateLog"), "17,99,");
+    EXPECT_THAT(SentNames("Game_Tutorial"), ElementsAre("Game_TutorialStart_99", "Game_TutorialComplete_99"));
 
     // A completed tutorial does not start again.
     Start();
@@ -98,7 +98,7 @@ TEST_F(TutorialManagerTest, AClosedTutorialStaysIncompleteAndIsReportedOnce) {
     EXPECT_FALSE(State().IsLockSaveData);
     Start();
     EXPECT_EQ(Page(), 1);
-    EXPECT_THAT(SentNames("Game_TutorialStart"), ElementsAre("Game_TutorialStart_13"));
+    EXPECT_THAT(SentNames("Game_TutorialStart"), ElementsAre("Game_TutorialStart_99"));
 }
 
 TEST_F(TutorialManagerTest, ATimedPageAdvancesByItselfAndItsTimerEndsWithIt) {

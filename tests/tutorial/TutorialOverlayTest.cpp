@@ -14,8 +14,11 @@
 
 namespace {
 
+// A number no tutorial of the game has: the base state walks its rows, and the game never starts it on its own.
+constexpr auto kTestTutorial = static_cast<eTutorialState>(99);
+
 struct Row {
-    eTutorialState tutorial = eTutorialState::VacationBooster;
+    eTutorialState tutorial = kTestTutorial;
     int page = 1;
     std::string focusKey;
     std::string scriptKey;
@@ -71,7 +74,7 @@ protected:
 TEST_F(TutorialOverlayTest, TheHoleClosesInOnItsTargetAndReplaysItsClickOnce) {
     AddTarget("Target", {200, 80});
     SetRows({{.focusKey = "Target"}, {.page = 2}});
-    Manager().OnTutorial(eTutorialState::VacationBooster);
+    Manager().OnTutorial(kTestTutorial);
     EXPECT_NEAR(HoleSize().x, 350, 0.01);
     EXPECT_NEAR(HoleSize().y, 230, 0.01);
     Play("wait 0.6");
@@ -99,7 +102,7 @@ TEST_F(TutorialOverlayTest, AHoleClickThatStartsTheNextTutorialKeepsItsArmedMess
 
 TEST_F(TutorialOverlayTest, TheTalkBoxTakesNoTapUntilItsTextIsOut) {
     SetRows({{.scriptKey = "TutorialClicker1"}, {.page = 2, .scriptKey = "TutorialClicker2"}});
-    Manager().OnTutorial(eTutorialState::VacationBooster);
+    Manager().OnTutorial(kTestTutorial);
     UICutsceneTalk& talk = *Manager().Talk;
     EXPECT_TRUE(talk.IsPrinting);
     talk.OnTalkClick();

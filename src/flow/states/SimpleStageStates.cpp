@@ -8,6 +8,7 @@
 #include "flow/notice/NoticeIconManager.h"
 #include "flow/unlock/ContentUnlockManager.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/items/TutorialStateItemDraw.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
 REGISTER_COMPONENT(StageStateWorldMap);
@@ -63,4 +64,9 @@ void StageStateShop::OnEnter() {
 
 void StageStateShop::OnEnterComplete() {
     TeachOnce(eTutorialState::ItemDraw);
+}
+
+void StageStateShop::OnLeave() {
+    BaseStageState::OnLeave();
+    TutorialStateItemDraw::OnLeaveShop();
 }

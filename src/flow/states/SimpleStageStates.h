@@ -33,4 +33,5 @@ public:
 
     void OnEnter() override;
     void OnEnterComplete() override;
+    void OnLeave() override;
 };

@@ -1,5 +1,8 @@
 #include "modes/adventure/UIAdventureMapFrame.h"
 
+#include <algorithm>
+#include <array>
+
 #include "TableKeys/Define.h"
 #include "TableKeys/Localize.h"
 #include "core/pools/SpawnManager.h"
@@ -10,6 +13,7 @@
 #include "data/state/world/AdventureMilestones.h"
 #include "data/state/world/StageData.h"
 #include "engine/base/Format.h"
+#include "engine/base/Math.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Binder.h"
 #include "engine/skeleton/Skeleton.h"
@@ -27,6 +31,16 @@ namespace {
 constexpr std::string_view kItemTemplate = "UIAdventureItem";
 // On a first view, and after the stage has changed, the hero walks the last few stages up to the one reached.
 constexpr int kWalkedSteps = 4;
+// Where the current stage's label may sit around the hero, in the order tried: above, to either side, below. The
+// trail turns, so the first place that covers no milestone (and stays on the page) wins.
+constexpr std::array<Vec2, 4> kStageTagPlaces{{{40, 170}, {-200, 40}, {310, 40}, {40, -160}}};
+// A milestone's node is a tenth wider and taller on each side than the disc and count drawn in it.
+constexpr float kMilestoneMargin = 0.1f;
+
+Rect Drawn(const Rect& milestone) {
+    const Vec2 margin = milestone.Size() * kMilestoneMargin;
+    return {milestone.min + margin, milestone.max - margin};
+}
 
 }  // namespace
 
@@ -35,6 +49,7 @@ void UIAdventureMapFrame::Bind(Binder& bind) {
     bind.Field("GoRiver", GoRiver);
     bind.Field("OffsetItem", OffsetItem);
     bind.Field("OffsetHero", OffsetHero);
+    bind.Field("StageTag", StageTag);
     bind.Field("ImageHero", ImageHero);
     bind.Field("PathHero", PathHero);
     bind.Field("PathRewardItem", PathRewardItem);
@@ -111,4 +126,20 @@ Routine UIAdventureMapFrame::CorCharacterMove() {
     }
     OffsetHero->SetLocalPosition(PathHero->PointAt(distance));
     ImageHero->SetAnimation("idle", true);
+    PlaceStageTag();
+}
+
+void UIAdventureMapFrame::PlaceStageTag() {
+    const Rect page = GetNode()->WorldRect();
+    for (const Vec2 place : kStageTagPlaces) {
+        StageTag->SetLocalPosition(place);
+        const Rect tag = StageTag->WorldRect();
+        const bool onPage = tag.min.x >= page.min.x && tag.max.x <= page.max.x;
+        const bool isClear = std::ranges::none_of(AdventureItemList, [&tag](const Ref<UIAdventureItem>& item) {
+            return item && item->GetNode()->ActiveSelf() && Drawn(item->GetNode()->WorldRect()).Overlaps(tag);
+        });
+        if (onPage && isClear) return;
+    }
+    // Crowded on every side: above, as it always was.
+    StageTag->SetLocalPosition(kStageTagPlaces.front());
 }

@@ -23,6 +23,9 @@ public:
     void OnLeave() override;
     void OnEvent(EventMessage& message) override;
 
+    /// The first world's page, where the adventure tutorial points; null before the pages are made.
+    UIAdventureMapFrame* FirstMapFrame() const { return MapFrames.empty() ? nullptr : MapFrames.front().Get(); }
+
 private:
     void Bind(Binder& bind) override;
     void OnEnterItem();

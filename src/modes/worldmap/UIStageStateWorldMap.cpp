@@ -26,6 +26,7 @@
 #include "modes/raid/lobby/UIRaidPopup.h"
 #include "modes/worldmap/UIWorldMapButton.h"
 #include "progression/training/mine/JewelMine.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/screens/main/UIManager.h"
 #include "ui/screens/main/UIState.h"
@@ -115,6 +116,9 @@ void UIStageStateWorldMap::OnAdsRewardClick() {
 
 void UIStageStateWorldMap::OnAdventureMapClick() {
     UIPopupManager::Instance()->AddPopup<UIAdventurePopup>()->OnBuild();
+    if (!DataManager::GameData().IsTutorialComplete(eTutorialState::AdventureMap)) {
+        TutorialManager::Instance()->OnTutorial(eTutorialState::AdventureMap, true);
+    }
 }
 
 // The mine has nothing to show until its training is learnt, even when the button is unlocked.

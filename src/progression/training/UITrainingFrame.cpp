@@ -32,6 +32,7 @@
 #include "modes/vacation/UIVacationTravelPopup.h"
 #include "progression/training/UITrainingCard.h"
 #include "progression/training/VacationMedals.h"
+#include "tutorial/TutorialFocusObject.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/widgets/DynamicGrid.h"
@@ -59,6 +60,8 @@ void UITrainingFrame::CreateTrainingCard() {
     for (auto index = CardList.size(); index < keys.size(); ++index) {
         auto* card = SpawnManager::UIPool()->Spawn<UITrainingCard>("UITrainingCard", dynamicGridLayout->Parent);
         if (!card) break;
+        // Numbered from 1 in grid order, so that the tutorial finds the first card and not whichever spawned first.
+        TutorialFocusObject::SetNumberAll(*card->GetNode(), static_cast<int>(index) + 1);
         CardList.emplace_back(card);
     }
     dynamicGridLayout->SetCount(static_cast<int>(keys.size()));

@@ -25,6 +25,9 @@ public:
     static void CallbackVacationCutscene(std::uint64_t medal, bool isTravel);
     static void CallbackVacation(std::uint64_t medal, bool isTravel);
 
+    /// The card the training tutorial leads to; null before the cards are made.
+    UITrainingCard* FirstCard() const { return CardList.empty() ? nullptr : CardList.front().Get(); }
+
 private:
     void Bind(Binder& bind) override;
     void CreateTrainingCard();

@@ -30,7 +30,7 @@
 #include "progression/items/reveals/UIItemDrawPopup.h"
 #include "shop/UISimpleShopPopup.h"
 #include "tutorial/TutorialManager.h"
-#include "tutorial/TutorialStateItemDraw.h"
+#include "tutorial/items/TutorialStateItemDraw.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/toasts/UIToastManager.h"
 #include "ui/framework/widgets/UIAdsIcon.h"
@@ -93,7 +93,7 @@ bool UIStageShopItemBoxCard::IsTenBox() const {
 }
 
 bool UIStageShopItemBoxCard::IsTutorialDrawOpen() const {
-    return BoxType() == eRewardType::NormalEquipment && !IsItemDrawDone() && !TutorialStateItemDraw::isCompletePage2;
+    return BoxType() == eRewardType::NormalEquipment && !IsItemDrawDone() && !TutorialStateItemDraw::isCompletePage2();
 }
 
 bool UIStageShopItemBoxCard::HasToken() const {

@@ -14,21 +14,29 @@ void BaseTutorialStatePage::OnEnter(const TableTutorialData* current, const Tabl
 void BaseTutorialStatePage::OnPlay() {
     const TableTutorialData& row = *CurrentTableTutorialData;
     TutorialManager* manager = TutorialManager::Instance();
-    if (!row.focusKey.empty()) {
-        // A target that never registered, or has gone, leaves nothing to point at: the tutorial gives up and starts
-        // again at its next call.
-        if (!TutorialManager::GetFocusObject(row.focusKey)) return OnClose();
-        if (manager->Focus) {
-            manager->Focus->Initialize();
-            manager->Focus->OnEnter(row);
-        }
-    }
+    if (!row.focusKey.empty() && !ShowFocus()) return;
     if (!row.scriptKey.empty() && manager->Talk) {
         const bool isEnter = !PrevTableTutorialData || PrevTableTutorialData->scriptKey.empty();
         manager->Talk->PlaceClearOf(row.focusKey.empty() || !manager->Focus ? nullptr : manager->Focus->Hole());
         manager->Talk->OnEnter(row, isEnter);
     }
     if (row.duration > 0) Run(CorDelay());
+}
+
+bool BaseTutorialStatePage::ShowFocus(bool isFingerActive) {
+    const TableTutorialData& row = *CurrentTableTutorialData;
+    // A target that never registered, or has gone, leaves nothing to point at: the tutorial gives up and starts
+    // again at its next call.
+    if (!TutorialManager::GetFocusObject(row.focusKey)) {
+        OnClose();
+        return false;
+    }
+    if (UICutsceneFocus* focus = TutorialManager::Instance()->Focus.Get()) {
+        focus->Initialize();
+        focus->SetFingerActive(isFingerActive);
+        focus->OnEnter(row);
+    }
+    return true;
 }
 
 void BaseTutorialStatePage::OnClose() {

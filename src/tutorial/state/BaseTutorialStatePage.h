@@ -26,6 +26,8 @@ public:
     const TableTutorialData* PrevTableTutorialData = nullptr;
 
 protected:
+    /// Lays the hole over the row's target; false when the target is missing, and the tutorial then closes.
+    bool ShowFocus(bool isFingerActive = true);
     /// What the page hung on the game (a death callback, say), taken off again when it stops.
     virtual void OnStop() {}
     /// Runs a routine that lives as long as the page shows its row.

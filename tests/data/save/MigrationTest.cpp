@@ -51,8 +51,8 @@ TEST_P(MigrationTest, AppliesExactlyTheStepsOfItsVersion) {
 
     Game().OnVersionCheck();
 
-    EXPECT_EQ(user.versionCode, std::max(version, 13));
-    EXPECT_EQ(user.isTerms, version > 1 && version != 13);
+    EXPECT_EQ(user.versionCode, std::max(version, GameData::VersionCode));
+    EXPECT_EQ(user.isTerms, version > 1 && version != GameData::VersionCode);
     EXPECT_EQ(machine->itemKey, version <= 1 ? "sword" : "");
     EXPECT_EQ(user.goldTicket_24H, version <= 2 ? 2 : 0);
     EXPECT_EQ(user.jewel, 0);
@@ -70,12 +70,13 @@ TEST_P(MigrationTest, AppliesExactlyTheStepsOfItsVersion) {
     EXPECT_EQ(user.localTimeOffset.TotalHours(), version <= 12 ? -5 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Version, MigrationTest, testing::Range(1, 15), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Version, MigrationTest, testing::Range(1, GameData::VersionCode + 2),
+                         testing::PrintToStringParamName());
 
 TEST_F(MigrationTest, ANewGameEndsUpCurrentAndIsMadeOnlyOnce) {
     device.language = "ko";
     Start();
-    EXPECT_EQ(User().versionCode, 13);
+    EXPECT_EQ(User().versionCode, GameData::VersionCode);
     EXPECT_EQ(User().level, 1);
     EXPECT_EQ(User().gold_inf, 70);
     EXPECT_EQ(User().pvpTicket, 6);

@@ -154,7 +154,7 @@ TEST_F(SaveFuzzTest, NumbersOutOfRange) {
     const char* values[] = {"0", "-1", "999", "2147483647", "-2147483648"};
     int started = 0;
     for (int round = 0; round < 60; ++round) {
-        std::string text = WithField(json, "versionCode", std::to_string(1 + Below(13)));
+        std::string text = WithField(json, "versionCode", std::to_string(1 + Below(GameData::VersionCode)));
         std::string changes;
         for (int i = 0; i < 8; ++i) {
             const std::string field = Pick(fields);

@@ -1,6 +1,7 @@
 #include "playtest/bot/Player.h"
 
 #include "engine/camera/Camera.h"
+#include "playtest/Arguments.h"
 #include "playtest/Finger.h"
 #include "playtest/Session.h"
 #include "playtest/bot/Diary.h"
@@ -10,6 +11,8 @@ namespace {
 // With the tap itself, this makes four taps a second.
 constexpr double kSecondsBetweenGestures = 0.2;
 constexpr double kSettleSeconds = 0.6;
+// Longer than any fight or camera flight that a tutorial shows between two of its requests.
+constexpr double kLessonPatience = 90;
 
 }  // namespace
 
@@ -53,6 +56,18 @@ void Player::Swipe(float from, float to) {
 void Player::PressBack() {
     Finger::Press(session, Key::Escape);
     LetSettle();
+}
+
+Lesson::eStep Player::FollowLesson() {
+    const Lesson::eStep step = Lesson::Step(session);
+    if (step == Lesson::eStep::Followed) Note("lesson");
+    if (step != Lesson::eStep::Waited) {
+        lessonProgress = Now();
+    } else if (Now() > lessonProgress + kLessonPatience) {
+        throw PlayFailure("the bot waits in vain for the tutorial on screen to go on");
+    }
+    if (Now() >= duration) throw TimeIsUp{};
+    return step;
 }
 
 void Player::Wait(double seconds) {

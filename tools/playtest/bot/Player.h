@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/input/Input.h"
+#include "playtest/Lesson.h"
 #include "playtest/bot/Sight.h"
 
 class Diary;
@@ -26,6 +27,8 @@ public:
     // Up or down the middle of the screen, between shares of its height.
     void Swipe(float from, float to);
     void PressBack();
+    // Does what a running tutorial asks; fails when one holds the screen too long with nothing to do.
+    Lesson::eStep FollowLesson();
     void Wait(double seconds);
     // For a popup to spring open or the camera to arrive.
     void LetSettle();
@@ -35,6 +38,8 @@ private:
     Diary& diary;
     double start;
     double duration;
+    // When a tutorial last moved on, or none was on screen.
+    double lessonProgress = 0;
 };
 
 // Something that is done now and then, and for the first time at once.

@@ -9,6 +9,8 @@ namespace {
 // Best first. None of them spends anything or starts a video.
 constexpr std::string_view kWaysOn[] = {"ButtonOk",   "GoButtonOk", "ButtonTake",  "ButtonEnd",
                                         "ButtonSkip", "skipButton", "ButtonClose", "ButtonNext"};
+// Only where there is no other way on: the merge lesson's forge can only be used, not closed.
+constexpr std::string_view kWaysThrough[] = {"ButtonNormal"};
 constexpr std::string_view kWaysToDecline[] = {"ButtonNo", "ButtonClose"};
 constexpr std::string_view kWaysToAgree[] = {"ButtonYes", "ButtonPurchase", "ButtonOk"};
 // After so long the back key is tried; after twice as long the popup is a trap.
@@ -25,6 +27,7 @@ bool TapAnyOf(Player& player, const Sight& popup, std::span<const std::string_vi
 void Answer(Player& player, const Sight& popup) {
     if (popup["GoButtonOk"].IsInReach()) player.Note("away-gold", popup["UIITGold"]["Label"].Amount());
     if (IsQuestion(popup) && TapAnyOf(player, popup, kWaysToDecline)) return;
+    if (!popup["ButtonClose"].IsInReach() && TapAnyOf(player, popup, kWaysThrough)) return;
     if (TapAnyOf(player, popup, kWaysOn)) return;
     // A reveal has no button of its own: it takes a tap anywhere.
     if (player.Tap(popup["touchHint"])) return;
@@ -42,6 +45,11 @@ void Popups::Dismiss(Player& player, std::string_view downTo) {
     double seenSince = 0;
     while (const Sight popup = Top(player.Look())) {
         if (popup.Name() == downTo) return;
+        // A tutorial over the popup leads the way out itself; the patience starts again after it.
+        if (player.FollowLesson() != Lesson::eStep::None) {
+            seen.clear();
+            continue;
+        }
         if (popup.Name() != seen) {
             seen = popup.Name();
             seenSince = player.Now();

@@ -14,6 +14,8 @@ constexpr int kStepsBeforeBackKey = 40;
 }  // namespace
 
 Sight World::Attend(Player& player) {
+    while (player.FollowLesson() != Lesson::eStep::None) {
+    }
     Popups::Dismiss(player);
     if (player.Tap(player.Look()["Fairy"])) {
         player.Note("fairy");

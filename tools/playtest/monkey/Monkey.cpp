@@ -11,6 +11,7 @@
 #include "flow/GameManager.h"
 #include "playtest/Arguments.h"
 #include "playtest/Finger.h"
+#include "playtest/Lesson.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
 #include "playtest/Survey.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr int kLongestPauseFrames = 15;
 constexpr float kStoneDragShare = 0.35f;
+// Mostly it does what a tutorial asks, as anyone would; now and then it pokes at the rest of the screen.
+constexpr float kLessonShare = 0.85f;
 // Longer than a video, and than the wait for a service that never answers.
 constexpr double kHomePatience = 90;
 constexpr double kErrandPatience = 3;
@@ -55,10 +58,17 @@ void Monkey::Play(double seconds) {
 }
 
 void Monkey::GoHome() {
-    for (const double end = Now(session) + kHomePatience; !IsHome(); Do([this] { StepHomeward(); })) {
-        if (Now(session) < end) continue;
-        const UIBasePopup* popup = TopPopup();
-        throw PlayFailure(fmt::format("{} cannot be left", popup ? popup->GetNode()->Name() : "the screen"));
+    // A tutorial on the way counts as progress for as long as it goes on.
+    for (double end = Now(session) + kHomePatience; !IsHome();) {
+        if (Now(session) >= end) {
+            const UIBasePopup* popup = TopPopup();
+            throw PlayFailure(fmt::format("{} cannot be left", popup ? popup->GetNode()->Name() : "the screen"));
+        }
+        Do([&] {
+            const Lesson::eStep step = Lesson::Step(session);
+            if (step == Lesson::eStep::Followed) end = Now(session) + kHomePatience;
+            if (step == Lesson::eStep::None) StepHomeward();
+        });
     }
 }
 
@@ -94,6 +104,11 @@ void Monkey::Do(const std::function<void()>& deed) {
 }
 
 void Monkey::Act() {
+    // Rolled only then, so that a game without tutorials plays out as it always has from its seed.
+    if (Lesson::IsShown() && random.Value() < kLessonShare) {
+        Lesson::Step(session);
+        return;
+    }
     if (random.Value() < kStoneDragShare && DragStone()) return;
     const float roll = random.Value();
     if (roll < 0.70f) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "TableKeys/Define.h"
 #include "data/DataManager.h"
 #include "data/state/UserData.h"
 #include "data/state/booster/GearData.h"
@@ -108,6 +109,10 @@ void CheckCounts(Checker& check, UserData& user) {
         check.Count(stone->maxCount);
     }
     for (const auto& gear : user.gearDataList) check.Count(gear->count);
+    // The level is read from the level table and shown in a small badge: one outside the game's range comes only
+    // from a damaged save.
+    const int maxLevel = std::max(1, DataManager::GetDefineInt(TableKeys::Define_USER_MAX_LEVEL));
+    user.level = std::clamp(user.level, 1, maxLevel);
 }
 
 void CheckTexts(Checker& check, const UserData& user) {

@@ -105,6 +105,7 @@ bool IsPassRewardWaiting(const UserData& user) {
 void UIColosseumPopup::Bind(Binder& bind) {
     UIBasePopup::Bind(bind);
     bind.Field("NickNameTxt", NickNameTxt);
+    bind.Field("NickNameHint", NickNameHint);
     bind.Field("ScoreTxt", ScoreTxt);
     bind.Field("MatchingBtn", MatchingBtn);
     bind.Field("MatchingTxt", MatchingTxt);
@@ -162,7 +163,14 @@ void UIColosseumPopup::OnEnter() {
 void UIColosseumPopup::OnEnterComplete() {
     const UserData& user = DataManager::UserData();
     SeasonTxt->SetText(Format(LocalizeManager::Localize(Localize_Colosseum7), user.PassSeason));
-    NickNameTxt->SetText(user.pvpNickname);
+    ShowNickName();
+}
+
+void UIColosseumPopup::ShowNickName() {
+    const std::string& name = DataManager::UserData().pvpNickname;
+    NickNameTxt->SetText(name);
+    // Without a name the button would be a bare arrow: it asks for one instead.
+    NickNameHint->SetActive(name.empty());
 }
 
 void UIColosseumPopup::StartTicketTimer() {
@@ -314,7 +322,7 @@ void UIColosseumPopup::OnNickNameClick() {
             TutorialManager* tutorials = TutorialManager::Instance();
             const auto running = static_cast<eTutorialState>(DataManager::UserData().currentTutorialState);
             if (tutorials->RunningState() && running == eTutorialState::PvP) tutorials->NextTutorialPage();
-            if (self) self->NickNameTxt->SetText(DataManager::UserData().pvpNickname);
+            if (self) self->ShowNickName();
         })
         ->OnBuild();
 }

@@ -1,9 +1,10 @@
 // The colosseum's lobby: the player's name, rating, streak, season and hero-pass progress, the day's team, the tickets
 // and their countdown to midnight. Its fight button spends a ticket, or a video once none is left, and starts a
 // matching; after a match it rolls the pending trophies into the rating with crowns flying to the pass bar.
-// XML: NickNameTxt, ScoreTxt, MatchingBtn, MatchingTxt, TicketTimeTxt, Ani (clips Idle and Change), GoWin,
-// WinCountTxt, GoAD, SeasonTxt, PassLvTxt, PassExpTxt, PassExPImg, PassCrownImg, CrownImg, GoPassDefault,
-// GoPassReward, NoticeIcon, NoticeIconChallenge, PickFrame, PassButton, Icons; the click actions below.
+// XML: NickNameTxt, NickNameHint (shown while there is no name), ScoreTxt, MatchingBtn, MatchingTxt, TicketTimeTxt, Ani
+// (clips Idle and Change), GoWin, WinCountTxt, GoAD, SeasonTxt, PassLvTxt, PassExpTxt, PassExPImg, PassCrownImg,
+// CrownImg, GoPassDefault, GoPassReward, NoticeIcon, NoticeIconChallenge, PickFrame, PassButton, Icons; the click
+// actions below.
 #pragma once
 
 #include <vector>
@@ -44,6 +45,7 @@ private:
     bool MayMatch() const;
 
     void CheckReward();
+    void ShowNickName();
     void UpdatePackageIcon();
     void StartTicketTimer();
     Routine CorDirector();
@@ -53,7 +55,7 @@ private:
     Ref<Text> NickNameTxt, ScoreTxt, MatchingTxt, TicketTimeTxt, WinCountTxt, SeasonTxt, PassLvTxt, PassExpTxt;
     Ref<ButtonEx> MatchingBtn;
     Ref<Animator> Ani;
-    Ref<Node> GoWin, GoAD, GoPassDefault, GoPassReward, NoticeIcon, PassButton;
+    Ref<Node> GoWin, GoAD, GoPassDefault, GoPassReward, NoticeIcon, PassButton, NickNameHint;
     Ref<UINoticeIcon> NoticeIconChallenge;
     Ref<Image> PassExPImg, PassCrownImg, CrownImg;
     Ref<UIColosseumPickFrame> PickFrame;

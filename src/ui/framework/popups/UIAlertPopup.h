@@ -37,6 +37,9 @@ public:
     void Initialize() override;
     void OnRenewal() override;
 
+    /// Where a tutorial points when it leads the player through a confirmation.
+    Node* YesButton() const { return ButtonYes.Get(); }
+
 protected:
     void Bind(Binder& bind) override;
 
