@@ -25,6 +25,7 @@
 #include "flow/services/ads/AdsManager.h"
 #include "flow/services/analytics/LogData.h"
 #include "flow/services/analytics/LogManager.h"
+#include "modes/BundleGains.h"
 #include "shop/packages/PackageGrant.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/framework/popups/UIRewardEffectPopup.h"
@@ -131,18 +132,8 @@ void UIBossChallengeBuyTicketPopup::ShowBundle(bool isOnOffer) {
     GoInappFrame->SetActive(isOnOffer);
     const auto bundle = Bundle();
     if (!isOnOffer || !bundle) return;
-    const std::vector<RewardData> rewards = ShopPackageDataExtensions::GetRewardDatas(*bundle);
-    for (std::size_t i = 0; i < BundleGains.size(); ++i) {
-        Node& gain = *BundleGains[i];
-        gain.SetActive(i < rewards.size());
-        if (i >= rewards.size()) continue;
-        const RewardData& reward = rewards[i];
-        // The cap rises by its amount; the rest are counts.
-        const bool isCap = reward.rewardType == eRewardType::BonusBossChallengeTicketMax;
-        gain.Find("Icon")->GetComponent<Image>()->SetSprite(
-            ResourceManager::GetSprite(reward.rewardType, reward.itemKey));
-        gain.Find("Amount")->GetComponent<Text>()->SetText(Format(isCap ? "+{0}" : "x{0}", reward.rewardAmount));
-    }
+    BundleGains::Show(BundleGains, ShopPackageDataExtensions::GetRewardDatas(*bundle),
+                      eRewardType::BonusBossChallengeTicketMax);
 }
 
 void UIBossChallengeBuyTicketPopup::OnLeave() {

@@ -18,6 +18,7 @@
 #include "flow/ResourceManager.h"
 #include "flow/services/analytics/LogData.h"
 #include "flow/services/analytics/LogManager.h"
+#include "modes/BundleGains.h"
 #include "modes/raid/tickets/UIRaidTicket.h"
 #include "modes/raid/tickets/UIRaidTicketFrame.h"
 #include "shop/packages/PackageGrant.h"
@@ -84,18 +85,7 @@ void UIRaidTicketPopup::Layout() {
 
 void UIRaidTicketPopup::ShowKeyGains() {
     const auto bundle = DataManager::GameData().ShopRaidTicketPackageData();
-    const std::vector<RewardData> rewards = ShopPackageDataExtensions::GetRewardDatas(*bundle);
-    for (std::size_t i = 0; i < KeyGains.size(); ++i) {
-        Node& gain = *KeyGains[i];
-        gain.SetActive(i < rewards.size());
-        if (i >= rewards.size()) continue;
-        const RewardData& reward = rewards[i];
-        // The cap rises by its amount; the rest are counts.
-        const bool isCap = reward.rewardType == eRewardType::BonusRaidTicketMax;
-        gain.Find("Icon")->GetComponent<Image>()->SetSprite(
-            ResourceManager::GetSprite(reward.rewardType, reward.itemKey));
-        gain.Find("Amount")->GetComponent<Text>()->SetText(Format(isCap ? "+{0}" : "x{0}", reward.rewardAmount));
-    }
+    BundleGains::Show(KeyGains, ShopPackageDataExtensions::GetRewardDatas(*bundle), eRewardType::BonusRaidTicketMax);
 }
 
 void UIRaidTicketPopup::OnRenewal() {
