@@ -2,7 +2,7 @@
 # ordeal.sh [FIRST_SEED LAST_SEED [JOBS]]: ten game minutes of monkey, mixed with absences, relaunches, cloud loads and
 # visits to the shop and every mode, on each seed from a new game, from a late game, and from inside one of the places
 # in places/ (a mode entered from the late game, or a tutorial begun in a new one), each seed taking the next place.
-# Tutorials are on, as a new player has them, but for the modes. Meant for BUILD=build-sanitize.
+# New games have tutorials on, as a new player has them. Meant for BUILD=build-sanitize.
 source "$(dirname "$0")/common.sh"
 languages=(en ko jp cn tw de fr pt es ru)
 places=("$here"/places/*.play)
@@ -13,12 +13,14 @@ play_new_game() {
 
 # run SEED new|late [PLACE]
 run() {
-    local said start=$2 name=$2 tutorials=true
+    local said start=$2 name=$2
     if [ -n "${3:-}" ]; then
         name=$(basename "$3" .play)
-        # The late game was made without tutorials, which would otherwise begin all at once on the way in.
-        if [[ $name == mode_* ]]; then start=late tutorials=false; else start=new; fi
+        [[ $name == mode_* ]] && start=late || start=new
     fi
+    # The late game was made without tutorials, which would otherwise begin all at once, from the first, on the way in.
+    local tutorials=true
+    [ $start = new ] || tutorials=false
     if said=$({
         if [ -n "${3:-}" ]; then cat "$3"; else echo start; fi
         echo 'ordeal 600'
