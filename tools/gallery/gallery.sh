@@ -44,7 +44,7 @@ for save in $saves; do
                 if [ -f "$shot" ]; then tiles+=(-label "$language $size" "$shot"); else tiles+=(-label "$language $size: none" null:); fi
             done
         done
-        montage "${tiles[@]}" -tile 10x -geometry 216x+4+4 -font DejaVu-Sans -pointsize 14 -background '#2b2438' -fill '#f4ead5' \
+        montage "${tiles[@]}" -tile 10x -geometry 216x+4+4 -font DejaVu-Sans -pointsize 14 -background '#2b2438' -fill '#f4ead5' -depth 8 \
             "$out/sheets/${save}_$screen"
     done
 done
