@@ -36,4 +36,6 @@ public:
     static constexpr Vec2 DefaultPosition{0, -532};
 
     UIToastText* SetToastText(std::string_view text, Vec2 position = DefaultPosition);
+    // Every toast showing leaves at once, such as when the language changes under its words.
+    void ClearToasts();
 };
