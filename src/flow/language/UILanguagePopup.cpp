@@ -23,7 +23,6 @@ constexpr float kCoveredSeconds = 1;
 
 void SwitchTo(SystemLanguage language) {
     UIPopupManager::Instance()->ClearPopup();
-    // A toast keeps the words it was given, which would stay in the old language.
     UIToastManager::Instance()->ClearToasts();
     DataManager::UserData().systemLanguage = language;
     DataManager::SaveData();

@@ -84,8 +84,5 @@ UIToastText* UIToastManager::SetToastText(std::string_view text, Vec2 position) 
 }
 
 void UIToastManager::ClearToasts() {
-    for (UIToastText* toast : GetNode()->GetComponentsInChildren<UIToastText>()) {
-        // One back in the pool has left already.
-        if (toast->GetNode()->ActiveSelf()) toast->OnLeave();
-    }
+    for (UIToastText* toast : GetNode()->GetComponentsInChildren<UIToastText>()) toast->OnLeave();
 }
