@@ -177,6 +177,18 @@ TEST_F(TutorialOverlayTest, ATalkBesideAPointingRowKeepsClearOfItsTargetAndStays
     EXPECT_FLOAT_EQ(box.WorldRect().min.y, talking.min.y);
 }
 
+TEST_F(TutorialOverlayTest, TheFingerOfAHoleAsWideAsTheScreenStaysOnTheScreen) {
+    // Neither corner leaves room for the tilted finger: it points at the middle of the hole's lower edge.
+    const Node& screen = *Find<UIManager>()->GetNode();
+    AddTarget("Target", {screen.Size().x - 120, 300});
+    SetRows({{.focusKey = "Target"}});
+    Manager().OnTutorial(kTestTutorial);
+    Play("wait 0.6");
+    const Rect finger = Focus().GetNode()->Find("RectImageFinger")->WorldRect();
+    EXPECT_GE(finger.min.x, screen.WorldRect().min.x);
+    EXPECT_LE(finger.max.x, screen.WorldRect().max.x);
+}
+
 TEST_F(TutorialOverlayTest, APageWaitsForThePopupInFrontToStand) {
     // Its buttons and title are short of their places while it springs in, and the box would be placed by those.
     UIBasePopup* popup = UIPopupManager::Instance()->AddPopup<UIAlertPopup>()->OnBuild();
