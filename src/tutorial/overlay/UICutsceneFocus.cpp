@@ -23,6 +23,7 @@ constexpr float kClosingSeconds = 0.5f;
 
 // The finger sits at the hole's lower right, tilted to point up and left at it.
 constexpr Vec2 kFingerAnchor{1, 0};
+constexpr Vec2 kFingerAnchorWide{0.5f, 0};
 constexpr Vec2 kFingerPivot{0.33f, 1};
 constexpr Vec2 kFingerOffset{-34, 32};
 constexpr float kFingerTilt = 45;
@@ -120,7 +121,13 @@ void UICutsceneFocus::MirrorFinger() {
     const Vec2 place = RectFinger->AnchoredPosition();
     const Vec2 size = RectFinger->Size();
     const Vec2 screen = ResolutionManager::Instance()->CurrentResolution;
-    const float x = screen.x / 2 < place.x + size.x / 2 + kFingerReachX ? -1.0f : 1.0f;
+    const float roomRight = screen.x / 2 - (place.x + size.x / 2);
+    const float roomLeft = screen.x / 2 + (place.x - size.x / 2);
+    // A hole about as wide as the screen has no room at either corner: the finger points at its lower edge's middle.
+    const bool isWide = roomRight < kFingerReachX && roomLeft < kFingerReachX;
+    const Vec2 anchor = isWide ? kFingerAnchorWide : kFingerAnchor;
+    RectImageFinger->SetAnchors(anchor, anchor);
+    const float x = !isWide && roomRight < kFingerReachX ? -1.0f : 1.0f;
     const float y = -screen.y / 2 > place.y - kFingerReachY - size.y / 2 ? -1.0f : 1.0f;
     RectFinger->SetLocalScale({x, y});
 }
