@@ -23,13 +23,14 @@ constexpr float kClosingSeconds = 0.5f;
 
 // The finger sits at the hole's lower right, tilted to point up and left at it.
 constexpr Vec2 kFingerAnchor{1, 0};
-constexpr Vec2 kFingerAnchorWide{0.5f, 0};
 constexpr Vec2 kFingerPivot{0.33f, 1};
 constexpr Vec2 kFingerOffset{-34, 32};
 constexpr float kFingerTilt = 45;
 // How far the tilted finger reaches past its frame; nearer the edge than this it turns back towards the middle.
 constexpr float kFingerReachX = 264;
 constexpr float kFingerReachY = 240;
+constexpr Vec2 kFingerUnderAnchor{0.5f, 0};
+constexpr Vec2 kFingerUnderPivot{0.5f, 1};
 
 }  // namespace
 
@@ -121,13 +122,17 @@ void UICutsceneFocus::MirrorFinger() {
     const Vec2 place = RectFinger->AnchoredPosition();
     const Vec2 size = RectFinger->Size();
     const Vec2 screen = ResolutionManager::Instance()->CurrentResolution;
-    const float roomRight = screen.x / 2 - (place.x + size.x / 2);
-    const float roomLeft = screen.x / 2 + (place.x - size.x / 2);
-    // A hole about as wide as the screen has no room at either corner: the finger points at its lower edge's middle.
-    const bool isWide = roomRight < kFingerReachX && roomLeft < kFingerReachX;
-    const Vec2 anchor = isWide ? kFingerAnchorWide : kFingerAnchor;
-    RectImageFinger->SetAnchors(anchor, anchor);
-    const float x = !isWide && roomRight < kFingerReachX ? -1.0f : 1.0f;
+    const bool isRoomRight = screen.x / 2 >= place.x + size.x / 2 + kFingerReachX;
+    const bool isRoomLeft = -screen.x / 2 <= place.x - size.x / 2 - kFingerReachX;
+    // A target nearly as wide as the screen leaves no corner room on either side: the finger stands upright under
+    // the middle of its lower edge instead.
+    const bool isWide = !isRoomRight && !isRoomLeft;
+    RectImageFinger->SetAnchors(isWide ? kFingerUnderAnchor : kFingerAnchor,
+                                isWide ? kFingerUnderAnchor : kFingerAnchor);
+    RectImageFinger->SetPivot(isWide ? kFingerUnderPivot : kFingerPivot);
+    RectImageFinger->SetAnchoredPosition(isWide ? Vec2{} : kFingerOffset);
+    RectImageFinger->SetLocalRotation(isWide ? 0 : kFingerTilt);
+    const float x = isWide || isRoomRight ? 1.0f : -1.0f;
     const float y = -screen.y / 2 > place.y - kFingerReachY - size.y / 2 ? -1.0f : 1.0f;
     RectFinger->SetLocalScale({x, y});
 }
