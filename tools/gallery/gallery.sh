@@ -3,8 +3,8 @@
 # and 9:20, from a first opening and from the late game; one contact sheet per screen and save in OUT/sheets (by
 # default /tmp/brassmoor-gallery), to be looked at. The runs' complaints (overflow, missing text, glyph or picture,
 # a label left in English) are in OUT/logs. Needs ImageMagick. BUILD names the build folder; JOBS, how many runs
-# at once (3); SHEETS_ONLY=1 builds the sheets again from the pictures there. The lessons are off: they have sheets
-# of their own.
+# at once (3); SHEETS_ONLY=1 builds the sheets again from the pictures there. The lessons are off, so that the walk
+# meets each screen as a player who has been taught it does.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=${BUILD:-$here/../../build}
