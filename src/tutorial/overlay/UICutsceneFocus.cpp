@@ -126,13 +126,13 @@ void UICutsceneFocus::MirrorFinger() {
     const bool isRoomLeft = -screen.x / 2 <= place.x - size.x / 2 - kFingerReachX;
     // A target nearly as wide as the screen leaves no corner room on either side: the finger stands upright under
     // the middle of its lower edge instead.
-    if (!isRoomRight && !isRoomLeft) {
-        RectImageFinger->SetAnchors(kFingerUnderAnchor, kFingerUnderAnchor);
-        RectImageFinger->SetPivot(kFingerUnderPivot);
-        RectImageFinger->SetAnchoredPosition({});
-        RectImageFinger->SetLocalRotation(0);
-    }
-    const float x = isRoomRight ? 1.0f : -1.0f;
+    const bool isWide = !isRoomRight && !isRoomLeft;
+    RectImageFinger->SetAnchors(isWide ? kFingerUnderAnchor : kFingerAnchor,
+                                isWide ? kFingerUnderAnchor : kFingerAnchor);
+    RectImageFinger->SetPivot(isWide ? kFingerUnderPivot : kFingerPivot);
+    RectImageFinger->SetAnchoredPosition(isWide ? Vec2{} : kFingerOffset);
+    RectImageFinger->SetLocalRotation(isWide ? 0 : kFingerTilt);
+    const float x = isWide || isRoomRight ? 1.0f : -1.0f;
     const float y = -screen.y / 2 > place.y - kFingerReachY - size.y / 2 ? -1.0f : 1.0f;
     RectFinger->SetLocalScale({x, y});
 }
