@@ -33,6 +33,12 @@ void FSMSystem::ResetFSMState() {
     for (const auto& state : states) state->Reset();
 }
 
+// Asked every frame by every unit, so it hands out the state without taking a share of it.
+FSMState* FSMSystem::FindFSMState(StateID id) const {
+    const auto found = std::ranges::find(states, id, &FSMState::id);
+    return found == states.end() ? nullptr : found->get();
+}
+
 std::shared_ptr<FSMState> FSMSystem::Share(StateID id) const {
     const auto found = std::ranges::find(states, id, &FSMState::id);
     return found == states.end() ? nullptr : *found;

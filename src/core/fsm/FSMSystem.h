@@ -17,7 +17,7 @@ public:
     void ClearFSMState();
     /// Drops every state's one-shot callbacks.
     void ResetFSMState();
-    FSMState* FindFSMState(StateID id) const { return Share(id).get(); }
+    FSMState* FindFSMState(StateID id) const;
     bool ContainsFSMState(StateID id) const { return FindFSMState(id) != nullptr; }
     int GetStatesCount() const { return static_cast<int>(states.size()); }
 
