@@ -60,6 +60,8 @@ private:
     AIController& owner;
     // Shared, so that a state outlives a callback of its own that clears the machine.
     std::vector<std::shared_ptr<FSMState>> states;
+    // The id of each state, in the same order.
+    std::vector<StateID> ids;
     std::shared_ptr<FSMState> current;
     std::vector<StateID> queue;
     StateID prevStateID;
