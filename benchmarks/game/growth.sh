@@ -23,7 +23,7 @@ play_save() {
     local data
     data=$(mktemp -d -p "$scratch")
     cp -r "$scratch/$1/." "$data"
-    printf "$2" | "$build/playtest" --data-dir "$data" --start $now "${@:3}" -
+    printf "$2" | "$build/playtest" --data-dir "$data" --start $now --flag IsShowTutorial=false "${@:3}" -
     rm -rf "$data"
 }
 
@@ -41,6 +41,7 @@ row() {
 make_late_game "$scratch/late"
 
 # The late save with only N lines: a new game buys them by taps, as a player does, and levels them as the late game.
+# Like the late save, it is made and played without the lessons, which would stand in the taps' way.
 make_lines() {
     local lines=$1 script='start\nconsole UserLevel 250\nconsole Gold 1'$(printf '0%.0s' {1..35})'\n' i
     for ((i = 0; i < lines; i++)); do
@@ -50,7 +51,8 @@ make_lines() {
     for ((i = 0; i < lines; i++)); do script+="console FactoryLineUpgrade $i 200\n"; done
     script+='console Stage 240\nwait 5\n'
     mkdir -p "$scratch/lines$lines"
-    printf "$script" | "$build/playtest" --data-dir "$scratch/lines$lines" --seed 7 --start $((now - 60)) - >/dev/null
+    printf "$script" | "$build/playtest" --data-dir "$scratch/lines$lines" --seed 7 --start $((now - 60)) \
+        --flag IsShowTutorial=false - >/dev/null
 }
 
 relics=''
