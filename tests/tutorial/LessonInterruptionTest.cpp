@@ -21,6 +21,9 @@ struct LessonCase {
 struct Interruption {
     const char* name;
     const char* lines;
+    // A new launch starts the screens afresh; in the same launch, a screen that the cut-off lesson unlocked stays so,
+    // and the lesson's page that unlocks it moves straight on.
+    bool isLaunch;
 };
 
 // The launch is set two minutes before a midnight, so that a long absence crosses it.
@@ -34,10 +37,10 @@ constexpr LessonCase kLessons[] = {
 };
 
 constexpr Interruption kInterruptions[] = {
-    {"Relaunch", "relaunch\n start\n wait 2"},
-    {"Kill", "kill\n start\n wait 2"},
-    {"OfflineReward", "pause\n away 7200\n wait 2"},
-    {"Midnight", "away 600\n wait 2"},
+    {"Relaunch", "relaunch\n start\n wait 2", true},
+    {"Kill", "kill\n start\n wait 2", true},
+    {"OfflineReward", "pause\n away 7200\n wait 2", false},
+    {"Midnight", "away 600\n wait 2", false},
 };
 
 class LessonInterruptionTest : public GameTest,
@@ -74,7 +77,9 @@ TEST_P(LessonInterruptionTest, GoesOnOrBeginsAgainAtItsTriggerAndSavesAndPaysOnc
         Play("home");
         Play(lesson.trigger);
         EXPECT_EQ(Running(), static_cast<int>(lesson.state));
-        EXPECT_EQ(TutorialManager::Instance()->CurrentPageNumber(), firstPage);
+        if (interruption.isLaunch) {
+            EXPECT_EQ(TutorialManager::Instance()->CurrentPageNumber(), firstPage);
+        }
     }
     const int before = lesson.given < 0 ? Saved(lesson.pointer) : 0;
     Play("lesson\n home");
