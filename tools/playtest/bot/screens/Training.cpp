@@ -1,4 +1,4 @@
-#include "playtest/bot/Training.h"
+#include "playtest/bot/screens/Training.h"
 
 #include <algorithm>
 #include <limits>
@@ -70,7 +70,10 @@ void Training::Follow(Player& player) {
     Spend(player);
     const Sight screen = World::Attend(player);
     required = screen["TextVacationStage"].Amount();
-    if (stage >= required && stage > lastVacation && IsAtTheWall(player, stage)) TakeVacation(player, stage);
+    if (stage >= required && stage > lastVacation && IsAtTheWall(player, stage)) {
+        // After the first vacation a wall is first met with a time travel, while the jewels allow one.
+        if (lastVacation == 0 || !Travel(player, stage)) TakeVacation(player, stage);
+    }
     visit.Reset(player);
 }
 
@@ -100,19 +103,48 @@ void Training::Spend(Player& player) {
     }
 }
 
+bool Training::Travel(Player& player, Figure stage) {
+    if (!player.Tap(player.Look()["ButtonVacation"])) return false;
+    player.LetSettle();
+    if (!player.Tap(Popups::Top(player.Look())["ButtonTravel"])) {
+        Popups::Dismiss(player);
+        return false;
+    }
+    player.LetSettle();
+    const Sight screen = player.Look();
+    const Sight travel = Popups::Top(screen);
+    const Figure price = travel["GoButtonPrice"] ? travel["TextPrice"].Amount() : 0;
+    const bool isPaid =
+        price <= World::Jewels(screen) && (player.Tap(travel["GoButtonFree"]) || player.Tap(travel["GoButtonPrice"]));
+    if (!isPaid) {
+        Popups::Dismiss(player);
+        return false;
+    }
+    player.Note("time-travel", stage);
+    player.Note("time-travel-jewels", price);
+    stages.clear();
+    AwaitWelcome(player, "time-travel-medals");
+    return true;
+}
+
 void Training::TakeVacation(Player& player, Figure stage) {
     if (!player.Tap(player.Look()["ButtonVacation"])) return;
     player.LetSettle();
     const Sight popup = Popups::Top(player.Look());
-    if (!player.Tap(popup["ButtonOk"])) return Popups::Dismiss(player);
+    // A video pays more medals for the same vacation.
+    if (!player.Watch(popup["ButtonAds"]) && !player.Tap(popup["ButtonOk"])) return Popups::Dismiss(player);
     player.Note("vacation", stage);
     lastVacation = stage;
     stages.clear();
-    // The cut scene is locked until it is done; the welcome back says what the vacation paid.
+    AwaitWelcome(player, "vacation-medals");
+}
+
+// The cut scene is locked until it is done; the welcome back says what was paid.
+void Training::AwaitWelcome(Player& player, std::string_view event) {
     for (double waited = 0; waited < kLongestCutScene; waited += kGlance) {
         const Sight welcome = Popups::Top(player.Look());
         if (welcome.Name() == "UIVacationRewardPopup" && welcome["ButtonOk"].IsInReach()) {
-            player.Note("vacation-medals", welcome["UIINMedal"]["Label"].Amount());
+            player.Note(event, welcome["UIINMedal"]["Label"].Amount());
             break;
         }
         player.Wait(kGlance);

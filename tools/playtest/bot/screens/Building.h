@@ -7,6 +7,7 @@
 
 class Building final : public Habit {
 public:
+    std::string_view Name() const override { return "factory"; }
     bool IsDue(const Player& player, const Sight& screen) const override;
     void Follow(Player& player) override;
 

@@ -1,4 +1,4 @@
-#include "playtest/bot/Building.h"
+#include "playtest/bot/screens/Building.h"
 
 #include "playtest/bot/World.h"
 
