@@ -1,12 +1,11 @@
 #include "playtest/Lesson.h"
 
+#include <array>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "engine/camera/Camera.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "playtest/Finger.h"
 #include "playtest/Session.h"
 #include "playtest/Survey.h"
@@ -81,13 +80,6 @@ bool FollowDragHint(Session& session) {
     return true;
 }
 
-// The words of the talk box, which a tap on it should move on.
-std::string TalkText(const Survey& survey) {
-    const auto talks = survey.FindAll("Talk/TextTalk");
-    const auto* text = talks.empty() ? nullptr : dynamic_cast<const Text*>(talks.front()->node->GetGraphic());
-    return text ? text->PlainText() : std::string();
-}
-
 }  // namespace
 
 bool Lesson::IsShown() {
@@ -96,15 +88,13 @@ bool Lesson::IsShown() {
 
 Lesson::eStep Lesson::Step(Session& session) {
     const Survey survey;
-    // Some talk boxes keep their arrow while they wait for the hole, as a player finds who taps them: a box that one
-    // tap has not moved on gives way to the hole.
-    static std::string tappedTalk;
-    const std::string talk = TalkText(survey);
-    const bool isTalkStuck = !talk.empty() && talk == tappedTalk && Reach(survey, "Focus/ImageFocus");
-    for (const std::string_view path : {"Talk/Animator", "Focus/ImageFocus"}) {
-        if (path == "Talk/Animator" && isTalkStuck) continue;
+    // A hole with the finger over it asks for a tap, as the player sees, even when its talk box shows an arrow too;
+    // without the finger the hole only points something out, and the talk box moves the lesson on.
+    const bool isFingerShown = Shows(survey, "Focus/RectFinger/RectImageFinger");
+    const auto order = isFingerShown ? std::array<std::string_view, 2>{"Focus/ImageFocus", "Talk/Animator"}
+                                     : std::array<std::string_view, 2>{"Talk/Animator", "Focus/ImageFocus"};
+    for (const std::string_view path : order) {
         if (const std::optional<Vec2> point = Reach(survey, path)) {
-            tappedTalk = path == "Talk/Animator" ? talk : std::string();
             Finger::Tap(session, *point);
             session.RunFor(kSettleSeconds);
             return eStep::Followed;

@@ -16,6 +16,8 @@ void Excursion::Follow(Player& player) {
     scout.Survey(player, map);
     if (!World::IsPlaceOpen(map, place) || !player.Tap(map[place])) return;
     player.LetSettle();
+    // The first visit's lesson comes before any play, and may leave a question of its own in front.
+    player.FinishLessons();
     player.Note(fmt::format("{}-visit", Name()));
     Play(player);
 }

@@ -55,8 +55,7 @@ bool ModeRun::Play(Player& player, const Sight& entry, std::string_view lobby,
     }
     Stalemate stalemate;
     for (const double end = player.Now() + kLongestRun; player.Now() < end;) {
-        while (player.FollowLesson() != Lesson::eStep::None) {
-        }
+        player.FinishLessons();
         const Sight screen = player.Look();
         if (IsBack(screen, lobby)) return true;
         const Sight popup = Popups::Top(screen);

@@ -95,6 +95,11 @@ Lesson::eStep Player::FollowLesson() {
     return step;
 }
 
+void Player::FinishLessons() {
+    while (FollowLesson() != Lesson::eStep::None) {
+    }
+}
+
 void Player::Wait(double seconds) {
     session.RunFor(seconds);
     if (Now() >= duration) throw TimeIsUp{};

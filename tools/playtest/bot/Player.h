@@ -36,6 +36,8 @@ public:
     void Type(std::string_view text);
     // Does what a running tutorial asks; fails when one holds the screen too long with nothing to do.
     Lesson::eStep FollowLesson();
+    // Follows the tutorial on screen until it leaves the screen to the player.
+    void FinishLessons();
     void Wait(double seconds);
     // For a popup to spring open or the camera to arrive.
     void LetSettle();

@@ -14,8 +14,7 @@ constexpr int kStepsBeforeBackKey = 40;
 }  // namespace
 
 Sight World::Attend(Player& player) {
-    while (player.FollowLesson() != Lesson::eStep::None) {
-    }
+    player.FinishLessons();
     Popups::Dismiss(player);
     if (player.Tap(player.Look()["Fairy"])) {
         player.Note("fairy");

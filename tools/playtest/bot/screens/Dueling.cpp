@@ -17,14 +17,17 @@ Figure Tickets(const Sight& lobby) {
     return lobby["MatchingBtn"]["MatchingTxt"].Amount();
 }
 
-// Without a name there is no match.
+// Without a name there is no match. The lesson of the first visit opens the question itself.
 void ChooseName(Player& player) {
-    const Sight lobby = Popups::Front(player, kLobby);
-    if (!lobby["NickNameHint"] || !player.Tap(lobby["NickNameTxt"])) return;
-    player.LetSettle();
-    if (!player.Tap(Popups::Front(player, kNickname)["NicknameField"])) return;
+    if (Popups::Top(player.Look()).Name() != kNickname) {
+        const Sight lobby = Popups::Front(player, kLobby);
+        if (!lobby["NickNameHint"] || !player.Tap(lobby["NickNameTxt"])) return;
+        player.LetSettle();
+    }
+    const Sight question = Popups::Top(player.Look());
+    if (question.Name() != kNickname || !player.Tap(question["NicknameField"])) return;
     player.Type(kName);
-    player.Tap(Popups::Front(player, kNickname)["GoSetBtn"]);
+    player.Tap(Popups::Top(player.Look())["GoSetBtn"]);
     player.LetSettle();
     Popups::Dismiss(player, kLobby);
 }

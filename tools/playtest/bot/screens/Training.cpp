@@ -67,6 +67,8 @@ void Training::Follow(Player& player) {
     Watch(player, stage);
     player.Tap(player.Look()["TabTraining"]);
     player.LetSettle();
+    // The screen opens on the tab last left, which may be the relics'.
+    if (player.Tap(World::Attend(player)["UIStageStateTraining"]["Tabs"]["TabTraining"])) player.LetSettle();
     Spend(player);
     const Sight screen = World::Attend(player);
     required = screen["TextVacationStage"].Amount();
@@ -106,6 +108,7 @@ void Training::Spend(Player& player) {
 bool Training::Travel(Player& player, Figure stage) {
     if (!player.Tap(player.Look()["ButtonVacation"])) return false;
     player.LetSettle();
+    player.FinishLessons();
     if (!player.Tap(Popups::Top(player.Look())["ButtonTravel"])) {
         Popups::Dismiss(player);
         return false;
@@ -130,6 +133,8 @@ bool Training::Travel(Player& player, Figure stage) {
 void Training::TakeVacation(Player& player, Figure stage) {
     if (!player.Tap(player.Look()["ButtonVacation"])) return;
     player.LetSettle();
+    // The first vacation's lesson explains it over the popup.
+    player.FinishLessons();
     const Sight popup = Popups::Top(player.Look());
     // A video pays more medals for the same vacation.
     if (!player.Watch(popup["ButtonAds"]) && !player.Tap(popup["ButtonOk"])) return Popups::Dismiss(player);
