@@ -139,7 +139,7 @@ function JudgeVacations(    k, run, last, slowest, ratio, gain, least, slowestBu
 function ReadLife(file, offset,    at, name) {
     if (offset == 0) {
         split("", opened); split("", plays); split("", firstPlay); split("", lastPlay); split("", longestGap)
-        split("", earned); split("", spent); split("", purse); split("", piled); split("", lowered)
+        split("", earned); split("", spent); split("", purse); split("", gone); split("", goneBefore)
         best = lastNews = longestQuiet = 0
     }
     while ((getline < file) > 0) {
@@ -159,10 +159,12 @@ function ReadLife(file, offset,    at, name) {
         if ($2 ~ /^jewels-spent:/) spent[substr($2, 14)] += $3
         if ($2 ~ /^purse:/) {
             name = substr($2, 7)
-            if (name in purse && $3 < purse[name]) lowered[name] = 1
             if (!(("purse " name) in first)) first["purse " name] = $3
             purse[name] = $3
         }
+        # What has gone of it since the game began: each diary counts from its own start.
+        if ($2 ~ /^purse-gone:/) gone[substr($2, 12)] = $3 + (offset > 0 ? goneBefore[substr($2, 12)] : 0)
+        if ($2 ~ /^purse-gone:/ && offset == 0) goneBefore[substr($2, 12)] = $3
         if (at > NEWS_HOURS * HOUR) continue
         # A stage is news only as a new record; a line, a level, a mode or a goal always is.
         if (($2 == "stage" && $3 > best) || $2 ~ /^(line|player-level|goal)$/ || $2 ~ /-open$/) {
@@ -199,7 +201,7 @@ function JudgeModes(    k, name, wait, gap, shown) {
     }
 }
 
-# Jewels by source over the whole run, and the currencies whose balance never fell while it grew.
+# Jewels by source over the whole run, and the currencies of which nothing ever went while they grew.
 function JudgePurse(    name, list, total) {
     list = ""; total = 0
     for (name in earned) { list = list (list == "" ? "" : "<br>") name " " earned[name]; total += earned[name] }
@@ -209,7 +211,7 @@ function JudgePurse(    name, list, total) {
     Record("Jewels spent, by source", list == "" ? "none" : list "<br>all " total, 1)
     list = ""
     for (name in purse) {
-        if (!(name in lowered) && purse[name] > first["purse " name])
+        if (!gone[name] && purse[name] > first["purse " name])
             list = list (list == "" ? "" : ", ") name " " purse[name]
     }
     Record("Currencies that only pile up, none", list == "" ? "none" : list, list == "")

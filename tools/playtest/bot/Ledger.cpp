@@ -34,7 +34,6 @@ constexpr Holding kHoldings[] = {
      [](const UserData& user) { return double(user.goldTicket_02H + user.goldTicket_12H + user.goldTicket_24H); }},
     {"piece", [](const UserData& user) { return double(user.piece); }},
     {"high-piece", [](const UserData& user) { return double(user.highPiece); }},
-    {"dice", [](const UserData& user) { return double(user.diceNumber); }},
     {"boss-ticket", [](const UserData& user) { return double(user.bossChallengeTicket.ticket); }},
     {"colosseum-ticket", [](const UserData& user) { return double(user.pvpTicket); }},
 };
@@ -43,16 +42,30 @@ const UserData& User() {
     return DataManager::UserData();
 }
 
+static_assert(std::size(kHoldings) == Ledger::kCurrencies);
+
 }  // namespace
 
-Ledger::Ledger(const Player& player) : stockDue(player.Now()) {}
+Ledger::Ledger(const Player& player) : stockDue(player.Now()) {
+    for (std::size_t i = 0; i < seen.size(); ++i) seen[i] = kHoldings[i].amount(User());
+}
+
+void Ledger::Watch() {
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const double now = kHoldings[i].amount(User());
+        gone[i] += std::max(0.0, seen[i] - now);
+        seen[i] = now;
+    }
+}
 
 void Ledger::Open() {
+    Watch();
     jewels = User().jewel;
     received = User().accrueJewel;
 }
 
 void Ledger::Close(Player& player, std::string_view habit) {
+    Watch();
     const int earned = User().accrueJewel - received;
     const int spent = earned - (User().jewel - jewels);
     if (earned > 0) player.Note(fmt::format("jewels-earned:{}", habit), earned);
@@ -62,5 +75,9 @@ void Ledger::Close(Player& player, std::string_view habit) {
 void Ledger::TakeStock(Player& player) {
     if (player.Now() < stockDue) return;
     stockDue = player.Now() + kStockSeconds;
-    for (const Holding& holding : kHoldings) player.Note(fmt::format("purse:{}", holding.name), holding.amount(User()));
+    Watch();
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        player.Note(fmt::format("purse:{}", kHoldings[i].name), seen[i]);
+        player.Note(fmt::format("purse-gone:{}", kHoldings[i].name), gone[i]);
+    }
 }

@@ -73,8 +73,10 @@ void Training::Follow(Player& player) {
     const Sight screen = World::Attend(player);
     required = screen["TextVacationStage"].Amount();
     if (stage >= required && stage > lastVacation && IsAtTheWall(player, stage)) {
-        // After the first vacation a wall is first met with a time travel, while the jewels allow one.
-        if (lastVacation == 0 || !Travel(player, stage)) TakeVacation(player, stage);
+        // After the first vacation, the stage that the wall has reached pays twice while the jewels allow a time
+        // travel: once by the travel, then by the vacation, with the travel's medals spent between.
+        if (lastVacation > 0 && Travel(player, stage)) Spend(player);
+        TakeVacation(player, stage);
     }
     visit.Reset(player);
 }
@@ -125,7 +127,6 @@ bool Training::Travel(Player& player, Figure stage) {
     }
     player.Note("time-travel", stage);
     player.Note("time-travel-jewels", price);
-    stages.clear();
     AwaitWelcome(player, "time-travel-medals");
     return true;
 }

@@ -1,6 +1,6 @@
 // A visit to the training tab: the medals go on the cheapest level to be had, and at the wall the bot travels in time
-// while the jewels allow, or takes the vacation, with its video for a player who watches them. It watches the stage on
-// its way in, since the wall is where twenty minutes bring fewer than five stages.
+// while the jewels allow and then takes the vacation, with its video for a player who watches them. It watches the
+// stage on its way in, since the wall is where twenty minutes bring fewer than five stages.
 #pragma once
 
 #include <deque>
