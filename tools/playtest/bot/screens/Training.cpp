@@ -15,6 +15,8 @@ constexpr int kMostPurchases = 60;
 constexpr Figure kNone = std::numeric_limits<Figure>::max();
 constexpr double kLongestCutScene = 30;
 constexpr double kGlance = 0.5;
+// The vacation's popup and the time travel's in front of it.
+constexpr int kMostVacationPopups = 3;
 
 // The cheapest price button that the medals cover, and the price of the next cheapest of all.
 struct Offer {
@@ -112,7 +114,7 @@ bool Training::Travel(Player& player, Figure stage) {
     player.LetSettle();
     player.FinishLessons();
     if (!player.Tap(Popups::Top(player.Look())["ButtonTravel"])) {
-        Popups::Dismiss(player);
+        LeaveVacationPopup(player);
         return false;
     }
     player.LetSettle();
@@ -122,7 +124,7 @@ bool Training::Travel(Player& player, Figure stage) {
     const bool isPaid =
         price <= World::Jewels(screen) && (player.Tap(travel["GoButtonFree"]) || player.Tap(travel["GoButtonPrice"]));
     if (!isPaid) {
-        Popups::Dismiss(player);
+        LeaveVacationPopup(player);
         return false;
     }
     player.Note("time-travel", stage);
@@ -138,11 +140,22 @@ void Training::TakeVacation(Player& player, Figure stage) {
     player.FinishLessons();
     const Sight popup = Popups::Top(player.Look());
     // A video pays more medals for the same vacation.
-    if (!player.Watch(popup["ButtonAds"]) && !player.Tap(popup["ButtonOk"])) return Popups::Dismiss(player);
+    if (!player.Watch(popup["ButtonAds"]) && !player.Tap(popup["ButtonOk"])) return LeaveVacationPopup(player);
     player.Note("vacation", stage);
     lastVacation = stage;
     stages.clear();
     AwaitWelcome(player, "vacation-medals");
+}
+
+// By its close buttons: the way on that closes other popups, the vacation's own button, would take the vacation.
+void Training::LeaveVacationPopup(Player& player) {
+    for (int popup = 0; popup < kMostVacationPopups; ++popup) {
+        const Sight top = Popups::Top(player.Look());
+        if (!top.Name().starts_with("UIVacation")) break;
+        if (!player.Tap(top["ButtonClose"])) player.PressBack();
+        player.LetSettle();
+    }
+    Popups::Dismiss(player);
 }
 
 // The cut scene is locked until it is done; the welcome back says what was paid.

@@ -22,6 +22,7 @@ private:
     bool Travel(Player& player, Figure stage);
     void TakeVacation(Player& player, Figure stage);
     void AwaitWelcome(Player& player, std::string_view event);
+    static void LeaveVacationPopup(Player& player);
 
     Reminder visit{90};
     // The stage that the vacation asked for at the last visit: until then, with no medals, there is nothing to do.
