@@ -176,9 +176,11 @@ function ReadLife(file, offset,    at, name) {
     close(file)
 }
 
-function JudgeNews(    quiet) {
+# Up to the end of the first ten hours, or of the hours measured when they are fewer.
+function JudgeNews(    quiet, end) {
     quiet = longestQuiet
-    if (NEWS_HOURS * HOUR - lastNews > quiet) { quiet = NEWS_HOURS * HOUR - lastNews; quietFrom = lastNews }
+    end = seconds < NEWS_HOURS * HOUR ? seconds : NEWS_HOURS * HOUR
+    if (end - lastNews > quiet) { quiet = end - lastNews; quietFrom = lastNews }
     Record("Longest stretch of the first " NEWS_HOURS " hours with nothing new, under 30:00",
            Clock(quiet) " from " Clock(quietFrom), quiet < NEWS_SECONDS)
 }
