@@ -16,11 +16,15 @@ struct LessonCase {
     // What the lesson gives, which must be given once; -1 for a lesson that gives nothing, where it stays as it was.
     const char* pointer;
     int given;
+    // Pages that a restart in the same running game passes at once: an unlock granted by the cut-off visit shows no
+    // celebration again. A relaunch loads the save from before the lesson, where it was not yet granted.
+    int passedOnRestart = 0;
 };
 
 struct Interruption {
     const char* name;
     const char* lines;
+    bool isRelaunch;
 };
 
 // The launch is set two minutes before a midnight, so that a long absence crosses it.
@@ -30,14 +34,14 @@ constexpr LessonCase kLessons[] = {
     {"ItemDraw", eTutorialState::ItemDraw, "console UserLevel 10", "tap TabShop\n wait 2", "/normalItemDrawCount", 1},
     {"Training", eTutorialState::Training, "console UserLevel 26", "tap TabTraining\n wait 2", "/trainingDataAtk/level",
      1},
-    {"WorldMap", eTutorialState::WorldMap, "console UserLevel 13", "tap TabWorldMap\n wait 2", "/medal", -1},
+    {"WorldMap", eTutorialState::WorldMap, "console UserLevel 13", "tap TabWorldMap\n wait 2", "/medal", -1, 1},
 };
 
 constexpr Interruption kInterruptions[] = {
-    {"Relaunch", "relaunch\n start\n wait 2"},
-    {"Kill", "kill\n start\n wait 2"},
-    {"OfflineReward", "pause\n away 7200\n wait 2"},
-    {"Midnight", "away 600\n wait 2"},
+    {"Relaunch", "relaunch\n start\n wait 2", true},
+    {"Kill", "kill\n start\n wait 2", true},
+    {"OfflineReward", "pause\n away 7200\n wait 2", false},
+    {"Midnight", "away 600\n wait 2", false},
 };
 
 class LessonInterruptionTest : public GameTest,
@@ -74,7 +78,8 @@ TEST_P(LessonInterruptionTest, GoesOnOrBeginsAgainAtItsTriggerAndSavesAndPaysOnc
         Play("home");
         Play(lesson.trigger);
         EXPECT_EQ(Running(), static_cast<int>(lesson.state));
-        EXPECT_EQ(TutorialManager::Instance()->CurrentPageNumber(), firstPage);
+        EXPECT_EQ(TutorialManager::Instance()->CurrentPageNumber(),
+                  firstPage + (interruption.isRelaunch ? 0 : lesson.passedOnRestart));
     }
     const int before = lesson.given < 0 ? Saved(lesson.pointer) : 0;
     Play("lesson\n home");
