@@ -28,6 +28,7 @@ void GameData::BringUp() {
     OnStart();
     SaveData();
     OnVersionCheck();
+    OnTeachingCheck();
 }
 
 bool GameData::Initialize() {

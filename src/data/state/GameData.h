@@ -50,6 +50,8 @@ public:
     // Brings the saved records in line with the tables and rebuilds what is not saved.
     void OnStart();
     void OnVersionCheck();
+    // A save played without the lessons meets them with what it has outgrown marked taught, as an older save does.
+    void OnTeachingCheck();
     // Replaces the whole player state by the cloud copy. False, with nothing changed, when that cannot be read.
     bool InitializeCloudLoad();
 

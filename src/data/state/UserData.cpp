@@ -214,4 +214,5 @@ void UserData::Serialize(Archive& archive) {
     archive.Field("PvPChange", PvPChange);
     archive.Field("latestTime", latestTime);
     archive.Field("offlineRewardDue", offlineRewardDue);
+    archive.Field("isPlayedUntaught", isPlayedUntaught);
 }

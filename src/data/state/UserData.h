@@ -273,4 +273,6 @@ struct UserData final {
     SerializeDateTime latestTime;
     // Time-away gold owed since `offlineTime` was stamped and not yet paid, the latest last (see OfflineRewardDue.h).
     std::vector<Infinite> offlineRewardDue;
+    // The game last ran without its lessons: when they are back, what the player already uses counts as taught.
+    bool isPlayedUntaught = false;
 };

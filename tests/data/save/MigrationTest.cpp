@@ -1,4 +1,5 @@
 #include "data/DataTest.h"
+#include "data/GlobalData.h"
 #include "data/state/factory/FactoryLineData.h"
 #include "data/state/pass/PassData.h"
 #include "data/state/raid/RaidStageData.h"
@@ -6,6 +7,7 @@
 #include "data/state/shop/ShopData.h"
 #include "data/state/skill/SkillData.h"
 #include "data/state/skin/SkinData.h"
+#include "data/state/tutorial/TutorialData.h"
 #include "data/state/user/UserExtensions.h"
 
 namespace {
@@ -102,3 +104,45 @@ TEST_F(MigrationTest, TheInstallDayIsTheLocalDay) {
 }
 
 }  // namespace
+
+// A save played with the lessons switched off meets them, once they are back, with what it already uses counted as
+// taught, as an older save does; a save that has always had them is left to meet each one at its trigger.
+class LessonsReturnTest : public MigrationTest {
+protected:
+    // The lessons taught once a game with a bought line, first played with or without them, has them again.
+    std::vector<std::string> TaughtOnReturn(bool isPlayedUntaught) {
+        Rows("Tutorial", "Key|tutorialState|pageNum\nClicker_1|17|1\nClicker_2|17|2\nMerge_1|6|1");
+        Rows("FactoryLine", "Key|index\nline|1");
+        GlobalData::Data().IsShowTutorial = !isPlayedUntaught;
+        Start();
+        FindByKey(User().factoryLineDataList, "line")->isBuy = true;
+        RelaunchTeaching(!isPlayedUntaught);
+        EXPECT_TRUE(Taught().empty());
+        RelaunchTeaching(true);
+        EXPECT_FALSE(User().isPlayedUntaught);
+        return Taught();
+    }
+
+private:
+    void RelaunchTeaching(bool isTeaching) {
+        Game().SaveData();
+        Relaunch();
+        GlobalData::Data().IsShowTutorial = isTeaching;
+        Start();
+    }
+    static std::vector<std::string> Taught() {
+        std::vector<std::string> keys;
+        for (const auto& tutorial : User().tutorialDataList) {
+            if (tutorial->isComplete) keys.push_back(tutorial->Key);
+        }
+        return keys;
+    }
+};
+
+TEST_F(LessonsReturnTest, ASavePlayedWithoutThemCountsWhatItOutgrewAsTaught) {
+    EXPECT_EQ(TaughtOnReturn(true), std::vector<std::string>{"Clicker_1"});
+}
+
+TEST_F(LessonsReturnTest, ASaveThatAlwaysHadThemMeetsEachAtItsTrigger) {
+    EXPECT_TRUE(TaughtOnReturn(false).empty());
+}

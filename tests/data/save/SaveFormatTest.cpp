@@ -34,7 +34,7 @@ constexpr auto kDocumentKeys =
     "VacaationPackageFreeCount bossChallengeTicketAdsCount bossChallengeTicketBuyCount PassSeason HeroPass "
     "pvpTicket pvpTicketMaxCount pvpADTicket pvpScore pvpMaxScore pvpAIScore pvpTotalScore pvpTotalScoreAdd pvpWins "
     "pvpLoses pvpAIWins pvpTotalWins pvpTotalLoses todayLeaguePack pvpAIFactoryPower pvpNickname pvpAINickname "
-    "pvpPickHero pvpAIHero passDataList PvPTeamSet PvPChange latestTime offlineRewardDue ";
+    "pvpPickHero pvpAIHero passDataList PvPTeamSet PvPChange latestTime offlineRewardDue isPlayedUntaught ";
 
 std::string TopLevelKeys(std::string_view json) {
     std::string keys;

@@ -1,9 +1,11 @@
 // Brings a document of an older layout up to date. Every step tests the version that the document came with.
 
 #include <algorithm>
+#include <utility>
 
 #include "TableKeys/Define.h"
 #include "data/DataManager.h"
+#include "data/GlobalData.h"
 #include "data/state/GameData.h"
 #include "data/state/factory/FactoryLineData.h"
 #include "data/state/pass/PassData.h"
@@ -130,4 +132,14 @@ void GameData::OnVersionCheck() {
     OnVersionCheck_Tutorial(*this, version);
 
     userData.versionCode = std::max(version, VersionCode);
+}
+
+void GameData::OnTeachingCheck() {
+    if (!GlobalData::IsShowTutorial()) {
+        userData.isPlayedUntaught = true;
+        return;
+    }
+    if (std::exchange(userData.isPlayedUntaught, false)) {
+        TutorialsPassed::Complete(*this, TutorialsPassed::Outgrown(userData));
+    }
 }
