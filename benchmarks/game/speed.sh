@@ -28,3 +28,4 @@ echo "From the launch to the world, without drawing:"
 time echo start | play_late_game
 echo "First openings:"
 play_late_game --size "$size" <"$here/popups.play"
+play_late_game --size "$size" --flag IsShowTutorial=true <"$here/lessons.play"
