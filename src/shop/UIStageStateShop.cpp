@@ -63,7 +63,9 @@ void UIStageStateShop::OnEnter() {
     });
     scrollRect->SetNormalizedPosition(1);
     SetLayoutTransform();
-    SetScrollPosition(DataManager::GameData().ShopLayer);
+    // The first visit's free box is at the top, and its tutorial points there wherever the visit was meant to go.
+    const GameData& game = DataManager::GameData();
+    SetScrollPosition(game.IsTutorialComplete(eTutorialState::ItemDraw) ? game.ShopLayer : kTopFrame);
     UIBaseStageState::OnEnter();
     OnRenewal();
 }

@@ -1,6 +1,7 @@
 #include "app/GameTest.h"
 #include "core/bus/EventManager.h"
 #include "core/bus/EventMessage.h"
+#include "flow/states/GameStateManager.h"
 #include "tutorial/guide/UIGuideManager.h"
 
 namespace {
@@ -61,6 +62,22 @@ TEST_F(GuideTest, APowerGoalPaysOnceWhenALevelUpTakesThePowerPastIt) {
     Play("console FactoryLineUpgrade 0 100\n wait 0.5\n console FactoryLineUpgrade 0 101\n wait 3");
     EXPECT_EQ(User().jewel, jewels + 30);
     EXPECT_EQ(User().currentGuideNumber, 11);
+    EXPECT_TRUE(Guides().IsShow());
+}
+
+TEST_F(GuideTest, TheBannerStaysOffTheOtherScreensAndAGoalMetThereIsPaidOnce) {
+    Play("console Guide 3\n wait 1\n expect-visible UIGuide");
+    GameStateManager::Instance()->OnChangeState(eGameState::Merge);
+    Play("wait 0.1\n expect-hidden UIGuide");
+    const int jewels = User().jewel;
+    User().level = 5;
+    Send(eMessage::OnUserLevelUp);
+    Play("wait 3\n expect-hidden UIGuide");
+    EXPECT_EQ(User().jewel, jewels + 15);
+    EXPECT_EQ(User().currentGuideNumber, 4);
+    GameStateManager::Instance()->OnChangeState(eGameState::World);
+    Play("wait 3\n expect-visible UIGuide");
+    EXPECT_EQ(User().jewel, jewels + 15);
     EXPECT_TRUE(Guides().IsShow());
 }
 

@@ -88,12 +88,13 @@ TEST_F(TutorialPagesTest, TheNicknamePageHearsOnlyTheLobbyAndStillLetsItsOwnClos
     EXPECT_EQ(Page(), 4);
 }
 
-TEST_F(TutorialPagesTest, TheConfirmationPageWaitsWithNothingShownWhileNoAlertIsOpen) {
+// With no confirmation open it points again at what the page before pointed at, whose tap opens one; with nothing
+// to point at it gives up, rather than hold the lock screen over a screen with nothing left to tap.
+TEST_F(TutorialPagesTest, TheConfirmationPageWithoutAnAlertGivesUpWhenNothingLeadsToOne) {
     SetRows(eTutorialState::Training, {{6, ""}, {7, ""}});
     Manager().OnTutorial(eTutorialState::Training);
     Play("wait 1");
-    EXPECT_EQ(Page(), 6);
-    EXPECT_TRUE(State().IsTutorial());
+    EXPECT_FALSE(State().IsTutorial());
     EXPECT_FALSE(IsFocusShown());
 }
 

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <cmath>
+
+#include "engine/base/Math.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -28,6 +31,11 @@ void RunAway(Line line) {
     line.session.GetDevice().Advance(seconds);
     line.session.GetEngine().SetPaused(false);
     line.session.Step();
+}
+
+// The device's clock set by hand, forward or back; the running game keeps counting from the clock it launched with.
+void RunClock(Line line) {
+    line.session.GetDevice().startUnixSeconds += SaturateCast<std::int64_t>(std::round(line.arguments.Number()));
 }
 
 void RunRelaunch(Line line) {
@@ -79,10 +87,10 @@ void RunShow(Line line) {
     for (const Text* text : shown->GetComponentsInChildren<Text>()) text->GetText();
 }
 
-constexpr Command kCommands[] = {
-    {"wait", RunWait},           {"until", RunUntil}, {"away", RunAway},   {"relaunch", RunRelaunch},
-    {"reinstall", RunReinstall}, {"write", RunWrite}, {"scene", RunScene}, {"show", RunShow},
-    {"pause", RunPause},         {"close", RunClose}, {"kill", RunKill}};
+constexpr Command kCommands[] = {{"wait", RunWait},         {"until", RunUntil},         {"away", RunAway},
+                                 {"relaunch", RunRelaunch}, {"reinstall", RunReinstall}, {"write", RunWrite},
+                                 {"scene", RunScene},       {"show", RunShow},           {"pause", RunPause},
+                                 {"close", RunClose},       {"kill", RunKill},           {"clock", RunClock}};
 
 }  // namespace
 

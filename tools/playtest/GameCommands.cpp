@@ -67,8 +67,9 @@ std::string SavedValue(const std::string& pointer) {
     return *value;
 }
 
+// With no pointer, the whole document.
 void RunPrint(Line line) {
-    line.out << SavedValue(line.arguments.Word()) << '\n';
+    line.out << SavedValue(line.arguments.IsEmpty() ? "" : line.arguments.Word()) << '\n';
 }
 
 // A saved big number becomes a plain one; anything else stays as it is.

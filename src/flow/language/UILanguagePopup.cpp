@@ -10,6 +10,7 @@
 #include "flow/LocalizeManager.h"
 #include "ui/framework/overlays/UIFade.h"
 #include "ui/framework/popups/UIPopupManager.h"
+#include "ui/framework/toasts/UIToastManager.h"
 #include "ui/screens/main/UIManager.h"
 
 REGISTER_COMPONENT(LanguageButton);
@@ -22,6 +23,7 @@ constexpr float kCoveredSeconds = 1;
 
 void SwitchTo(SystemLanguage language) {
     UIPopupManager::Instance()->ClearPopup();
+    UIToastManager::Instance()->ClearToasts();
     DataManager::UserData().systemLanguage = language;
     DataManager::SaveData();
     LocalizeManager::Instance()->ChangeLanguage(language);

@@ -2,9 +2,11 @@
 
 #include "core/bus/EventMessage.h"
 #include "data/DataManager.h"
+#include "data/state/GameData.h"
 #include "data/state/UserData.h"
 #include "data/tables/GameTables.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Node.h"
 #include "tutorial/guide/GuideStates.h"
 #include "tutorial/guide/UIGuide.h"
 #include "tutorial/guide/UIGuideScroll.h"
@@ -14,12 +16,18 @@ REGISTER_COMPONENT(UIGuideManager);
 void UIGuideManager::Bind(Binder& bind) {
     bind.Field("Guide", Guide);
     bind.Field("GuideScroll", GuideScroll);
+    bind.Field("InView", InView);
 }
 
 void UIGuideManager::Awake() {
     MonoSingletonWithCreateDontDestory::Awake();
     if (Guide) Guide->SetActive(false);
     if (GuideScroll) GuideScroll->SetActive(false);
+}
+
+void UIGuideManager::Update() {
+    const bool isWorld = DataManager::GameData().CurrentGameState == eGameState::World;
+    if (InView && InView->ActiveSelf() != isWorld) InView->SetActive(isWorld);
 }
 
 void UIGuideManager::OnGuide(int number) {

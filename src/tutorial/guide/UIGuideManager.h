@@ -31,11 +31,16 @@ public:
 
     Ref<UIGuide> Guide;
     Ref<UIGuideScroll> GuideScroll;
+    // Holds the banner and the hint, which belong to the world screen alone.
+    Ref<Node> InView;
     std::unique_ptr<BaseGuideState> GuideState;
 
 protected:
     void Bind(Binder& bind) override;
     void Awake() override;
+    // Over the other screens the banner would hide what they show. Hidden there, it goes on sliding and stamping,
+    // and the player finds it as it stands on coming back.
+    void Update() override;
 
 private:
     std::unique_ptr<BaseGuideState> retiredState;

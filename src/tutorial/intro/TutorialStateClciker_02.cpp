@@ -15,8 +15,9 @@
 namespace {
 
 constexpr float kSettleSeconds = 1;
-// Clear of the monster, so that the finger does not hide the one thing to tap.
-constexpr Vec2 kFingerPlace{400, 400};
+// The fingertip touches the monster just above its feet (in world units), so that the finger, hanging below, hides
+// little of it.
+constexpr Vec2 kFingerAboveFeet{0, 0.8f};
 
 void Advance() {
     TutorialManager::Instance()->OnEvent(EventMessage::Create(eMessage::NextTutorialPage));
@@ -35,7 +36,7 @@ void TutorialStateClciker_02::OnPlay() {
     // Every tap on the hole is a tap on the battlefield, and none tells the tutorial anything.
     if (UICutsceneFocus* focus = TutorialManager::Instance()->Focus.Get();
         focus && focus->OnEnterCounter(*CurrentTableTutorialData)) {
-        focus->RectFinger->SetAnchoredPosition(kFingerPlace);
+        focus->RectFinger->SetPosition(monster->GetNode()->Position() + kFingerAboveFeet);
         ShowCount();
     }
     Run(CorWaitDeath());

@@ -16,8 +16,8 @@
 
 namespace {
 
-// The finger is drawn a little larger than a stone, so that it reads as holding one.
-constexpr float kFingerScale = 1.5f;
+// The furnace's body, as a stone's cells measure it, so that the hole frames all of it and no more.
+constexpr Vec2 kFurnaceInCells{1.7f, 1.8f};
 
 }  // namespace
 
@@ -63,10 +63,11 @@ void TutorialStatePageMergeDrag::OnPlay() {
         target = twin ? twin->GetNode() : nullptr;
     }
     if (!target) return;
-    // The slots are scaled from a size of 2 x 2 units; the finger is measured on screen.
-    const Vec2 size = start->GetNode()->WorldRect().Size() * kPixelsPerUnit * kFingerScale;
-    hint->SetStart(start->GetNode(), size.x, size.y);
-    hint->SetTarget(target, size.x, size.y);
+    // The slots are scaled from a size of 2 x 2 units; the hole is measured on screen.
+    const Vec2 cell = start->GetNode()->WorldRect().Size() * kPixelsPerUnit;
+    const Vec2 end = isToSection ? cell * kFurnaceInCells : cell;
+    hint->SetStart(start->GetNode(), cell.x, cell.y);
+    hint->SetTarget(target, end.x, end.y);
     hint->OnEnter();
 }
 

@@ -11,10 +11,13 @@
 #include "progression/skills/UISkillCard.h"
 #include "progression/skills/UISkillGainPopup.h"
 #include "progression/skills/UISkillSlot.h"
+#include "progression/skills/UIStageStateSkill.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/overlay/UICutsceneFocus.h"
 #include "tutorial/skill/TutorialStateSkill.h"
 #include "ui/framework/popups/UIPopupManager.h"
+#include "ui/screens/main/UIManager.h"
+#include "ui/screens/main/UIState.h"
 #include "ui/screens/world/UIStageStateWorld.h"
 #include "ui/screens/world/UIStageStateWorldSkill.h"
 
@@ -22,6 +25,19 @@ namespace {
 
 UIStageStateWorld* WorldScreen() {
     return GameStateManager::Instance()->GetUIStage<UIStageStateWorld>();
+}
+
+// The skill screen's own bottom row, back and draw, lies where the tab bar would; only one of them shows at a time.
+void SetSkillRowShown(bool isShown) {
+    auto* screen = GameStateManager::Instance()->GetUIStage<UIStageStateSkill>();
+    if (!screen) return;
+    for (std::string_view name : {"ButtonBack", "GoButtonSkillDraw"}) {
+        if (Node* button = screen->GetNode()->Find(name)) button->SetActive(isShown);
+    }
+}
+
+void SetTabsShown(bool isShown) {
+    if (UIManager::IsValid() && UIManager::Instance()->State) UIManager::Instance()->State->SetTogglesActive(isShown);
 }
 
 void Close() {
@@ -63,6 +79,18 @@ void TutorialStatePageSkill_02::OnEvent(EventMessage& message) {
                 ->OnBuild();
         })
         ->OnBuild();
+}
+
+void TutorialStatePageSkill_08::OnPlay() {
+    SetSkillRowShown(false);
+    SetTabsShown(true);
+    BaseTutorialStatePage::OnPlay();
+}
+
+// Its tap leads to battle, where the tabs show anyway; the skill screen gets its own row back for the next visit.
+void TutorialStatePageSkill_08::OnStop() {
+    SetSkillRowShown(true);
+    if (DataManager::GameData().CurrentGameState == eGameState::Skill) SetTabsShown(false);
 }
 
 void TutorialStatePageSkill_09::OnPlay() {

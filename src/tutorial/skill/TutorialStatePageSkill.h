@@ -1,5 +1,5 @@
-// The skill tutorial's own pages: the free draw (2), the skill bar's unlock on the battle screen (9), and the hole
-// over that bar's first slot (11).
+// The skill tutorial's own pages: the free draw (2), the way back to battle (8), the skill bar's unlock on the battle
+// screen (9), and the hole over that bar's first slot (11).
 #pragma once
 
 #include "tutorial/state/TutorialStatePageUnlock.h"
@@ -15,6 +15,15 @@ public:
 
 private:
     TutorialStateSkill& state;
+};
+
+// The skill screen hides the tab bar; this page shows it while its hole frames battle's tab.
+class TutorialStatePageSkill_08 final : public BaseTutorialStatePage {
+public:
+    void OnPlay() override;
+
+protected:
+    void OnStop() override;
 };
 
 class TutorialStatePageSkill_09 final : public TutorialStatePageUnlock {

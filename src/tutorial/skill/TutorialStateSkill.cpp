@@ -12,7 +12,7 @@
 
 namespace {
 
-enum Page { kDraw = 2, kEquip = 6, kBarUnlock = 9, kFirstSlot = 11 };
+enum Page { kDraw = 2, kEquip = 6, kBackToBattle = 8, kBarUnlock = 9, kFirstSlot = 11 };
 // The skill's popup opens on the tap before; its equip button is pointed at once it has sprung open.
 constexpr float kEquipDelay = 0.4f;
 // The fairy that follows: a mana booster, free.
@@ -41,6 +41,7 @@ void TutorialStateSkill::OnEnter() {
 void TutorialStateSkill::OnPlay() {
     switch (CurrentTableTutorialData->pageNum) {
         case kDraw: SetPage(std::make_unique<TutorialStatePageSkill_02>(*this)); break;
+        case kBackToBattle: SetPage(std::make_unique<TutorialStatePageSkill_08>()); break;
         case kBarUnlock: SetPage(std::make_unique<TutorialStatePageSkill_09>()); break;
         case kFirstSlot: SetPage(std::make_unique<TutorialStatePageSkill_11>()); break;
         default: CurPage = DefaultPage.get();

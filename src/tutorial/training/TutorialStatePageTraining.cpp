@@ -68,12 +68,28 @@ void TutorialStatePageTraining_05::OnPlay() {
 }
 
 Routine TutorialStatePageTraining_06::CorFocus() {
-    co_await Seconds(kAlertDelaySeconds);
     TutorialManager* manager = TutorialManager::Instance();
-    if (!manager->Focus) co_return;
-    manager->Focus->Initialize();
-    const auto* alert = UIPopupManager::Instance()->FindPopup<UIAlertPopup>();
-    if (alert && alert->YesButton()) manager->Focus->OnEnter(alert->YesButton(), eFocusType::Button);
+    const auto openAlert = [] { return UIPopupManager::Instance()->FindPopup<UIAlertPopup>(); };
+    for (;;) {
+        co_await Seconds(kAlertDelaySeconds);
+        if (!manager->Focus) co_return;
+        manager->Focus->Initialize();
+        const UIAlertPopup* alert = openAlert();
+        if (alert && alert->YesButton()) {
+            manager->Focus->OnEnter(alert->YesButton(), eFocusType::Button);
+            while (openAlert() == alert) co_await NextFrame();
+        }
+        // Answered No, or closed before the hole came: the card again, whose tap asks once more. Otherwise the lock
+        // screen would stand with nothing left to tap.
+        // Its tap only opens the confirmation: the page goes on from the Yes.
+        manager->Focus->Initialize();
+        manager->Focus->SetEventMessage(std::nullopt);
+        if (!PrevTableTutorialData || !manager->Focus->OnEnter(*PrevTableTutorialData)) {
+            OnClose();
+            co_return;
+        }
+        while (!openAlert()) co_await NextFrame();
+    }
 }
 
 void TutorialStatePageTraining_07::OnPlay() {

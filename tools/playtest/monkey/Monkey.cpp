@@ -8,6 +8,7 @@
 #include "data/state/GameData.h"
 #include "engine/base/Time.h"
 #include "engine/camera/Camera.h"
+#include "engine/ui/InputField.h"
 #include "flow/GameManager.h"
 #include "playtest/Arguments.h"
 #include "playtest/Finger.h"
@@ -25,8 +26,12 @@ constexpr float kStoneDragShare = 0.35f;
 constexpr float kLessonShare = 0.85f;
 // Longer than a video, and than the wait for a service that never answers.
 constexpr double kHomePatience = 90;
+// Longer than the longest tutorial takes to follow.
+constexpr double kLongestLesson = 600;
 constexpr double kErrandPatience = 3;
 constexpr double kSettleSeconds = 0.4;
+// Typed where a screen will not let go without a name.
+constexpr std::string_view kName = "Tinker";
 
 std::optional<Vec2> PointOn(std::string_view path) {
     try {
@@ -58,9 +63,11 @@ void Monkey::Play(double seconds) {
 }
 
 void Monkey::GoHome() {
-    // A tutorial on the way counts as progress for as long as it goes on.
+    // A tutorial on the way counts as progress for as long as it goes on, but not for ever: one whose taps lead
+    // nowhere holds the screen as surely as a popup without a way out.
+    const double giveUp = Now(session) + kLongestLesson;
     for (double end = Now(session) + kHomePatience; !IsHome();) {
-        if (Now(session) >= end) {
+        if (Now(session) >= std::min(end, giveUp)) {
             const UIBasePopup* popup = TopPopup();
             throw PlayFailure(fmt::format("{} cannot be left", popup ? popup->GetNode()->Name() : "the screen"));
         }
@@ -130,8 +137,19 @@ void Monkey::Act() {
 void Monkey::StepHomeward() {
     if (const Ref<UIBasePopup> popup = TopPopup()) {
         Finger::Press(session, Key::Escape);
-        // Some want an answer, or a tap.
-        if (popup == TopPopup()) Finger::Tap(session, OnSomeTarget());
+        // Some want an answer, or a tap, and some a name.
+        if (popup == TopPopup()) {
+            FillEmptyField();
+            Finger::Tap(session, OnSomeTarget());
+        }
+    } else if (GameManager::IsValid() && DataManager::GameData().GetCurrentBattleState() != eGameState::World) {
+        // A mode's run ends by its clock, or sooner by giving up where it may be given up; the back key would only
+        // ask whether to quit the game.
+        if (const std::optional<Vec2> stop = PointOn("GoStop")) {
+            Finger::Tap(session, *stop);
+            session.RunFor(kSettleSeconds);
+            if (const std::optional<Vec2> yes = PointOn("UIAlertPopup/ButtonYes")) Finger::Tap(session, *yes);
+        }
     } else if (GameManager::IsValid() && DataManager::GameData().CurrentGameState != eGameState::World) {
         const std::optional<Vec2> tab = PointOn("TabWorld");
         tab ? Finger::Tap(session, *tab) : Finger::Press(session, Key::Escape);
@@ -139,6 +157,18 @@ void Monkey::StepHomeward() {
         Finger::Tap(session, OnSomeTarget());
     }
     session.RunFor(kSettleSeconds);
+}
+
+void Monkey::FillEmptyField() {
+    const Survey survey;
+    for (const Survey::Entry& entry : survey.Visible()) {
+        const InputField* field = entry.node->GetComponent<InputField>();
+        if (!field || !field->GetText().empty()) continue;
+        Finger::Tap(session, Screen::WorldToScreen(entry.rect.Center()));
+        Input::QueueText(kName);
+        session.Step();
+        return;
+    }
 }
 
 // Chance alone would hardly ever drop one stone on another.

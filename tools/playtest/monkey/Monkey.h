@@ -33,6 +33,7 @@ private:
     void Do(const std::function<void()>& deed);
     void Act();
     void StepHomeward();
+    void FillEmptyField();
     bool DragStone();
     Vec2 Anywhere();
     Vec2 OnSomeTarget();

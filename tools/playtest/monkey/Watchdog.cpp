@@ -6,8 +6,10 @@
 #include "battle/units/UnitManager.h"
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
+#include "data/state/factory/FactoryLineData.h"
 #include "flow/GameManager.h"
 #include "playtest/Arguments.h"
+#include "ui/framework/popups/UIPopupManager.h"
 
 namespace {
 
@@ -38,16 +40,27 @@ void Watchdog::Check(double seconds) {
 }
 
 void Watchdog::CheckBattle(double seconds) {
+    // The world's battle rests while a mode is played, and a mode's run ends by its own clock.
+    if (DataManager::GameData().GetCurrentBattleState() != eGameState::World) {
+        secondsStill = 0;
+        return;
+    }
     const StageData& stage = DataManager::StageData();
     const BaseUnit* monster = UnitManager::Instance()->GetMonster();
     const Infinite health = monster ? monster->Ability().hp : Infinite();
     const bool isOutOfReach = health > DataManager::GameData().FactoryLineListPower() * kUnfeltRatio;
+    // After a vacation nobody fights until the first line is bought again.
+    const RecordList<FactoryLineData>& lines = DataManager::UserData().factoryLineDataList;
+    const bool isUnmanned = std::ranges::none_of(lines, [](const auto& line) { return line->isBuy; });
 
     const auto before = std::exchange(battle, {stage.currentStage, stage.currentWave, health});
-    secondsStill = battle == before && !isOutOfReach ? secondsStill + seconds : 0;
+    secondsStill = battle == before && !isOutOfReach && !isUnmanned ? secondsStill + seconds : 0;
     if (secondsStill > kLongestLull) {
-        throw PlayFailure(fmt::format("the battle has stood still for {} s at stage {}, wave {}, {} a monster",
-                                      kLongestLull, stage.currentStage, stage.currentWave,
-                                      monster ? "with" : "without"));
+        const UIBasePopup* popup = UIPopupManager::Instance()->CurrentPopup();
+        throw PlayFailure(fmt::format(
+            "the battle has stood still for {} s at stage {}, wave {}, {} a monster, in game "
+            "state {} under {}",
+            kLongestLull, stage.currentStage, stage.currentWave, monster ? "with" : "without",
+            static_cast<int>(DataManager::GameData().CurrentGameState), popup ? popup->GetNode()->Name() : "no popup"));
     }
 }

@@ -69,7 +69,9 @@ void UIMergePopupReinforce::OnRenewal() {
     const std::string availableText = UtilRichText::SetColor(ToText(available), available > 0 ? "00ff00" : "ff0000");
     TextAvailableEquip->SetText(Format(LocalizeManager::Localize(Localize_Merge8), availableText, items.size()));
     for (const Path* path : {&normalPath, &videoPath, &jewelPath}) path->button->SetInteractable(available > 0);
-    GoCloseButton->SetActive(DataManager::GameData().IsTutorialComplete(eTutorialState::Merge));
+    // The merge tutorial keeps the player here to spend the stone, but only while something can take it: with every
+    // item locked or at its top level, nothing could be forged and nothing would let the player out.
+    GoCloseButton->SetActive(DataManager::GameData().IsTutorialComplete(eTutorialState::Merge) || available == 0);
 }
 
 void UIMergePopupReinforce::Bind(Binder& bind) {

@@ -135,8 +135,9 @@ void UIRaidDicePopup::OnDiceTick(double elapsed) {
 void UIRaidDicePopup::EndDice() {
     diceEffect = false;
     skeletonView->SetTimeScale(1);
+    // Midnight during the roll renews the day's dice: the number is gone, and the dice lands blank.
     const int dice = DataManager::UserData().diceNumber;
-    skeletonView->SetSkin("Number" + std::to_string(dice));
+    skeletonView->SetSkin(dice > 0 ? "Number" + std::to_string(dice) : "default");
     skeletonView->SetAnimation(kEnd, false);
     DramaticLevelup::CallDramatic(CurrentDiceText->GetNode()->Position());
     ShowDust();

@@ -82,3 +82,7 @@ UIToastText* UIToastManager::SetToastText(std::string_view text, Vec2 position) 
     toast->Initialize();
     return toast->SetText(text)->SetPosition(position);
 }
+
+void UIToastManager::ClearToasts() {
+    for (UIToastText* toast : GetNode()->GetComponentsInChildren<UIToastText>()) toast->OnLeave();
+}

@@ -36,4 +36,6 @@ public:
     static constexpr Vec2 DefaultPosition{0, -532};
 
     UIToastText* SetToastText(std::string_view text, Vec2 position = DefaultPosition);
+    // Takes every toast away at once, as a change of language does with the words they say.
+    void ClearToasts();
 };

@@ -41,6 +41,7 @@ void UIManager::OnEvent(EventMessage& message) {
         case eMessage::OnStopBooster:
         case eMessage::OnCloudLoadSuccess:
         case eMessage::OnNoticeIconBooster:
+        case eMessage::OnChangeLanguage:
             if (UIStageStateWorldBooster* booster = Booster()) booster->OnEvent(message);
             return;
         default: return;

@@ -54,6 +54,10 @@ void UIStageStateWorldBooster::OnEvent(EventMessage& message) {
         case eMessage::OnStopBooster:
         case eMessage::OnCloudLoadSuccess:
         case eMessage::OnNoticeIconBooster: return OnRenewal();
+        // The time's units are words of the language; the next tick would come up to a second late.
+        case eMessage::OnChangeLanguage:
+            if (Enable->ActiveSelf()) ShowTimeLeft();
+            return;
         default: return;
     }
 }
