@@ -1,14 +1,26 @@
 #!/usr/bin/env bash
-# eight_hours.sh [SEED]: the bot plays a new game for eight hours; after each, what is alive and how large the save is.
+# eight_hours.sh [SEED [bot|modes]]: eight game hours, and after each what is alive and how large the save is. The bot
+# plays a new game; with `modes`, the ordeal plays the late save, going into the shop and every mode every other turn,
+# with absences, relaunches and cloud loads between.
 source "$(dirname "$0")/common.sh"
 
 hour=0
+if [ "${2:-bot}" = modes ]; then
+    make_late_game "$scratch/late"
+    data=$scratch/late
+    play=(--start $now)
+    each='ordeal 3600'
+else
+    data=$scratch
+    play=()
+    each='bot 3600'
+fi
 {
     echo start
-    for _ in $(seq 8); do printf 'bot 3600\nprint /stageData/bestStage\ncensus\n'; done
-} | "$build/playtest" --seed "${1:-1}" --data-dir "$scratch" - | while read -r line; do
+    for _ in $(seq 8); do printf '%s\nprint /stageData/bestStage\ncensus\n' "$each"; done
+} | "$build/playtest" --seed "${1:-1}" --data-dir "$data" "${play[@]}" - | while read -r line; do
     case $line in
         [0-9]*) stage=$line ;;
-        *rss_mb*) echo "hour $((hour += 1))  stage $stage  save $(stat -c %s "$scratch/key_user.bin") bytes  $line" ;;
+        *rss_mb*) echo "hour $((hour += 1))  stage $stage  save $(stat -c %s "$data/key_user.bin") bytes  $line" ;;
     esac
 done

@@ -13,7 +13,7 @@
 struct ScriptableGlobalData final {
     bool IsTestMode = false;
     bool IsDestroyData = false;  // Wipes the save at every start.
-    bool IsShowTutorial = false;
+    bool IsShowTutorial = true;
     bool IsContentLock = true;  // Features open as the player progresses.
     bool IsShowPrologue = true;
     bool IsGuidCheck = false;  // Refuses a save copied from another install.

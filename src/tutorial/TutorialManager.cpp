@@ -122,12 +122,13 @@ std::unique_ptr<BaseTutorialState> TutorialManager::CreateTutorialState(eTutoria
         case eTutorialState::FactoryManagement: return std::make_unique<TutorialStateFactoryManagement>();
         case eTutorialState::Training: return std::make_unique<TutorialStateTraining>();
         // Plain pages only: the base walks them.
+        case eTutorialState::FactoryUpgrade:
         case eTutorialState::Vacation: return std::make_unique<BaseTutorialState>();
         case eTutorialState::VacationBooster: return std::make_unique<TutorialStateVacationBooster>();
         case eTutorialState::WorldMap: return std::make_unique<TutorialStateWorldMap>();
         case eTutorialState::AdventureMap: return std::make_unique<TutorialAdventureMapState>();
         case eTutorialState::PvP: return std::make_unique<TutorialStateColosseum>();
-        // TODO(tutorial): the states of the tutorials still to come; until then their rows show as plain pages.
+        // A row of a state the game does not know is shown as a plain page.
         default: return std::make_unique<BaseTutorialState>();
     }
 }

@@ -23,7 +23,11 @@ class GameTest : public ::testing::Test {
 protected:
     // Launched on first use, so that a test can change `options` before.
     Session& Game() {
-        if (!session) session.emplace(options);
+        if (!session) {
+            PlayOptions launch = options;
+            if (!isTeaching) launch.application.flags.emplace_back("IsShowTutorial=false");
+            session.emplace(std::move(launch));
+        }
         return *session;
     }
 
@@ -60,6 +64,9 @@ protected:
     }
 
     PlayOptions options;
+    // A fixture tries one mechanism from a new game, which would open with the lessons; they have tests of their own,
+    // which set this, and the play scripts meet them as a player does.
+    bool isTeaching = false;
 
 private:
     std::optional<Session> session;

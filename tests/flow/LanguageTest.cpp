@@ -1,4 +1,5 @@
 #include "app/GameTest.h"
+#include "ui/framework/toasts/UIToastManager.h"
 
 namespace {
 
@@ -33,6 +34,18 @@ TEST_F(LanguageTest, NoLabelOfAnyScreenKeepsTheOldLanguage) {
     EXPECT_NE(KoreanLines(Play(tour)), "");
     Play("tap ButtonLanguage\n wait 0.4\n tap Language7\n wait 2.2");
     EXPECT_EQ(KoreanLines(Play(tour)), "");
+}
+
+// A toast holds the words it was given: it leaves with the old language rather than stay in it.
+TEST_F(LanguageTest, AToastLeavesWithTheOldLanguage) {
+    options.language = "ko";
+    Play("start\n tap ButtonOption\n wait 0.4\n tap ButtonLanguage\n wait 0.4");
+    UIToastManager::Instance()->SetToastText("안녕")->OnBuild();
+    const SystemLanguage before = User().systemLanguage;
+    // The switch comes behind the fade, well within the toast's two seconds.
+    Play("expect-visible UIToastText\n tap Language7\n wait 0.8");
+    ASSERT_NE(User().systemLanguage, before);
+    EXPECT_THAT(Play("tree UIToastManager"), testing::Not(testing::HasSubstr("UIToastText")));
 }
 
 }  // namespace

@@ -62,8 +62,6 @@ TEST_F(LookupsTest, RewardsAreNamedWithTheirAmounts) {
 
 // Whatever is missing fails the test at its end.
 TEST_F(LookupsTest, EveryRewardHasItsIconAndFillsItsPlaceholders) {
-    // TODO(relics): their icons come with their screen.
-    User().relicDataList.clear();
     for (const auto& [first, last] : {std::pair{0, 32}, {101, 105}, {1001, 1003}, {2001, 2014}}) {
         for (int number = first; number <= last; ++number) {
             const eRewardType type{number};

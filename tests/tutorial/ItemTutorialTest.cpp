@@ -7,6 +7,7 @@
 #include "tutorial/TutorialFocusObject.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/items/TutorialStateItemDraw.h"
+#include "ui/framework/popups/UIAlertPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
 namespace {
@@ -89,3 +90,17 @@ TEST_F(ItemTutorialTest, TheLitButtonsTimerEndsWhenItsRowIsLeftByATap) {
 }
 
 }  // namespace
+
+// Its hole would lie under a popup that came along into the shop, such as a draw's reveal, and its lock screen over it.
+TEST_F(ItemTutorialTest, WaitsForAVisitWithNothingInFront) {
+    UIPopupManager::Instance()->AddPopup<UIAlertPopup>()->SetDescription("in front")->OnBuild();
+    GameStateManager::Instance()->OnChangeState(eGameState::Shop);
+    Play("wait 1");
+    EXPECT_FALSE(State().IsTutorial());
+
+    UIPopupManager::Instance()->ClearPopup();
+    GameStateManager::Instance()->OnChangeState(eGameState::World);
+    GameStateManager::Instance()->OnChangeState(eGameState::Shop);
+    Play("wait 1");
+    EXPECT_TRUE(State().IsTutorial(eTutorialState::ItemDraw));
+}

@@ -245,7 +245,7 @@ class TutorialMidnightTest : public GameTest, public testing::WithParamInterface
 protected:
     TutorialMidnightTest() {
         options.startUnixSeconds = kMidnight - kLead;
-        options.application.flags = {"IsShowTutorial=true"};
+        isTeaching = true;
     }
 
     // The relaunch may first offer what the time away earned; the lesson waits behind it.

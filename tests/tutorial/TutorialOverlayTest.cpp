@@ -9,6 +9,8 @@
 #include "tutorial/overlay/UICotsceneFocusDrag.h"
 #include "tutorial/overlay/UICutsceneFocus.h"
 #include "tutorial/overlay/UICutsceneTalk.h"
+#include "ui/framework/popups/UIAlertPopup.h"
+#include "ui/framework/popups/UIPopupManager.h"
 #include "ui/screens/main/UIManager.h"
 #include "ui/screens/main/UIState.h"
 
@@ -154,6 +156,49 @@ TEST_F(TutorialOverlayTest, TheFightPagePagedPastLeavesNormalSpeedAndTheTabBar) 
     EXPECT_EQ(Manager().CurrentPageNumber(), 5);
     EXPECT_FLOAT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(Find<UIManager>()->State->GetNode()->Find("Tabs")->ActiveSelf());
+}
+
+TEST_F(TutorialOverlayTest, ATalkBesideAPointingRowKeepsClearOfItsTargetAndStaysPut) {
+    // A target where the talk box would stand high: the talk that leads up to the tap leaves it in sight.
+    Node* target = AddTarget("Target", {300, 200});
+    const Node& screen = *Find<UIManager>()->GetNode();
+    target->SetAnchoredPosition({0, screen.Size().y / 2 - 450});
+    SetRows({{.scriptKey = "TutorialItemDraw1"}, {.page = 2, .focusKey = "Target", .scriptKey = "TutorialItemDraw2"}});
+    Manager().OnTutorial(kTestTutorial);
+    Play("wait 0.6");
+    const Node& box = *Manager().Talk->GetNode();
+    EXPECT_FALSE(box.WorldRect().Overlaps(target->WorldRect()));
+    const Rect talking = box.WorldRect();
+
+    Manager().Talk->OnTalkClick();
+    Play("wait 0.6");
+    ASSERT_EQ(Manager().CurrentPageNumber(), 2);
+    EXPECT_FALSE(box.WorldRect().Overlaps(target->WorldRect()));
+    EXPECT_FLOAT_EQ(box.WorldRect().min.y, talking.min.y);
+}
+
+TEST_F(TutorialOverlayTest, TheFingerOfAHoleAsWideAsTheScreenStaysOnTheScreen) {
+    // Neither corner leaves room for the tilted finger: it points at the middle of the hole's lower edge.
+    const Node& screen = *Find<UIManager>()->GetNode();
+    AddTarget("Target", {screen.Size().x - 120, 300});
+    SetRows({{.focusKey = "Target"}});
+    Manager().OnTutorial(kTestTutorial);
+    Play("wait 0.6");
+    const Rect finger = Focus().GetNode()->Find("RectImageFinger")->WorldRect();
+    EXPECT_GE(finger.min.x, screen.WorldRect().min.x);
+    EXPECT_LE(finger.max.x, screen.WorldRect().max.x);
+}
+
+TEST_F(TutorialOverlayTest, APageWaitsForThePopupInFrontToStand) {
+    // Its buttons and title are short of their places while it springs in, and the box would be placed by those.
+    UIBasePopup* popup = UIPopupManager::Instance()->AddPopup<UIAlertPopup>()->OnBuild();
+    ASSERT_TRUE(popup->IsEntering());
+    SetRows({{.scriptKey = "TutorialItemDraw1"}});
+    Manager().OnTutorial(kTestTutorial);
+    EXPECT_FALSE(Manager().Talk->ActiveInHierarchy());
+    Play("wait 0.5");
+    EXPECT_FALSE(popup->IsEntering());
+    EXPECT_TRUE(Manager().Talk->ActiveInHierarchy());
 }
 
 }  // namespace

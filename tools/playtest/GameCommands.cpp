@@ -5,15 +5,20 @@
 
 #include "battle/units/UnitManager.h"
 #include "data/DataManager.h"
+#include "data/GlobalData.h"
 #include "data/state/GameData.h"
+#include "data/state/tutorial/TutorialsPassed.h"
 #include "debug/console/Console.h"
 #include "engine/serial/Archive.h"
 #include "flow/services/local/ServiceFaults.h"
+#include "flow/unlock/ContentUnlockManager.h"
 #include "playtest/Commands.h"
 #include "playtest/Finger.h"
+#include "playtest/Lesson.h"
 #include "playtest/Survey.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/bot/Diary.h"
+#include "tutorial/guide/UIGuideManager.h"
 
 namespace {
 
@@ -45,8 +50,41 @@ void RunStart(Line line) {
     line.session.RunFor(kSettleSeconds);
 }
 
+// The screens that a tutorial opens as it plays, which open by themselves once it is marked done.
+constexpr eContentUnlock kTaughtContents[] = {eContentUnlock::None,
+                                              eContentUnlock::UIStageSkill,
+                                              eContentUnlock::UIRebirth,
+                                              eContentUnlock::UIFactoryManagement,
+                                              eContentUnlock::UIFactoryUpgrade,
+                                              eContentUnlock::GoldGear,
+                                              eContentUnlock::WorldMapSkill,
+                                              eContentUnlock::UIBooster};
+
+// Marks done the tutorials of what a console line has moved the save past. Only what the line itself moved past
+// counts, so that a lesson that the script has played its way to still runs.
+void CompleteTutorialsPassed(const std::vector<eTutorialState>& passedBefore, int guideBefore) {
+    GameData& game = DataManager::GameData();
+    std::vector<eTutorialState> passed = TutorialsPassed::Outgrown(game.userData);
+    std::erase_if(passed, [&](eTutorialState tutorial) {
+        return std::ranges::find(passedBefore, tutorial) != passedBefore.end();
+    });
+    if (TutorialsPassed::Complete(game, passed) && ContentUnlockManager::IsValid()) {
+        for (const eContentUnlock content : kTaughtContents)
+            ContentUnlockManager::Instance()->UnlockContent(content, true);
+    }
+    if (game.userData.currentGuideNumber != guideBefore && UIGuideManager::IsValid()) {
+        UIGuideManager::Instance()->ReflashGuide();
+    }
+}
+
+// A line that sets the game ahead (a level, lines, skills) counts the lessons of what it set up as taught, as a save
+// from before the lessons does: a script about the raid that jumps to level 20 is not shown the shop's first box.
 void RunConsole(Line line) {
+    const UserData& user = DataManager::UserData();
+    const std::vector<eTutorialState> passedBefore = TutorialsPassed::Outgrown(user);
+    const int guideBefore = user.currentGuideNumber;
     if (!DevConsole::Console::RunCommand(line.arguments.Rest())) throw PlayFailure("the console has no such command");
+    if (GlobalData::IsShowTutorial()) CompleteTutorialsPassed(passedBefore, guideBefore);
 }
 
 void RunFault(Line line) {
@@ -102,14 +140,21 @@ void RunExpect(Line line) {
     if (!Holds(actual, relation, Comparable(line.arguments.Rest()))) throw PlayFailure("it is " + actual.dump());
 }
 
+// Plays the tutorials on screen, such as the one a new game opens with, as a player does.
+void RunLesson(Line line) {
+    constexpr double kLessonPatience = 180;
+    Lesson::Follow(line.session, line.arguments.IsEmpty() ? kLessonPatience : line.arguments.Seconds());
+}
+
 void RunBot(Line line) {
     const double seconds = line.arguments.Seconds();
     Diary diary(line.arguments.Text());
     Bot::Play(line.session, seconds, diary);
 }
 
-constexpr Command kCommands[] = {{"start", RunStart}, {"console", RunConsole}, {"fault", RunFault},
-                                 {"print", RunPrint}, {"expect", RunExpect},   {"bot", RunBot}};
+constexpr Command kCommands[] = {{"start", RunStart},  {"console", RunConsole}, {"fault", RunFault},
+                                 {"print", RunPrint},  {"expect", RunExpect},   {"bot", RunBot},
+                                 {"lesson", RunLesson}};
 
 }  // namespace
 

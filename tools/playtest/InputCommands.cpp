@@ -3,6 +3,7 @@
 #include "engine/render/Letterbox.h"
 #include "playtest/Commands.h"
 #include "playtest/Finger.h"
+#include "playtest/Lesson.h"
 #include "playtest/Survey.h"
 
 namespace {
@@ -17,9 +18,10 @@ std::optional<Vec2> TryPoint(Line line) {
     return Letterbox(size).ToScreen({pixel.x, size.y - pixel.y});
 }
 
-Vec2 TakeTarget(Line line) {
+// A node that a tutorial holds is reached by following the tutorial, as a player reaches it.
+Vec2 TakeTarget(Line line, bool isTap = false) {
     if (const std::optional<Vec2> point = TryPoint(line)) return *point;
-    return Survey().TouchPoint(line.arguments.Word());
+    return Lesson::TouchPoint(line.session, line.arguments.Word(), isTap);
 }
 
 // Another gesture would put a second finger down, which the game cannot see.
@@ -29,7 +31,7 @@ void ExpectFingerUp() {
 
 void RunTap(Line line) {
     ExpectFingerUp();
-    Finger::Tap(line.session, TakeTarget(line));
+    Finger::Tap(line.session, TakeTarget(line, true));
 }
 
 void RunHold(Line line) {

@@ -34,7 +34,7 @@ enum class eTutorialState;
 class GameData final {
 public:
     static constexpr std::string_view KEY_USER = "key_user";
-    static constexpr int VersionCode = 14;  // The layout version of the saved document.
+    static constexpr int VersionCode = 15;  // The layout version of the saved document.
 
     UserData userData;
 

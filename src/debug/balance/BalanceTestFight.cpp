@@ -2,6 +2,7 @@
 // until one falls.
 #include "debug/BalanceTest.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/units/UnitCharacter.h"
@@ -33,6 +34,10 @@ constexpr float kLabelHeight = 250;
 constexpr float kLabelSpread = 10;
 constexpr float kLabelScale = 1.5f;
 constexpr float kLabelRise = 30;
+// The left hero's numbers a row higher: the two stand close, and side by side their numbers would run into one.
+constexpr float kLabelRow = 80;
+// About half the width of a critical hit's number at its popped size.
+constexpr float kLabelHalfWidth = 190;
 
 bool IsDown(const UnitCharacter& hero) {
     return hero.CurrentStateID() == UnitStateID::Die || hero.CurrentStateID() == UnitStateID::Dead;
@@ -164,16 +169,24 @@ void BalanceTest::UpdateHp(eBattleZoneDirectionType side) {
 void BalanceTest::OnDamageTextEffect(const std::string& guid, const Infinite& damage, std::string_view elementalKey,
                                      bool isCritical, bool isMiss) {
     UnitCharacter* target = nullptr;
+    float row = 0;
     for (const auto side : kBothSides) {
         UnitCharacter* hero = Data[side].Character;
-        if (!target && hero && hero->Guid() == guid) target = hero;
+        if (target || !hero || hero->Guid() != guid) continue;
+        target = hero;
+        row = side == eBattleZoneDirectionType::Left ? kLabelRow : 0;
     }
     if (!target) return;
     Text* label = isMiss
                       ? DamageLabel::SpawnWord(DamageTexts, LocalizeManager::Localize(TableKeys::Localize_PvPBattle4))
                       : DamageLabel::Spawn(DamageTexts, damage.ToStringFull(), elementalKey, isCritical);
-    const Vec2 over{Random::Range(-kLabelSpread, kLabelSpread), kLabelHeight};
-    label->GetNode()->SetPosition(target->Position() + over / kPixelsPerUnit);
+    const Vec2 over{Random::Range(-kLabelSpread, kLabelSpread), kLabelHeight + row};
+    // Kept on the screen, whose edge at 9:20 stands close beside the right-hand hero.
+    Vec2 at = target->Position() + over / kPixelsPerUnit;
+    const Rect view = DamageTexts->Parent()->WorldRect();
+    const float margin = kLabelHalfWidth / kPixelsPerUnit;
+    if (view.Width() > 2 * margin) at.x = std::clamp(at.x, view.min.x + margin, view.max.x - margin);
+    label->GetNode()->SetPosition(at);
     label->GetNode()->SetAsLastSibling();
     DamageLabel::Pop(label, kLabelScale, isCritical, kLabelRise);
 }

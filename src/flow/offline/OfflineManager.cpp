@@ -7,6 +7,7 @@
 #include "data/state/Counters.h"
 #include "data/state/GameData.h"
 #include "data/state/UserData.h"
+#include "data/state/tutorial/TutorialData.h"
 #include "data/state/user/OfflineRewardDue.h"
 #include "data/state/user/UserExtensions.h"
 #include "flow/GameManager.h"
@@ -15,6 +16,8 @@
 #include "flow/offline/UIOfflineRewardPopup.h"
 #include "flow/states/GameStateManager.h"
 #include "flow/unlock/ContentUnlockManager.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/state/BaseTutorialState.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
 namespace User = GameData_User_Extensions;
@@ -57,6 +60,15 @@ void OfflineManager::OnRecovertMp() {
     EventManager::Instance()->OnEventBattle(eMessage::OnEnterWorldSkill);
 }
 
+// A tutorial's lock screen would lie over the welcome back, and its hole point at what the popup covers: nothing
+// could be tapped. The tutorial ends unfinished, as at a relaunch, and begins again where it began. The first one is
+// left alone: it holds every save back until it is over.
+void OfflineManager::StepTutorialAside() {
+    const auto running = static_cast<eTutorialState>(DataManager::UserData().currentTutorialState);
+    BaseTutorialState* tutorial = TutorialManager::Instance()->RunningState();
+    if (tutorial && running != eTutorialState::Clicker) tutorial->OnClose();
+}
+
 void OfflineManager::OnOfflinePopup() {
     UserData& user = DataManager::UserData();
     if (!User::IsOfflineReward(user)) return;
@@ -70,6 +82,7 @@ void OfflineManager::OnOfflinePopup() {
         MergeSilently(OfflineRules::MergeCount(user, seconds));
     }
 
+    StepTutorialAside();
     // Owed from here on, whatever becomes of the popup.
     OfflineRewardDue::Owe(user, gold);
     UIPopupManager::Instance()

@@ -13,4 +13,5 @@ public:
 private:
     void OnRecovertMp();
     void OnOfflinePopup();
+    static void StepTutorialAside();
 };

@@ -18,8 +18,11 @@ REGISTER_COMPONENT(StageStateShop);
 
 namespace {
 
+// A tab's tutorial points at the tab itself: under a popup that came along, such as a draw's reveal, its hole would lie
+// beneath it and its lock screen over it. It waits for a visit with nothing in front.
 void TeachOnce(eTutorialState tutorial) {
-    if (!DataManager::GameData().IsTutorialComplete(tutorial)) TutorialManager::Instance()->OnTutorial(tutorial, true);
+    if (DataManager::GameData().IsTutorialComplete(tutorial) || !UIPopupManager::Instance()->IsEmptyPopup()) return;
+    TutorialManager::Instance()->OnTutorial(tutorial, true);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "TableKeys/Define.h"
 #include "TableKeys/Localize.h"
@@ -31,15 +32,21 @@ namespace {
 constexpr std::string_view kItemTemplate = "UIAdventureItem";
 // On a first view, and after the stage has changed, the hero walks the last few stages up to the one reached.
 constexpr int kWalkedSteps = 4;
-// Where the current stage's label may sit around the hero, in the order tried: above, to either side, below. The
-// trail turns, so the first place that covers no milestone (and stays on the page) wins.
+// trail turns, so the first place that covers no milestone (and stays on the page) wins, or else the one covering
+// least. trail turns, so the first place that covers no milestone (and stays on the page) wins.
 constexpr std::array<Vec2, 4> kStageTagPlaces{{{40, 170}, {-200, 40}, {310, 40}, {40, -160}}};
-// A milestone's node is a tenth wider and taller on each side than the disc and count drawn in it.
+// A milestone's node is a tenth wider on each side, and a tenth taller below, than the disc and count drawn in it;
+// its stage's pill reaches the node's top.
 constexpr float kMilestoneMargin = 0.1f;
 
 Rect Drawn(const Rect& milestone) {
     const Vec2 margin = milestone.Size() * kMilestoneMargin;
-    return {milestone.min + margin, milestone.max - margin};
+    return {milestone.min + margin, {milestone.max.x - margin.x, milestone.max.y}};
+}
+
+float CoveredArea(const Rect& tag, const Rect& milestone) {
+    const Rect shared = tag.Intersection(milestone);
+    return shared.IsEmpty() ? 0.0f : shared.Width() * shared.Height();
 }
 
 }  // namespace
@@ -131,15 +138,26 @@ Routine UIAdventureMapFrame::CorCharacterMove() {
 
 void UIAdventureMapFrame::PlaceStageTag() {
     const Rect page = GetNode()->WorldRect();
+    // The place that covers the least of the milestones wins, the earlier of two that cover as little; a clear place
+    // covers nothing.
+    Vec2 best = kStageTagPlaces.front();
+    float leastCovered = std::numeric_limits<float>::max();
     for (const Vec2 place : kStageTagPlaces) {
         StageTag->SetLocalPosition(place);
+        // A place beside the hero near the page's edge is moved in along it rather than given up.
+        const Rect wanted = StageTag->WorldRect();
+        const float inward = std::max(page.min.x - wanted.min.x, 0.0f) + std::min(page.max.x - wanted.max.x, 0.0f);
+        StageTag->SetPosition(StageTag->Position() + Vec2{inward, 0});
         const Rect tag = StageTag->WorldRect();
-        const bool onPage = tag.min.x >= page.min.x && tag.max.x <= page.max.x;
-        const bool isClear = std::ranges::none_of(AdventureItemList, [&tag](const Ref<UIAdventureItem>& item) {
-            return item && item->GetNode()->ActiveSelf() && Drawn(item->GetNode()->WorldRect()).Overlaps(tag);
-        });
-        if (onPage && isClear) return;
+        float covered = 0;
+        for (const Ref<UIAdventureItem>& item : AdventureItemList) {
+            if (item && item->GetNode()->ActiveSelf()) covered += CoveredArea(tag, Drawn(item->GetNode()->WorldRect()));
+        }
+        if (covered < leastCovered) {
+            leastCovered = covered;
+            best = StageTag->LocalPosition();
+        }
+        if (covered == 0) break;
     }
-    // Crowded on every side: above, as it always was.
-    StageTag->SetLocalPosition(kStageTagPlaces.front());
+    StageTag->SetLocalPosition(best);
 }

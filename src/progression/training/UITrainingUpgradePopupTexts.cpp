@@ -4,6 +4,7 @@
 
 #include "TableKeys/Localize.h"
 #include "core/UtilText.h"
+#include "core/time/TimeWords.h"
 #include "data/state/training/TrainingData.h"
 #include "data/tables/records/ProgressTables.h"
 #include "engine/base/Format.h"
@@ -41,6 +42,11 @@ constexpr std::array<LineClass, 8> kLinesByLevel{{
 std::string WithNext(std::string now, std::string_view next, bool isMax) {
     if (isMax) return now;
     return Format("{0}{1}{2}{3}{4}", now, kArrow, kGreen, next, kEnd);
+}
+
+// The tables write the unit of seconds as "s"; the player reads the language's own word for it.
+std::string UnitText(const std::string& unit) {
+    return unit == "s" ? TimeWord(TimeUnit::Second) : unit;
 }
 
 }  // namespace
@@ -92,7 +98,7 @@ std::string UITrainingUpgradePopup::GetEffectValueDefaultText(bool isMax) {
         now = (now * kPercent).ToFloor();
         next = (next * kPercent).ToFloor();
     }
-    const std::string& prefix = TableTrainingData->effectPrefix1;
+    const std::string prefix = UnitText(TableTrainingData->effectPrefix1);
     return WithNext(Util::GetCurrencyText(now, 1) + prefix, Util::GetCurrencyText(next, 1) + prefix, isMax);
 }
 
@@ -105,7 +111,7 @@ std::string UITrainingUpgradePopup::GetEffectStoneValueText1(bool isMax) {
     auto& now = static_cast<TrainingStoneData&>(*TrainingData);
     GameData_TrainingStoneData_Extensions::UpdateEffectStoneValue(now);
     GameData_TrainingStoneData_Extensions::UpdateEffectStoneValue(*NextTrainingStoneData);
-    const std::string& prefix = TableTrainingData->effectPrefix1;
+    const std::string prefix = UnitText(TableTrainingData->effectPrefix1);
     return WithNext(
         GetEffectStoneValueText(now.gradeStep1, now.rateStep1, prefix),
         GetEffectStoneValueText(NextTrainingStoneData->gradeStep1, NextTrainingStoneData->rateStep1, prefix), isMax);
@@ -115,7 +121,7 @@ std::string UITrainingUpgradePopup::GetEffectStoneValueText2(bool isMax) {
     auto& now = static_cast<TrainingStoneData&>(*TrainingData);
     GameData_TrainingStoneData_Extensions::UpdateEffectStoneValue(now);
     GameData_TrainingStoneData_Extensions::UpdateEffectStoneValue(*NextTrainingStoneData);
-    const std::string& prefix = TableTrainingData->effectPrefix2;
+    const std::string prefix = UnitText(TableTrainingData->effectPrefix2);
     return WithNext(
         GetEffectStoneValueText(now.gradeStep2, now.rateStep2, prefix),
         GetEffectStoneValueText(NextTrainingStoneData->gradeStep2, NextTrainingStoneData->rateStep2, prefix), isMax);
@@ -130,7 +136,7 @@ std::string UITrainingUpgradePopup::GetEffectJewelValueText1(bool isMax) {
     auto& now = static_cast<TrainingJewelData&>(*TrainingData);
     GameData_TrainingJewelData_Extensions::UpdateEffectJewelValue(now);
     GameData_TrainingJewelData_Extensions::UpdateEffectJewelValue(*NextTrainingJewelData);
-    const std::string& prefix = TableTrainingData->effectPrefix1;
+    const std::string prefix = UnitText(TableTrainingData->effectPrefix1);
     return GetEffectJewelValueText(Format("{0}{1}", now.mineSlot, prefix),
                                    Format("{0}{1}", NextTrainingJewelData->mineSlot, prefix), isMax);
 }
@@ -139,7 +145,7 @@ std::string UITrainingUpgradePopup::GetEffectJewelValueText2(bool isMax) {
     auto& now = static_cast<TrainingJewelData&>(*TrainingData);
     GameData_TrainingJewelData_Extensions::UpdateEffectJewelValue(now);
     GameData_TrainingJewelData_Extensions::UpdateEffectJewelValue(*NextTrainingJewelData);
-    const std::string& prefix = TableTrainingData->effectPrefix2;
+    const std::string prefix = UnitText(TableTrainingData->effectPrefix2);
     return GetEffectJewelValueText(Format("{0}{1}", SaturateCast<int>(now.mineSecond), prefix),
                                    Format("{0}{1}", SaturateCast<int>(NextTrainingJewelData->mineSecond), prefix),
                                    isMax);
@@ -149,5 +155,6 @@ std::string UITrainingUpgradePopup::GetEffectProductSpeedValueText() const {
     const auto& speed = static_cast<const TrainingProductSpeedData&>(*TrainingData);
     const int index = TrainingData->level - 1;
     if (index < 0 || index >= std::ssize(speed.effectValueList)) return {};
-    return Format("{0}{1}{2}{3}", kGreen, speed.effectValueList[index], TableTrainingData->effectPrefix1, kEnd);
+    return Format("{0}{1}{2}{3}", kGreen, speed.effectValueList[index], UnitText(TableTrainingData->effectPrefix1),
+                  kEnd);
 }

@@ -43,7 +43,7 @@ Routine TutorialStatePageAdventureMap_02::CorFocus() {
     }
     co_await Seconds(kTalkDelaySeconds);
     if (manager->Talk) {
-        manager->Talk->PlaceClearOf(manager->Focus ? manager->Focus->Hole() : nullptr);
+        manager->Talk->PlaceClearOf(manager->Focus ? manager->Focus->Hole() : nullptr, FrontPopupTitle());
         manager->Talk->OnEnter(*CurrentTableTutorialData, true);
     }
 }

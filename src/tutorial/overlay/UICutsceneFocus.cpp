@@ -29,6 +29,8 @@ constexpr float kFingerTilt = 45;
 // How far the tilted finger reaches past its frame; nearer the edge than this it turns back towards the middle.
 constexpr float kFingerReachX = 264;
 constexpr float kFingerReachY = 240;
+constexpr Vec2 kFingerUnderAnchor{0.5f, 0};
+constexpr Vec2 kFingerUnderPivot{0.5f, 1};
 
 }  // namespace
 
@@ -120,7 +122,17 @@ void UICutsceneFocus::MirrorFinger() {
     const Vec2 place = RectFinger->AnchoredPosition();
     const Vec2 size = RectFinger->Size();
     const Vec2 screen = ResolutionManager::Instance()->CurrentResolution;
-    const float x = screen.x / 2 < place.x + size.x / 2 + kFingerReachX ? -1.0f : 1.0f;
+    const bool isRoomRight = screen.x / 2 >= place.x + size.x / 2 + kFingerReachX;
+    const bool isRoomLeft = -screen.x / 2 <= place.x - size.x / 2 - kFingerReachX;
+    // A target nearly as wide as the screen leaves no corner room on either side: the finger stands upright under
+    // the middle of its lower edge instead.
+    const bool isWide = !isRoomRight && !isRoomLeft;
+    RectImageFinger->SetAnchors(isWide ? kFingerUnderAnchor : kFingerAnchor,
+                                isWide ? kFingerUnderAnchor : kFingerAnchor);
+    RectImageFinger->SetPivot(isWide ? kFingerUnderPivot : kFingerPivot);
+    RectImageFinger->SetAnchoredPosition(isWide ? Vec2{} : kFingerOffset);
+    RectImageFinger->SetLocalRotation(isWide ? 0 : kFingerTilt);
+    const float x = isWide || isRoomRight ? 1.0f : -1.0f;
     const float y = -screen.y / 2 > place.y - kFingerReachY - size.y / 2 ? -1.0f : 1.0f;
     RectFinger->SetLocalScale({x, y});
 }

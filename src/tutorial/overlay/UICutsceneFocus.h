@@ -50,6 +50,8 @@ private:
     void OnButtonFocus(bool isInteractableOnly);
     void OnEventTriggerFocus();
     void OnFocus();
+    /// Turns the finger towards the screen's middle when its corner of the hole is too near an edge, and puts it under
+    /// the hole's middle when both corners are.
     void MirrorFinger();
 
     Ref<Node> ImageFocus;

@@ -23,6 +23,8 @@ constexpr float kHighPlace = -300;
 constexpr float kLowPlace = 220;
 // A popup in front shades the tab bar, and its card reaches down near it: the box may sit on the screen's edge.
 constexpr float kBottomPlace = 30;
+// Between the box and a subject it has to sit beside: room for the finger, which points in from the hole's corner.
+constexpr float kBesideGap = 70;
 
 Rect AtFullSize(const Node& title, const Node& box) {
     // A popup's title springs in from a small scale, and the box is placed in the frame the popup opens: the title is
@@ -88,18 +90,42 @@ void UICutsceneTalk::SetImageChar(const Sprite* sprite) {
     ImageChar->SetSprite(sprite);
 }
 
-void UICutsceneTalk::PlaceClearOf(const Node* hole, const Node* popupTitle) {
+void UICutsceneTalk::PlaceClearOf(const Node* subject, const Node* popupTitle, bool isStaying) {
     Node& box = *GetNode();
     const auto place = [&box](float top, float y) {
         box.SetAnchors({0, top}, {1, top});
         box.SetPivot({0.5f, top});
         box.SetAnchoredPosition({0, y});
     };
+    const auto covers = [&box](const Node* node) {
+        return node && node->ActiveInHierarchy() && box.WorldRect().Overlaps(node->WorldRect());
+    };
+    const auto coversTitle = [&] {
+        return popupTitle && popupTitle->ActiveInHierarchy() && box.WorldRect().Overlaps(AtFullSize(*popupTitle, box));
+    };
+    // A box that stays up over the same screen only pops its new line: moving it as well would make the eye hunt
+    // for it.
+    const std::uint64_t titleId = popupTitle ? popupTitle->InstanceId() : 0;
+    if (isStaying && titleId == placedTitleId && !covers(subject) && !coversTitle()) return;
+    placedTitleId = titleId;
     place(1, kHighPlace);
-    const Rect high = box.WorldRect();
-    if (hole && hole->ActiveInHierarchy() && high.Overlaps(hole->WorldRect())) return place(0, kLowPlace);
-    if (popupTitle && popupTitle->ActiveInHierarchy() && high.Overlaps(AtFullSize(*popupTitle, box)))
+    if (covers(subject)) {
+        place(0, kLowPlace);
+    } else if (coversTitle()) {
         place(0, kBottomPlace);
+    }
+    if (!covers(subject)) return;
+    // A popup whose title and buttons fill both places: the box gives up some of the popup's middle instead, above a
+    // subject in the lower half of the screen and below one in the upper half.
+    const Node& layer = box.Parent() ? *box.Parent() : box;
+    const Rect screen = layer.WorldRect();
+    const Rect target = subject->WorldRect();
+    const float unitsPerWorld = screen.Height() > 0 ? layer.Size().y / screen.Height() : 1.0f;
+    if (target.Center().y < screen.Center().y) {
+        place(0, (target.max.y - screen.min.y) * unitsPerWorld + kBesideGap);
+    } else {
+        place(1, (target.min.y - screen.max.y) * unitsPerWorld - kBesideGap);
+    }
 }
 
 void UICutsceneTalk::StopTimer() {

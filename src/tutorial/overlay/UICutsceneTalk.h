@@ -2,6 +2,7 @@
 // timed row, the end of its time) tells the tutorial that the talk is done.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -23,9 +24,11 @@ public:
     void OnComplteText(std::string text);
     void SetImageChar(const Sprite* sprite);
     void SetActive(bool isActive);
-    /// The box stands high on the screen; low when the hole it talks about lies up there, or lowest when the title of
-    /// the popup in front does. Either may be null.
-    void PlaceClearOf(const Node* hole, const Node* popupTitle = nullptr);
+    /// The box stands high on the screen; low when what it talks about (the hole, or the target of a row beside it)
+    /// lies up there, or lowest when the title of the popup in front does; and where even that covers the subject,
+    /// right beside it. A box `isStaying` on from the row before, over the same popup or none, keeps its place while
+    /// that covers neither. Either node may be null.
+    void PlaceClearOf(const Node* subject, const Node* popupTitle = nullptr, bool isStaying = false);
     /// Ends a timed row's wait, so that a row left early cannot report itself done on the next one.
     void StopTimer();
 
@@ -40,4 +43,6 @@ private:
     Ref<Text> TextTalk;
     Ref<Image> ImageChar;
     std::string cachedText;
+    // The popup title the box was last placed against, 0 for none.
+    std::uint64_t placedTitleId = 0;
 };

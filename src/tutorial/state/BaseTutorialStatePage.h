@@ -7,6 +7,7 @@
 #include "engine/routines/Routines.h"
 
 class EventMessage;
+class Node;
 struct TableTutorialData;
 
 class BaseTutorialStatePage {
@@ -26,6 +27,8 @@ public:
     const TableTutorialData* PrevTableTutorialData = nullptr;
 
 protected:
+    /// The ribbon that names the popup in front, which a talk box over it would hide; null without one.
+    static const Node* FrontPopupTitle();
     /// Lays the hole over the row's target; false when the target is missing, and the tutorial then closes.
     bool ShowFocus(bool isFingerActive = true);
     /// What the page hung on the game (a death callback, say), taken off again when it stops.
@@ -35,5 +38,9 @@ protected:
     Routine CorDelay();
 
 private:
+    /// The hole, the talk box and the timer of the row.
+    void Show();
+    Routine CorPlayOnceStanding();
+
     std::vector<RoutineHandle> routines;
 };

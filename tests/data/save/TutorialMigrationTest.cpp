@@ -13,7 +13,7 @@ using enum eTutorialState;
 class TutorialMigrationTest : public DataTest {
 protected:
     static constexpr int kFirstGoal = 1;
-    static constexpr int kLastVersionWithoutTutorials = 13;
+    static constexpr int kLastVersionWithoutTutorials = 14;
 
     TutorialMigrationTest() {
         Define("SHOP_STATE_BUTTON_UNLOCK_LEVEL", 10);

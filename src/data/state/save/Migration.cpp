@@ -10,7 +10,6 @@
 #include "data/state/reward/PackageInfoData.h"
 #include "data/state/shop/ShopData.h"
 #include "data/state/skin/SkinData.h"
-#include "data/state/tutorial/TutorialData.h"
 #include "data/state/tutorial/TutorialsPassed.h"
 #include "data/state/user/UserExtensions.h"
 #include "engine/platform/Device.h"
@@ -109,19 +108,10 @@ void OnVersionCheck_BossChallenge(UserData& user, int version) {
     if (version <= 10) user.bossChallengeTicket.AddTicket(DataManager::GetDefineInt(TableKeys::Define_RAID_TICKET_MAX));
 }
 
-// Every earlier save was made while the game did not teach itself: what the player already uses counts as taught,
-// and a player past the first lesson gets the first goal, which otherwise only its completion hands out.
+// Every earlier save was made while the game did not teach itself unless asked: what the player already uses counts
+// as taught, and a player past the first lesson gets the first goal.
 void OnVersionCheck_Tutorial(GameData& gameData, int version) {
-    if (version > 13) return;
-    UserData& user = gameData.userData;
-    for (const auto& tutorial : user.tutorialDataList) {
-        if (tutorial->isComplete || !TutorialsPassed::IsPassed(user, tutorial->tutorialState)) continue;
-        tutorial->isComplete = true;
-        gameData.TutorialCompletes.insert(tutorial->tutorialState);
-    }
-    if (user.currentGuideNumber != 0 || !TutorialsPassed::IsPassed(user, eTutorialState::FactoryPurchase)) return;
-    const auto pages = DataManager::GetTableTutorialDataList(static_cast<int>(eTutorialState::FactoryPurchase));
-    if (!pages.empty()) user.currentGuideNumber = pages.back()->unlockValue;
+    if (version <= 14) TutorialsPassed::Complete(gameData, TutorialsPassed::Outgrown(gameData.userData));
 }
 
 }  // namespace

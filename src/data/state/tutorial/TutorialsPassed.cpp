@@ -5,6 +5,7 @@
 #include "TableKeys/Define.h"
 #include "data/DataManager.h"
 #include "data/enums/HeroEnums.h"
+#include "data/state/GameData.h"
 #include "data/state/UserData.h"
 #include "data/state/factory/FactoryLineData.h"
 #include "data/state/training/TrainingData.h"
@@ -44,11 +45,11 @@ bool TutorialsPassed::IsPassed(const UserData& user, eTutorialState tutorial) {
             });
         case eTutorialState::GoldGear: return HasBoughtLine(user, eClassType::Bow);
         case eTutorialState::TurboBooster: return HasBoughtLine(user, eClassType::Dagger);
-        case eTutorialState::ItemDraw: return IsPastLevel(user, Define_SHOP_STATE_BUTTON_UNLOCK_LEVEL);
-        // Line management follows the first draw, and promotion is offered from then on.
+        // Line management follows the first draw and promotion is offered from then on: the three pass together, since
+        // the world starts the management's lesson as soon as the draw's is done.
+        case eTutorialState::ItemDraw:
         case eTutorialState::FactoryManagement:
-        case eTutorialState::ItemPromotion:
-            return HasBoughtAnyLine(user) && IsPastLevel(user, Define_SHOP_STATE_BUTTON_UNLOCK_LEVEL);
+        case eTutorialState::ItemPromotion: return IsPastLevel(user, Define_SHOP_STATE_BUTTON_UNLOCK_LEVEL);
         case eTutorialState::Merge: return user.discoveryMergeItemStep > 1;
         case eTutorialState::Skill: return !user.skillDataList.empty();
         case eTutorialState::Quest: return IsPastLevel(user, Define_QUEST_STATE_BUTTON_UNLOCK_LEVEL);
@@ -61,4 +62,30 @@ bool TutorialsPassed::IsPassed(const UserData& user, eTutorialState tutorial) {
         case eTutorialState::None: return false;
     }
     return false;
+}
+
+std::vector<eTutorialState> TutorialsPassed::Outgrown(const UserData& user) {
+    std::vector<eTutorialState> outgrown;
+    for (const auto& tutorial : user.tutorialDataList) {
+        if (IsPassed(user, tutorial->tutorialState)) outgrown.push_back(tutorial->tutorialState);
+    }
+    return outgrown;
+}
+
+bool TutorialsPassed::Complete(GameData& game, const std::vector<eTutorialState>& tutorials) {
+    UserData& user = game.userData;
+    bool isMarked = false;
+    for (const auto& tutorial : user.tutorialDataList) {
+        if (tutorial->isComplete || std::ranges::find(tutorials, tutorial->tutorialState) == tutorials.end() ||
+            game.IsTutorial(tutorial->tutorialState)) {
+            continue;
+        }
+        tutorial->isComplete = true;
+        game.TutorialCompletes.insert(tutorial->tutorialState);
+        isMarked = true;
+    }
+    if (user.currentGuideNumber != 0 || !IsPassed(user, eTutorialState::FactoryPurchase)) return isMarked;
+    const auto pages = DataManager::GetTableTutorialDataList(static_cast<int>(eTutorialState::FactoryPurchase));
+    if (!pages.empty()) user.currentGuideNumber = pages.back()->unlockValue;
+    return isMarked;
 }

@@ -53,7 +53,7 @@ void UIBasePopup::OnEnter() {
     OnActivation();
     if (!AnimatorMainFrame) return OnEnterComplete();
     AnimatorMainFrame->SetActive(true);
-    Rerun(AwaitEntry(), kEntryTag);
+    entry = Rerun(AwaitEntry(), kEntryTag);
 }
 
 void UIBasePopup::OnOpenSound() {

@@ -61,6 +61,8 @@ public:
     virtual void OnLeave();
     virtual void OnEvent(EventMessage&) {}
     virtual bool IsCloseLock() const { return isCloseLock; }
+    /// While the opening animation plays, when what the popup holds is not yet where it will stand.
+    bool IsEntering() const { return entry.IsRunning(); }
 
 protected:
     void Bind(Binder& bind) override;
@@ -78,6 +80,8 @@ protected:
 
 private:
     Routine AwaitEntry();
+
+    RoutineHandle entry;
 
     std::string OpenSoundName;
 };
