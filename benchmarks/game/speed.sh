@@ -13,19 +13,21 @@ busy_frame() {
 }
 
 make_late_game "$scratch/late"
+# The late game as it was measured before the lessons were on by default; lessons.play turns them on for itself.
+lessons=(--flag IsShowTutorial=false)
 echo "Load: $(uptime | sed 's/.*load average: //')"
 echo "Frames at $size:"
 busy_frame
 for scene in world raid boss_challenge colosseum shop; do
     printf '%-16s ' "$scene"
-    play_late_game --size "$size" <"$here/scenes/$scene.play"
+    play_late_game --size "$size" "${lessons[@]}" <"$here/scenes/$scene.play"
 done
 busy_frame
 echo "Load: $(uptime | sed 's/.*load average: //')"
 echo "Ten minutes without drawing:"
-time printf 'start\nwait 25\ntap Slot1\ntap Slot2\ntap Slot3\nwait 572\ncensus\n' | play_late_game
+time printf 'start\nwait 25\ntap Slot1\ntap Slot2\ntap Slot3\nwait 572\ncensus\n' | play_late_game "${lessons[@]}"
 echo "From the launch to the world, without drawing:"
-time echo start | play_late_game
+time echo start | play_late_game "${lessons[@]}"
 echo "First openings:"
-play_late_game --size "$size" <"$here/popups.play"
+play_late_game --size "$size" "${lessons[@]}" <"$here/popups.play"
 play_late_game --size "$size" --flag IsShowTutorial=true <"$here/lessons.play"
