@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 shots=$(mktemp -d)
 trap 'rm -r "$shots"' EXIT
 
-"${1:-build/playtest}" --size 540x1080 - <<SCRIPT
+"${1:-build/playtest}" --flag IsShowTutorial=false --size 540x1080 - <<SCRIPT
 start
 console UnlockFactoryLineAll 60
 console UnlockItemAll 3

@@ -8,7 +8,7 @@ hour=0
 if [ "${2:-bot}" = modes ]; then
     make_late_game "$scratch/late"
     data=$scratch/late
-    play=(--start $now)
+    play=(--start $now --flag IsShowTutorial=false)
     each='ordeal 3600'
 else
     data=$scratch

@@ -25,7 +25,9 @@ protected:
     Session& Game() {
         if (!session) {
             PlayOptions launch = options;
-            if (!isTeaching) launch.application.flags.emplace_back("IsShowTutorial=false");
+            const bool isChosen = std::ranges::any_of(
+                launch.application.flags, [](const std::string& flag) { return flag.starts_with("IsShowTutorial="); });
+            if (!isTeaching && !isChosen) launch.application.flags.emplace_back("IsShowTutorial=false");
             session.emplace(std::move(launch));
         }
         return *session;
@@ -65,7 +67,7 @@ protected:
 
     PlayOptions options;
     // A fixture tries one mechanism from a new game, which would open with the lessons; they have tests of their own,
-    // which set this, and the play scripts meet them as a player does.
+    // which set this (or name the flag themselves), and the play scripts meet them as a player does.
     bool isTeaching = false;
 
 private:

@@ -3,7 +3,8 @@
 # and 9:20, from a first opening and from the late game; one contact sheet per screen and save in OUT/sheets (by
 # default /tmp/brassmoor-gallery), to be looked at. The runs' complaints (overflow, missing text, glyph or picture,
 # a label left in English) are in OUT/logs. Needs ImageMagick. BUILD names the build folder; JOBS, how many runs
-# at once (3); SHEETS_ONLY=1 builds the sheets again from the pictures there.
+# at once (3); SHEETS_ONLY=1 builds the sheets again from the pictures there. The lessons are off, so that the walk
+# meets each screen as a player who has been taught it does.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=${BUILD:-$here/../../build}
@@ -22,7 +23,7 @@ play() {
     local folder="$out/shots/$1/$2_$3"
     mkdir -p "$folder"
     { cat "$here/$1.play"; sed "s|OUT|$folder|" "$here/walk.play"; } |
-        "$build/playtest" --start $start --language "$2" --size "$3" - >"$out/logs/$1_$2_$3.txt" 2>&1 ||
+        "$build/playtest" --flag IsShowTutorial=false --start $start --language "$2" --size "$3" - >"$out/logs/$1_$2_$3.txt" 2>&1 ||
         echo "$1 $2 $3: $(tail -1 "$out/logs/$1_$2_$3.txt")"
 }
 export -f play

@@ -10,6 +10,18 @@ BEGIN {
     WALL_STAGES = 5
     # Gold is compared over the first three hours of the night's two futures.
     PLAYED_SECONDS = 3 * HOUR
+    EARLY_HOURS = 8
+    # Never so long without news in the first ten hours.
+    NEWS_HOURS = 10
+    NEWS_SECONDS = 30 * MINUTE
+    # Each mode is played within this of its opening, and then at least once a day.
+    MODE_WAIT = HOUR
+    MODE_GAP = 24 * HOUR
+    hours = int(seconds / HOUR + 0.5)
+    modeCount = split("mine adventure raid boss-challenge colosseum", modes, " ")
+    # The diary's event for one play of each.
+    play["mine"] = "mine"; play["adventure"] = "adventure-claim"; play["raid"] = "raid"
+    play["boss-challenge"] = "boss-challenge"; play["colosseum"] = "colosseum"
 
     count = split(seeds, seed, " ")
     for (i = 1; i <= count; i++) {
@@ -19,8 +31,13 @@ BEGIN {
         ReadNight(seed[i] ".played.tsv", seed[i] ".away.tsv")
         ReadVacations(seed[i] ".opening.tsv", 0)
         ReadVacations(seed[i] ".played.tsv", opening + 10)
+        ReadLife(seed[i] ".opening.tsv", 0)
+        ReadLife(seed[i] ".played.tsv", opening + 10)
         Judge()
         JudgeVacations()
+        JudgeNews()
+        JudgeModes()
+        JudgePurse()
     }
     print "| Goal |" header
     print "|---|" rule
@@ -42,8 +59,8 @@ function ReadOpening(file,    lastDeed) {
             if ($3 > 1 && !("boss" in first)) first["boss"] = $1
         }
         if ($2 == "boss-lost" && $3 < vacation) losses++
-        # Taps, turbos and the fairy are always to be had, so they do not end a lull.
-        if ($2 ~ /^(line|levels|merge|forge|skill-draw|claim)$/ && lastDeed < HOUR / 2) {
+        # Taps, turbos and the fairy are always to be had, so they do not end a lull; a lesson's step does.
+        if ($2 ~ /^(line|levels|merge|forge|skill-draw|claim|lesson)$/ && lastDeed < HOUR / 2) {
             if ($1 - lastDeed > longestLull) longestLull = $1 - lastDeed
             lastDeed = $1
         }
@@ -84,12 +101,14 @@ function ReadVacations(file, offset,    at) {
     close(file)
 }
 
-function JudgeVacations(    k, run, last, slowest, ratio, gain, least, slowestBuy, wait, list) {
+function JudgeVacations(    k, run, last, slowest, ratio, gain, least, slowestBuy, wait, list, early) {
     Record("First vacation, between 60:00 and 120:00", vacations ? Clock(vacationAt[1]) : "never",
            vacations && vacationAt[1] >= HOUR && vacationAt[1] <= 2 * HOUR)
     Record("Its stage, 121 to 140", vacations ? vacationStage[1] : "none",
            vacations && vacationStage[1] >= 121 && vacationStage[1] <= 140)
-    Record("Vacations in eight hours, at least 4", vacations, vacations >= 4)
+    for (k = 1; k <= vacations && vacationAt[k] <= EARLY_HOURS * HOUR; k++) early = k
+    Record("Vacations in the first eight hours, at least 4", early + 0, early >= 4)
+    Record("Vacations in " hours " hours", vacations, 1)
     slowest = 0; least = NEVER; slowestBuy = 0
     for (k = 2; k <= vacations; k++) {
         last = vacationAt[k - 1] - (k > 2 ? vacationAt[k - 2] : 0)
@@ -113,6 +132,91 @@ function JudgeVacations(    k, run, last, slowest, ratio, gain, least, slowestBu
         listed["Vacations: minute, stage, medals"] = 1
         goal[++goals] = "Vacations: minute, stage, medals"
     }
+}
+
+# The whole game on one clock: the news that ends a stretch of nothing new, the modes' openings and plays, the
+# jewels by source and the purse.
+function ReadLife(file, offset,    at, name) {
+    if (offset == 0) {
+        split("", opened); split("", plays); split("", firstPlay); split("", lastPlay); split("", longestGap)
+        split("", earned); split("", spent); split("", purse); split("", gone); split("", goneBefore)
+        best = lastNews = longestQuiet = 0
+    }
+    while ((getline < file) > 0) {
+        at = $1 + offset
+        if ($2 ~ /-open$/) {
+            name = substr($2, 1, length($2) - 5)
+            if (!(name in opened)) opened[name] = at
+        }
+        for (name in play) {
+            if ($2 != play[name]) continue
+            if (name in lastPlay && at - lastPlay[name] > longestGap[name]) longestGap[name] = at - lastPlay[name]
+            if (!(name in firstPlay)) firstPlay[name] = at
+            lastPlay[name] = at
+            plays[name]++
+        }
+        if ($2 ~ /^jewels-earned:/) earned[substr($2, 15)] += $3
+        if ($2 ~ /^jewels-spent:/) spent[substr($2, 14)] += $3
+        if ($2 ~ /^purse:/) {
+            name = substr($2, 7)
+            if (!(("purse " name) in first)) first["purse " name] = $3
+            purse[name] = $3
+        }
+        # What has gone of it since the game began: each diary counts from its own start.
+        if ($2 ~ /^purse-gone:/) gone[substr($2, 12)] = $3 + (offset > 0 ? goneBefore[substr($2, 12)] : 0)
+        if ($2 ~ /^purse-gone:/ && offset == 0) goneBefore[substr($2, 12)] = $3
+        if (at > NEWS_HOURS * HOUR) continue
+        # A stage is news only as a new record; a line, a level, a mode or a goal always is.
+        if (($2 == "stage" && $3 > best) || $2 ~ /^(line|player-level|goal)$/ || $2 ~ /-open$/) {
+            if ($2 == "stage") best = $3
+            if (at - lastNews > longestQuiet) { longestQuiet = at - lastNews; quietFrom = lastNews }
+            lastNews = at
+        }
+    }
+    close(file)
+}
+
+# Up to the end of the first ten hours, or of the hours measured when they are fewer.
+function JudgeNews(    quiet, end) {
+    quiet = longestQuiet
+    end = seconds < NEWS_HOURS * HOUR ? seconds : NEWS_HOURS * HOUR
+    if (end - lastNews > quiet) { quiet = end - lastNews; quietFrom = lastNews }
+    Record("Longest stretch of the first " NEWS_HOURS " hours with nothing new, under 30:00",
+           Clock(quiet) " from " Clock(quietFrom), quiet < NEWS_SECONDS)
+}
+
+# Each mode: its opening, the wait for its first play, its plays and the longest time between two of them; after the
+# last play, the time to the end counts as a gap too.
+function JudgeModes(    k, name, wait, gap, shown) {
+    for (k = 1; k <= modeCount; k++) {
+        name = modes[k]
+        if (!(name in opened)) {
+            Record("Mode " name ": opened, first play, plays, longest gap", "never opened", 1)
+            continue
+        }
+        wait = (name in firstPlay ? firstPlay[name] : NEVER) - opened[name]
+        gap = name in lastPlay ? longestGap[name] : NEVER
+        if (name in lastPlay && seconds - lastPlay[name] > gap) gap = seconds - lastPlay[name]
+        shown = Clock(opened[name]) ", +" Clock(wait) ", " plays[name] + 0 ", " Clock(gap)
+        Record("Mode " name ": opened, first play, plays, longest gap", shown,
+               wait <= MODE_WAIT && (gap <= MODE_GAP || seconds - opened[name] < MODE_GAP))
+    }
+}
+
+# Jewels by source over the whole run, and the currencies of which nothing ever went while they grew.
+function JudgePurse(    name, list, total) {
+    list = ""; total = 0
+    for (name in earned) { list = list (list == "" ? "" : "<br>") name " " earned[name]; total += earned[name] }
+    Record("Jewels earned, by source", list == "" ? "none" : list "<br>all " total, 1)
+    list = ""; total = 0
+    for (name in spent) { list = list (list == "" ? "" : "<br>") name " " spent[name]; total += spent[name] }
+    Record("Jewels spent, by source", list == "" ? "none" : list "<br>all " total, 1)
+    list = ""
+    for (name in purse) {
+        if (!gone[name] && purse[name] > first["purse " name])
+            list = list (list == "" ? "" : ", ") name " " purse[name]
+    }
+    Record("Currencies that only pile up, none", list == "" ? "none" : list, list == "")
 }
 
 function FindWall(    from, to) {

@@ -1,33 +1,47 @@
 #!/usr/bin/env bash
 # Lets the bot play new games, prints how each pacing goal fares, and plots stage against time. Fails when one is missed.
-# The diaries and pacing.svg go to the folder named, or build/pacing. SEEDS, JOBS and PLAYTEST may be set.
+#   measure.sh [--hours N] [--videos] [FOLDER]
+# Each seed plays N game hours from a new game (eight by default); with --videos the bot watches every video offered.
+# The diaries and pacing.svg go to FOLDER, or build/pacing. SEEDS, JOBS, PLAYTEST and FLAGS (playtest's options, the
+# tutorials on by default, as a new player has them) may be set. The runs are nice'd: the machine may be shared.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$here/../..
+hours=8
+profile=
+while [[ $# -gt 0 && $1 == --* ]]; do
+    case $1 in
+    --hours) hours=$2 && shift 2 ;;
+    --videos) profile=videos && shift ;;
+    *) echo "measure.sh: no option $1" >&2 && exit 2 ;;
+    esac
+done
 seeds=${SEEDS:-1 2 3 4 5}
 playtest=$(realpath "${PLAYTEST:-$root/build/playtest}")
+flags=${FLAGS:---flag IsShowTutorial=true}
 start=1767258000
 opening=8400
 away=28800
-# The night's other future plays on to eight hours from the new game; its gold is compared over the first three.
-played=$((28800 - opening - 10))
+# The night's other future plays on to the end; its gold is compared over its first three hours.
+played=$((hours * 3600 - opening - 10))
 
 # One opening, and two futures from its save: the game is left for the night, or played on.
 play() {
     local seed=$1 later=$((start + opening + 10))
+    local run=(nice -n 10 "$playtest" $flags --seed "$seed")
     rm -rf "$seed.save" "$seed.left"
-    printf 'start\nbot %s %s.opening.tsv\n' "$opening" "$seed" |
-        "$playtest" --seed "$seed" --data-dir "$seed.save" --start "$start" -
+    printf 'start\nbot %s %s %s.opening.tsv\n' "$opening" "$profile" "$seed" |
+        "${run[@]}" --data-dir "$seed.save" --start "$start" -
     cp -r "$seed.save" "$seed.left"
-    echo "bot 60 $seed.away.tsv" | "$playtest" --seed "$seed" --data-dir "$seed.left" --start $((later + away)) -
-    echo "bot $played $seed.played.tsv" | "$playtest" --seed "$seed" --data-dir "$seed.save" --start "$later" -
+    echo "bot 60 $profile $seed.away.tsv" | "${run[@]}" --data-dir "$seed.left" --start $((later + away)) -
+    echo "bot $played $profile $seed.played.tsv" | "${run[@]}" --data-dir "$seed.save" --start "$later" -
 }
 
 out=${1:-$root/build/pacing}
 mkdir -p "$out"
 cd "$out"
 export -f play
-export playtest start opening away played
+export playtest flags start opening away played profile
 xargs -n 1 -P "${JOBS:-3}" bash -ec 'play "$0"' <<<"$seeds"
 
 vacation=$(awk '$1 == "TRAINING_VACATION_STAGE" { print $2 }' "$root/assets/table_data/Define.tsv")

@@ -2,7 +2,8 @@
 
 BEGIN {
     LEFT = 56; RIGHT = 740; TOP = 44; BOTTOM = 372
-    GRID_MINUTES = 60
+    # An hour a grid line, or two over a long run.
+    GRID_MINUTES = seconds > 10 * 3600 ? 120 : 60
     GRID_STAGES = 40
     count = split(seeds, seed, " ")
     # The axis reaches the highest stage of any seed, on a grid line.

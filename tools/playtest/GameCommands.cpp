@@ -148,8 +148,16 @@ void RunLesson(Line line) {
 
 void RunBot(Line line) {
     const double seconds = line.arguments.Seconds();
-    Diary diary(line.arguments.Text());
-    Bot::Play(line.session, seconds, diary);
+    std::string diaryPath = line.arguments.Text();
+    // A leading word picks the profile: "videos" watches every video offered.
+    constexpr std::string_view kVideos = "videos";
+    Bot::eProfile profile = Bot::eProfile::Free;
+    if (diaryPath == kVideos || diaryPath.starts_with(std::string(kVideos) + ' ')) {
+        profile = Bot::eProfile::Videos;
+        diaryPath = Arguments(std::string_view(diaryPath).substr(kVideos.size())).Text();
+    }
+    Diary diary(diaryPath);
+    Bot::Play(line.session, seconds, diary, profile);
 }
 
 constexpr Command kCommands[] = {{"start", RunStart},  {"console", RunConsole}, {"fault", RunFault},

@@ -19,7 +19,10 @@
 
 namespace {
 
-constexpr int kFramesBetweenLabelChecks = 10;
+// Without drawing, the labels on screen are laid out twice a second, and after every line of the script: a label
+// shown for less than that is not read by a player either, and walking the whole tree more often would cost a tenth
+// of a headless run.
+constexpr int kFramesBetweenLabelChecks = Time::kFramesPerSecond / 2;
 // Width over height of the screens that the layouts are made for; any other is letterboxed.
 constexpr float kNarrowest = 9.0f / 20;
 constexpr float kWidest = 9.0f / 16;
@@ -148,8 +151,7 @@ Renderer& Session::Draw(Atlas::Misses misses) {
 }
 
 void Session::CheckLabels() {
-    DrawList list;
-    for (const DrawList::Item& item : list.Collect(Screen::View())) {
+    for (const DrawList::Item& item : labelCheck.Collect(Screen::View())) {
         if (const auto* text = dynamic_cast<const Text*>(item.node->GetGraphic())) text->Layout();
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/SimulatedDevice.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
 #include "playtest/Options.h"
 
@@ -62,4 +63,6 @@ private:
     Ref<Node> showcase;
     std::uint64_t launches = 0;
     std::vector<std::string> problems;
+    // Kept for its memory, as the renderer keeps its own.
+    DrawList labelCheck;
 };

@@ -9,6 +9,7 @@
 bool FSMSystem::AddFSMState(StateID id, FSMFunction function) {
     if (ContainsFSMState(id)) return false;
     states.push_back(std::make_shared<FSMState>(id, std::move(function)));
+    ids.push_back(id);
     if (!current) {
         current = states.back();
         currentStateID = id;
@@ -19,12 +20,14 @@ bool FSMSystem::AddFSMState(StateID id, FSMFunction function) {
 void FSMSystem::RemoveFSMState(StateID id) {
     if (id == StateID()) return;
     std::erase_if(states, [id](const auto& state) { return state->id == id; });
+    std::erase(ids, id);
     std::erase(queue, id);
 }
 
 void FSMSystem::ClearFSMState() {
     ++changes;
     states.clear();
+    ids.clear();
     current.reset();
     currentStateID = {};
 }
@@ -33,9 +36,15 @@ void FSMSystem::ResetFSMState() {
     for (const auto& state : states) state->Reset();
 }
 
+// Asked every frame by every unit, so it looks through the ids side by side, and takes no share of the state.
+FSMState* FSMSystem::FindFSMState(StateID id) const {
+    const auto found = std::ranges::find(ids, id);
+    return found == ids.end() ? nullptr : states[found - ids.begin()].get();
+}
+
 std::shared_ptr<FSMState> FSMSystem::Share(StateID id) const {
-    const auto found = std::ranges::find(states, id, &FSMState::id);
-    return found == states.end() ? nullptr : *found;
+    const auto found = std::ranges::find(ids, id);
+    return found == ids.end() ? nullptr : states[found - ids.begin()];
 }
 
 void FSMSystem::Start(StateID id) {

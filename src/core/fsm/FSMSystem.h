@@ -17,7 +17,7 @@ public:
     void ClearFSMState();
     /// Drops every state's one-shot callbacks.
     void ResetFSMState();
-    FSMState* FindFSMState(StateID id) const { return Share(id).get(); }
+    FSMState* FindFSMState(StateID id) const;
     bool ContainsFSMState(StateID id) const { return FindFSMState(id) != nullptr; }
     int GetStatesCount() const { return static_cast<int>(states.size()); }
 
@@ -60,6 +60,8 @@ private:
     AIController& owner;
     // Shared, so that a state outlives a callback of its own that clears the machine.
     std::vector<std::shared_ptr<FSMState>> states;
+    // The id of each state, in the same order.
+    std::vector<StateID> ids;
     std::shared_ptr<FSMState> current;
     std::vector<StateID> queue;
     StateID prevStateID;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // Two callbacks are equal when both were made from the same object and method; a lambda equals nothing.
@@ -36,27 +37,45 @@ private:
     std::array<char, 2 * sizeof(void*)> methodBytes{};
 };
 
-// Listeners run in the order they were added; one that changes the list affects only later calls.
+// Listeners run in the order they were added; one that changes the list affects only later calls, and one that ends
+// the signal's owner does not cut the call short. Signals fire every frame, so a call shares the list as it stands
+// rather than copying it: the list is copied only when it changes while a call holds it.
 template <class... Args>
 class Signal final {
 public:
     void Add(Callback<Args...> listener) {
-        if (listener) listeners.push_back(std::move(listener));
+        if (listener) Own().push_back(std::move(listener));
     }
     // Takes out one copy; an absent listener is ignored.
     void Remove(const Callback<Args...>& listener) {
-        if (auto found = std::ranges::find(listeners, listener); found != listeners.end()) listeners.erase(found);
+        if (!Contains(listener)) return;
+        List& own = Own();
+        own.erase(std::ranges::find(own, listener));
     }
     bool Contains(const Callback<Args...>& listener) const {
-        return std::ranges::find(listeners, listener) != listeners.end();
+        return listeners && std::ranges::find(*listeners, listener) != listeners->end();
     }
-    void Clear() { listeners.clear(); }
-    bool IsEmpty() const { return listeners.empty(); }
+    void Clear() { listeners.reset(); }
+    bool IsEmpty() const { return !listeners || listeners->empty(); }
 
     void operator()(Args... args) const {
-        for (const auto& listener : std::vector(listeners)) listener(args...);
+        if (const std::shared_ptr<const List> called = listeners) {
+            for (const auto& listener : *called) listener(args...);
+        }
     }
 
 private:
-    std::vector<Callback<Args...>> listeners;
+    using List = std::vector<Callback<Args...>>;
+
+    // The list, made this signal's own: a call that holds it, or a copy of the signal, keeps the old one.
+    List& Own() {
+        if (!listeners) {
+            listeners = std::make_shared<List>();
+        } else if (listeners.use_count() > 1) {
+            listeners = std::make_shared<List>(*listeners);
+        }
+        return *listeners;
+    }
+
+    std::shared_ptr<List> listeners;
 };

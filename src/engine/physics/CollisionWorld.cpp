@@ -32,12 +32,15 @@ std::vector<Collider*> CollisionWorld::Overlap(const Outline& shape, std::string
 }
 
 void CollisionWorld::Step() {
-    std::vector<Pair> nowTouching;
-    std::vector<std::pair<Body, Body>> entered;
+    nowTouching.clear();
+    entered.clear();
     for (const auto& [firstLayer, secondLayer] : meetingLayers) {
-        const std::vector<Body> seconds = BodiesOn(secondLayer);
+        // The seconds first: with none of them there is nothing to meet, and no outline of the firsts is needed.
+        Gather(secondLayer, seconds);
+        if (seconds.empty()) continue;
         const bool isSameLayer = firstLayer == secondLayer;
-        for (const Body& first : BodiesOn(firstLayer)) {
+        if (!isSameLayer) Gather(firstLayer, firsts);
+        for (const Body& first : isSameLayer ? seconds : firsts) {
             for (const Body& second : seconds) {
                 if (isSameLayer && first.activation >= second.activation) continue;
                 if (!first.bounds.Overlaps(second.bounds) || !first.outline.Overlaps(second.outline)) continue;
@@ -47,8 +50,9 @@ void CollisionWorld::Step() {
         }
     }
     std::ranges::sort(nowTouching);
-    touching = std::move(nowTouching);
+    std::swap(touching, nowTouching);
 
+    // A handler may switch colliders on and off, or ask for overlaps, but never steps the world again.
     for (const auto& [first, second] : entered) {
         if (!first.IsCurrent() || !second.IsCurrent()) continue;
         Notify(first, second);
@@ -58,12 +62,17 @@ void CollisionWorld::Step() {
 
 std::vector<CollisionWorld::Body> CollisionWorld::BodiesOn(std::string_view layer) const {
     std::vector<Body> bodies;
+    Gather(layer, bodies);
+    return bodies;
+}
+
+void CollisionWorld::Gather(std::string_view layer, std::vector<Body>& bodies) const {
+    bodies.clear();
     for (Collider* collider : colliders) {
         if (!collider || (!layer.empty() && collider->GetNode()->Layer() != layer)) continue;
         const Outline outline = collider->WorldOutline();
         bodies.push_back({collider, collider->activation, outline, outline.Bounds()});
     }
-    return bodies;
 }
 
 void CollisionWorld::Notify(const Body& receiver, const Body& other) {

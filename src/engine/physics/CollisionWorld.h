@@ -28,11 +28,17 @@ private:
     using Pair = std::pair<std::uint64_t, std::uint64_t>;
 
     std::vector<Body> BodiesOn(std::string_view layer) const;
+    void Gather(std::string_view layer, std::vector<Body>& bodies) const;
     static void Notify(const Body& receiver, const Body& other);
 
     std::vector<Ref<Collider>> colliders;
     std::vector<std::pair<std::string, std::string>> meetingLayers;
     // The activations of each overlapping pair, sorted.
     std::vector<Pair> touching;
+    // Scratch of every step, kept for their memory: the world steps fifty times a second.
+    std::vector<Pair> nowTouching;
+    std::vector<Body> firsts;
+    std::vector<Body> seconds;
+    std::vector<std::pair<Body, Body>> entered;
     std::uint64_t lastActivation = 0;
 };

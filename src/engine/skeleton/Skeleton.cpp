@@ -118,7 +118,9 @@ const Sprite* Skeleton::Shown(const Slot& slot) const {
 }
 
 Affine Skeleton::BoneTransform(const Bone& bone) const {
-    return Mirror() * Pose().BoneAt(&bone - data->bones.data());
+    const std::size_t index = &bone - data->bones.data();
+    // Followers ask for their bone every frame, drawn or not: without a pose at hand, only that bone is worked out.
+    return Mirror() * (isPosed ? pose.BoneAt(index) : SkeletonPose::BoneAlone(*data, track, index));
 }
 
 SkeletonPose& Skeleton::Pose() const {

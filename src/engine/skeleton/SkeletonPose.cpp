@@ -13,6 +13,23 @@ Placement Blend(const Placement& from, const Placement& to, float t) {
     const float turn = std::remainder(to.rotation - from.rotation, kFullTurn);
     return {Lerp(from.position, to.position, t), from.rotation + turn * t, Lerp(from.scale, to.scale, t)};
 }
+
+// A clip's track on a bone changes the rest placement where the track has keys.
+void Move(Placement& placement, const Placement& rest, const ClipTrack& track, float time) {
+    if (track.x) placement.position.x = rest.position.x + track.x.At(time);
+    if (track.y) placement.position.y = rest.position.y + track.y.At(time);
+    if (track.rotation) placement.rotation = rest.rotation + track.rotation.At(time);
+    if (track.scale) placement.scale = rest.scale * track.scale.At(time);
+}
+
+Placement PlaceOne(const SkeletonData& data, const Clip* clip, float time, int bone) {
+    const Placement& rest = data.bones[bone].rest;
+    Placement placement = rest;
+    for (std::size_t i = 0; clip && i < clip->tracks.size(); ++i) {
+        if (BindingOf(data, *clip, i).bone == bone) Move(placement, rest, clip->tracks[i], time);
+    }
+    return placement;
+}
 }  // namespace
 
 void SkeletonPose::Compute(const SkeletonData& data, const Skin& skin, const AnimationTrack& track) {
@@ -39,14 +56,26 @@ void SkeletonPose::Place(const SkeletonData& data, const Clip* clip, float time,
     for (std::size_t i = 0; clip && i < clip->tracks.size(); ++i) {
         const int bone = BindingOf(data, *clip, i).bone;
         if (bone == kNoIndex) continue;
-        const ClipTrack& track = clip->tracks[i];
-        const Placement& rest = data.bones[bone].rest;
-        Placement& placement = placements[bone];
-        if (track.x) placement.position.x = rest.position.x + track.x.At(time);
-        if (track.y) placement.position.y = rest.position.y + track.y.At(time);
-        if (track.rotation) placement.rotation = rest.rotation + track.rotation.At(time);
-        if (track.scale) placement.scale = rest.scale * track.scale.At(time);
+        Move(placements[bone], data.bones[bone].rest, clip->tracks[i], time);
     }
+}
+
+Affine SkeletonPose::BoneAlone(const SkeletonData& data, const AnimationTrack& track, std::size_t index) {
+    const TrackEntry* entry = track.Current();
+    const Clip* clip = entry ? &entry->Animation() : nullptr;
+    const float time = entry ? entry->AnimationTime() : 0;
+    const AnimationTrack::Fade& fade = track.Fading();
+    const auto toParent = [&](int bone) {
+        Placement placed = PlaceOne(data, clip, time, bone);
+        if (fade.weight > 0) placed = Blend(placed, PlaceOne(data, fade.clip, fade.time, bone), fade.weight);
+        return placed.ToAffine();
+    };
+    // In the same order of products as Compute, so that both give the very same numbers.
+    const auto chain = [&](const auto& self, int bone) -> Affine {
+        const int parent = data.bones[bone].parent;
+        return parent == kNoIndex ? toParent(bone) : self(self, parent) * toParent(bone);
+    };
+    return chain(chain, static_cast<int>(index));
 }
 
 void SkeletonPose::Dress(const SkeletonData& data, const Skin& skin, const Clip* clip, float time) {

@@ -14,6 +14,9 @@ public:
     };
 
     void Compute(const SkeletonData& data, const Skin& skin, const AnimationTrack& track);
+    // One bone as Compute would place it, from the skeleton's root down to it and no further: what one who follows
+    // a bone needs between two drawings.
+    static Affine BoneAlone(const SkeletonData& data, const AnimationTrack& track, std::size_t index);
 
     // From the bone's space to the skeleton's.
     const Affine& BoneAt(std::size_t index) const { return bones[index]; }

@@ -34,8 +34,11 @@ bool IsInWorld() {
     return DataManager::GameData().CurrentGameState == eGameState::World;
 }
 
-std::string ClockText(float seconds) {
-    const int whole = std::max(SaturateCast<int>(seconds), 0);
+int WholeSeconds(float seconds) {
+    return std::max(SaturateCast<int>(seconds), 0);
+}
+
+std::string ClockText(int whole) {
     return Format("{0:#0}:{1:00}:{2:00}", whole / 3600, whole / 60 % 60, whole % 60);
 }
 
@@ -127,6 +130,7 @@ Routine UIFactoryLineTurbo::DrainGauge() {
 void UIFactoryLineTurbo::OnTurbo() {
     OnClear();
     timerTurboKey = "FactoryLineTurbo_" + FactoryData->Key;
+    shownSeconds = kNothingShown;
     FactoryData->turboSpeedRate = FactoryDataExtensions::GetTurboSpeed(*FactoryData);
 
     if (IsShownInTurbo()) {
@@ -158,7 +162,10 @@ void UIFactoryLineTurbo::OnTurbo() {
 void UIFactoryLineTurbo::OnTurboTick() {
     FactoryData->turboTime -= Time::DeltaTime();
     const float secondsLeft = FactoryDataExtensions::GetTurboCurTime(*FactoryData);
-    TextCoolTime->SetText(ClockText(secondsLeft));
+    // The clock shows whole seconds; it is written out only when they change, not fifty times a second.
+    if (const int shown = WholeSeconds(secondsLeft); std::exchange(shownSeconds, shown) != shown) {
+        TextCoolTime->SetText(ClockText(shown));
+    }
     RawImageTurboSlider->SetTileOffset({Repeat(RawImageTurboSlider->TileOffset().x - Time::DeltaTime(), 1), 0});
     if (secondsLeft <= 0) TimerManager::Instance()->StopTimer(timerTurboKey);
 }

@@ -43,4 +43,7 @@ private:
     Ref<Text> TextCoolTime;
     Ref<Node> GoNormalSliderHandle, SliderTurbo, OffsetTurboEffect, effectTurbo;
     RoutineHandle gaugeHangle;
+    // The whole seconds on the countdown's label.
+    static constexpr int kNothingShown = -1;
+    int shownSeconds = kNothingShown;
 };

@@ -36,7 +36,8 @@ void ContentUnlockManager::UnlockTiming(eUnlockTiming timing) {
     const auto unlock = [this](std::initializer_list<eContentUnlock> contents) {
         for (const eContentUnlock content : contents) UnlockContent(content);
     };
-    if (timing == eUnlockTiming::LevelUp) unlock({Skill, Merge, Training, Shop, Tab});
+    // The world map's tab opens by its level, as the others do, and not only at the next launch.
+    if (timing == eUnlockTiming::LevelUp) unlock({Skill, Merge, Training, Shop, Tab, WorldMap});
     // The quests are otherwise opened by their tutorial.
     if (timing == eUnlockTiming::LevelUp && !GlobalData::IsShowTutorial()) UnlockContent(UIStageQuest);
     if (timing == eUnlockTiming::OnWorldMapTab)

@@ -97,6 +97,10 @@ void UIStageStateSkill::OnRenewal() {
         Format("{0} : {1:0}%", LocalizeManager::Localize(TableKeys::Localize_Popup160), (game.SkillPower() - 1) * 100));
 }
 
+void UIStageStateSkill::ShowDrawFree() {
+    TextSkillDrawPrice->SetLabel(TableKeys::Localize_SkillDrawFree1);
+}
+
 void UIStageStateSkill::RenewDrawButton() {
     const GameData& game = DataManager::GameData();
     if (HasBook()) {

@@ -21,6 +21,8 @@ public:
     void OnEnter() override;
     void OnLeave() override;
     void OnRenewal() override;
+    // The draw button's price reads "Free" until the next renewal, for a draw that costs nothing this once.
+    void ShowDrawFree();
     void OnEvent(EventMessage& message) override;
 
 private:

@@ -55,10 +55,18 @@ void TutorialStatePageSkill_02::OnPlay() {
     focus->IsCopyButtonEvent(false);
     focus->SetEventMessage(EventMessage::Create(eMessage::TutorialSkillClick));
     focus->OnEnter(*CurrentTableTutorialData);
+    // The talk box calls this draw a gift; the button says so too.
+    if (auto* screen = GameStateManager::Instance()->GetUIStage<UIStageStateSkill>()) screen->ShowDrawFree();
+}
+
+// Left without its draw, which renews the screen itself, the page gives the button its price back.
+void TutorialStatePageSkill_02::OnStop() {
+    if (!isDrawn) GameStateManager::Instance()->OnRenewal(eGameState::Skill);
 }
 
 void TutorialStatePageSkill_02::OnEvent(EventMessage& message) {
     if (message.Id() != eMessage::TutorialSkillClick) return;
+    isDrawn = true;
     if (UICutsceneFocus* focus = TutorialManager::Instance()->Focus.Get()) focus->SetActive(false);
     GameData& game = DataManager::GameData();
     if (!state.originalSkillData && state.newSkillData) game.SkillDataList().push_back(state.newSkillData);

@@ -13,8 +13,12 @@ public:
     void OnPlay() override;
     void OnEvent(EventMessage& message) override;
 
+protected:
+    void OnStop() override;
+
 private:
     TutorialStateSkill& state;
+    bool isDrawn = false;
 };
 
 // The skill screen hides the tab bar; this page shows it while its hole frames battle's tab.

@@ -89,6 +89,18 @@ TEST_F(SkeletonTest, AListenerSeesThePoseOfItsOwnFrameThoughTheLastWasDrawn) {
     EXPECT_THAT(hands, ElementsAre(IsNear(0, 30)));
 }
 
+// A follower between two drawings is given its bone alone; it must be where the drawn pose puts it, blend and all.
+TEST_F(SkeletonTest, ABoneAskedForAloneIsExactlyWhereTheWholePoseHasIt) {
+    doll->SetAnimation("swing", true);
+    engine.Step(7);
+    doll->SetAnimation("lift", false);
+    engine.Step();
+    const Vec2 alone = Hand();
+    Drawn(*doll);
+    EXPECT_EQ(Hand(), alone);
+    EXPECT_THAT(alone, testing::Not(IsNear(20, 10)));
+}
+
 TEST_F(SkeletonTest, QueuedClipsStartAtTheEndOrAfterTheirDelay) {
     Listen(doll->SetAnimation("swing", true));
     doll->AddAnimation("lift", false);

@@ -1,28 +1,58 @@
 #include "playtest/bot/Bot.h"
 
-#include "playtest/bot/Building.h"
-#include "playtest/bot/Claiming.h"
-#include "playtest/bot/Fighting.h"
-#include "playtest/bot/Merging.h"
-#include "playtest/bot/Studying.h"
-#include "playtest/bot/Training.h"
+#include "playtest/bot/Ledger.h"
+#include "playtest/bot/Scout.h"
 #include "playtest/bot/World.h"
+#include "playtest/bot/screens/Adventuring.h"
+#include "playtest/bot/screens/Building.h"
+#include "playtest/bot/screens/Challenging.h"
+#include "playtest/bot/screens/Claiming.h"
+#include "playtest/bot/screens/Collecting.h"
+#include "playtest/bot/screens/Dueling.h"
+#include "playtest/bot/screens/Fighting.h"
+#include "playtest/bot/screens/Merging.h"
+#include "playtest/bot/screens/Mining.h"
+#include "playtest/bot/screens/Raiding.h"
+#include "playtest/bot/screens/Shopping.h"
+#include "playtest/bot/screens/Studying.h"
+#include "playtest/bot/screens/Training.h"
+#include "playtest/bot/screens/Watching.h"
 
-void Bot::Play(Session& session, double seconds, Diary& diary) {
-    Player player(session, seconds, diary);
+void Bot::Play(Session& session, double seconds, Diary& diary, eProfile profile) {
+    Player player(session, seconds, diary, profile);
+    Ledger ledger(player);
     Fighting fighting;
     Building building;
     Claiming claiming;
     Studying studying;
     Training training;
     Merging merging;
-    // The other errands are rare, and the round of the factory is long: it looks in on the battle before and after.
-    Habit* const habits[] = {&fighting, &building, &fighting, &claiming, &studying, &merging, &training};
+    Collecting collecting;
+    Shopping shopping;
+    Watching watching;
+    Scout scout;
+    Mining mining(scout);
+    Adventuring adventuring(scout);
+    Raiding raiding(scout);
+    Challenging challenging(scout);
+    Dueling dueling(scout);
+    // The battle and the factory are looked in on between any two of the rarer errands, some of which are long.
+    Habit* const always[] = {&fighting, &building};
+    Habit* const errands[] = {&claiming, &studying, &merging,     &training, &collecting,  &shopping,
+                              &watching, &mining,   &adventuring, &raiding,  &challenging, &dueling};
+    const auto follow = [&](Habit& habit) {
+        World::ReturnToBattle(player);
+        ledger.TakeStock(player);
+        if (!habit.IsDue(player, player.Look())) return;
+        ledger.Open();
+        habit.Follow(player);
+        ledger.Close(player, habit.Name());
+    };
     try {
         while (true) {
-            for (Habit* habit : habits) {
-                World::ReturnToBattle(player);
-                if (habit->IsDue(player, player.Look())) habit->Follow(player);
+            for (Habit* errand : errands) {
+                for (Habit* habit : always) follow(*habit);
+                follow(*errand);
             }
         }
     } catch (const Player::TimeIsUp&) {

@@ -11,13 +11,22 @@ namespace {
 // With the tap itself, this makes four taps a second.
 constexpr double kSecondsBetweenGestures = 0.2;
 constexpr double kSettleSeconds = 0.6;
+// Longer than the stand-in video, which ends itself and pays.
+constexpr double kLongestVideo = 10;
+constexpr std::string_view kVideo = "StandInVideo";
+// Shown while the next video is still loading, and then before it.
+constexpr std::string_view kLoading = "UILoading";
 // Longer than any fight or camera flight that a tutorial shows between two of its requests.
 constexpr double kLessonPatience = 90;
 
 }  // namespace
 
-Player::Player(Session& session, double seconds, Diary& diary)
-    : session(session), diary(diary), start(session.GetDevice().MonotonicSeconds()), duration(seconds) {}
+Player::Player(Session& session, double seconds, Diary& diary, Bot::eProfile profile)
+    : session(session),
+      diary(diary),
+      profile(profile),
+      start(session.GetDevice().MonotonicSeconds()),
+      duration(seconds) {}
 
 double Player::Now() const {
     return session.GetDevice().MonotonicSeconds() - start;
@@ -48,8 +57,24 @@ bool Player::Drag(const Sight& from, const Sight& to) {
     return true;
 }
 
+bool Player::Watch(const Sight& button) {
+    if (!WatchesVideos() || !Tap(button)) return false;
+    const auto isPlaying = [&] { return Look()[kVideo] || Look()[kLoading]; };
+    // A button that is waiting for its time shows no video.
+    if (!isPlaying()) return false;
+    Note("video");
+    for (double waited = 0; waited < kLongestVideo && isPlaying(); waited += kSettleSeconds) LetSettle();
+    LetSettle();
+    return true;
+}
+
 void Player::Swipe(float from, float to) {
     Finger::Drag(session, Vec2{0.5f, from} * Screen::Size(), Vec2{0.5f, to} * Screen::Size());
+    Wait(kSecondsBetweenGestures);
+}
+
+void Player::Type(std::string_view text) {
+    Input::QueueText(std::string(text));
     Wait(kSecondsBetweenGestures);
 }
 
@@ -68,6 +93,11 @@ Lesson::eStep Player::FollowLesson() {
     }
     if (Now() >= duration) throw TimeIsUp{};
     return step;
+}
+
+void Player::FinishLessons() {
+    while (FollowLesson() != Lesson::eStep::None) {
+    }
 }
 
 void Player::Wait(double seconds) {

@@ -3,6 +3,7 @@
 
 #include "engine/input/Input.h"
 #include "playtest/Lesson.h"
+#include "playtest/bot/Bot.h"
 #include "playtest/bot/Sight.h"
 
 class Diary;
@@ -13,22 +14,30 @@ public:
     // Thrown between two gestures, to end whatever errand is under way.
     struct TimeIsUp {};
 
-    Player(Session& session, double seconds, Diary& diary);
+    Player(Session& session, double seconds, Diary& diary, Bot::eProfile profile);
 
     Sight Look() const { return Sight::WholeScreen(); }
     // Seconds since it sat down.
     double Now() const;
     void Note(std::string_view event, Figure figure = 0);
+    bool WatchesVideos() const { return profile == Bot::eProfile::Videos; }
 
     // These three do nothing, and say so, when their target is out of reach.
     bool Tap(const Sight& target);
     bool Hold(const Sight& target, double seconds);
     bool Drag(const Sight& from, const Sight& to);
+    // Taps a video's button and sits through the video; does nothing for a player who watches none. False when no
+    // video began.
+    bool Watch(const Sight& button);
     // Up or down the middle of the screen, between shares of its height.
     void Swipe(float from, float to);
     void PressBack();
+    // Into the field that has the keyboard.
+    void Type(std::string_view text);
     // Does what a running tutorial asks; fails when one holds the screen too long with nothing to do.
     Lesson::eStep FollowLesson();
+    // Follows the tutorial on screen until it leaves the screen to the player.
+    void FinishLessons();
     void Wait(double seconds);
     // For a popup to spring open or the camera to arrive.
     void LetSettle();
@@ -36,6 +45,7 @@ public:
 private:
     Session& session;
     Diary& diary;
+    Bot::eProfile profile;
     double start;
     double duration;
     // When a tutorial last moved on, or none was on screen.

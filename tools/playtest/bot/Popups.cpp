@@ -7,14 +7,19 @@
 namespace {
 
 // Best first. None of them spends anything or starts a video.
-constexpr std::string_view kWaysOn[] = {"ButtonOk",   "GoButtonOk", "ButtonTake",  "ButtonEnd",
-                                        "ButtonSkip", "skipButton", "ButtonClose", "ButtonNext"};
+constexpr std::string_view kWaysOn[] = {"ButtonOk",   "GoButtonOk",  "ButtonTake", "ButtonEnd", "ButtonSkip",
+                                        "skipButton", "ButtonClose", "ButtonNext", "ButtonExit"};
+// For a player who watches videos, these come first: each doubles or adds to what the popup gives.
+constexpr std::string_view kWaysToWatch[] = {"ButtonAds", "GoButtonAds", "ButtonRewardAds", "ButtonVideoBonus",
+                                             "AdBtn"};
 // Only where there is no other way on: the merge lesson's forge can only be used, not closed.
 constexpr std::string_view kWaysThrough[] = {"ButtonNormal"};
 constexpr std::string_view kWaysToDecline[] = {"ButtonNo", "ButtonClose"};
 constexpr std::string_view kWaysToAgree[] = {"ButtonYes", "ButtonPurchase", "ButtonOk"};
 // After so long the back key is tried; after twice as long the popup is a trap.
 constexpr double kPatienceSeconds = 30;
+constexpr double kLongestReturn = 6;
+constexpr double kGlance = 0.5;
 
 bool IsQuestion(const Sight& popup) {
     return popup.Name().starts_with("UIAlert");
@@ -26,6 +31,7 @@ bool TapAnyOf(Player& player, const Sight& popup, std::span<const std::string_vi
 
 void Answer(Player& player, const Sight& popup) {
     if (popup["GoButtonOk"].IsInReach()) player.Note("away-gold", popup["UIITGold"]["Label"].Amount());
+    if (std::ranges::any_of(kWaysToWatch, [&](std::string_view name) { return player.Watch(popup[name]); })) return;
     if (IsQuestion(popup) && TapAnyOf(player, popup, kWaysToDecline)) return;
     if (!popup["ButtonClose"].IsInReach() && TapAnyOf(player, popup, kWaysThrough)) return;
     if (TapAnyOf(player, popup, kWaysOn)) return;
@@ -62,6 +68,19 @@ void Popups::Dismiss(Player& player, std::string_view downTo) {
             throw PlayFailure(fmt::format("the bot finds no way out of {}", seen));
         }
     }
+}
+
+Sight Popups::Front(Player& player, std::string_view name) {
+    Dismiss(player, name);
+    return player.Look()[name];
+}
+
+Sight Popups::Await(Player& player, std::string_view name) {
+    for (double waited = 0; waited < kLongestReturn; waited += kGlance) {
+        if (const Sight popup = Front(player, name); popup["ButtonClose"].IsInReach()) return popup;
+        player.Wait(kGlance);
+    }
+    return {};
 }
 
 void Popups::Confirm(Player& player) {

@@ -14,8 +14,7 @@ constexpr int kStepsBeforeBackKey = 40;
 }  // namespace
 
 Sight World::Attend(Player& player) {
-    while (player.FollowLesson() != Lesson::eStep::None) {
-    }
+    player.FinishLessons();
     Popups::Dismiss(player);
     if (player.Tap(player.Look()["Fairy"])) {
         player.Note("fairy");
@@ -60,4 +59,26 @@ bool World::IsTabOpen(const Sight& tab) {
 Figure World::ShownStage(const Sight& screen) {
     const std::vector<Sight> marks = screen["StageTrack"].All("TextStage");
     return marks.empty() ? 0 : marks.back().Amount() - 1;
+}
+
+bool World::IsPlaceOpen(const Sight& map, std::string_view place) {
+    return static_cast<bool>(map[place]["GoActive"]);
+}
+
+Sight World::OpenMap(Player& player) {
+    if (!IsTabOpen(player.Look()["TabWorldMap"]) || !player.Tap(player.Look()["TabWorldMap"])) return {};
+    player.LetSettle();
+    // A place that has just opened is celebrated on the way in, and may begin its lesson.
+    return Attend(player);
+}
+
+bool World::OpenFromMap(Player& player, std::string_view place) {
+    const Sight map = OpenMap(player);
+    if (!IsPlaceOpen(map, place) || !player.Tap(map[place])) return false;
+    player.LetSettle();
+    return true;
+}
+
+Figure World::Jewels(const Sight& screen) {
+    return screen["TextJewel"].Amount();
 }

@@ -309,10 +309,8 @@ Routine UIStageStateColosseum::CorBattle() {
     const double span = 2.0 * limit;
     TimerManager::Instance()
         ->SetTimerRuntime(TIMER_ROUND, 0, span)
-        ->AddEvent([self = Ref(this), span, clock = 0.0f](double elapsed) mutable {
+        ->AddEvent([self = Ref(this), span](double elapsed) {
             if (!self) return;
-            clock += Time::DeltaTime();
-            if (clock > 1) self->Animation->Play("Idle");
             self->TimerTxt->SetText(std::to_string(static_cast<int>((span - elapsed) * 0.5)));
         })
         ->AddComplete([self = Ref(this)] {

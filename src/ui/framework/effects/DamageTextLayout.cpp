@@ -32,6 +32,9 @@ void DamageTextLayout::Place(Text& label, const Node& area, float rise) {
     const Rect room = area.WorldRect();
     const Rect centres{room.min + half, glm::max(room.min + half, room.max - half - Vec2(0, risen))};
 
+    // Where the numbers showing stand, and how clearly, which no candidate changes.
+    covering.clear();
+    for (const Shown& other : shown) covering.push_back({other.label->WorldBounds(), other.label->GetColor().a});
     Vec2 best = centres.Center();
     float bestCover = std::numeric_limits<float>::max();
     for (int i = 0; i < kCandidates && bestCover > 0; ++i) {
@@ -63,9 +66,7 @@ void DamageTextLayout::Place(Text& label, const Node& area, float rise) {
 
 float DamageTextLayout::Cover(const Rect& rect) const {
     float cover = 0;
-    for (const Shown& other : shown) {
-        cover += Area(rect.Intersection(other.label->WorldBounds())) * other.label->GetColor().a;
-    }
+    for (const auto& [bounds, alpha] : covering) cover += Area(rect.Intersection(bounds)) * alpha;
     return cover;
 }
 

@@ -4,6 +4,7 @@
 // still shows its own, only for less long in a crowd.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -25,11 +26,13 @@ private:
         bool isMakingWay;
     };
 
-    // How much of `rect` the numbers showing hide, each counted by how clearly it shows.
+    // How much of `rect` the numbers showing hide, each counted by how clearly it shows: of those in `covering`.
     float Cover(const Rect& rect) const;
     void Forget(const Node& reused);
 
     std::vector<Shown> shown;
+    // The bounds and alpha of each shown, gathered once for all the candidates of a place; kept for its memory.
+    std::vector<std::pair<Rect, float>> covering;
     // Its own, so that where a number stands never changes how the fight goes.
     RandomSource places;
 };

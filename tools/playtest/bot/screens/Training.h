@@ -1,5 +1,6 @@
-// A visit to the training tab: the medals go on the cheapest level to be had, and at the wall the bot takes the free
-// vacation. It watches the stage on its way in, since the wall is where twenty minutes bring fewer than five stages.
+// A visit to the training tab: the medals go on the cheapest level to be had, and at the wall the bot travels in time
+// while the jewels allow and then takes the vacation, with its video for a player who watches them. It watches the
+// stage on its way in, since the wall is where twenty minutes bring fewer than five stages.
 #pragma once
 
 #include <deque>
@@ -9,6 +10,7 @@
 
 class Training final : public Habit {
 public:
+    std::string_view Name() const override { return "training"; }
     bool IsDue(const Player& player, const Sight& screen) const override;
     void Follow(Player& player) override;
 
@@ -16,7 +18,11 @@ private:
     void Watch(const Player& player, Figure stage);
     bool IsAtTheWall(const Player& player, Figure stage) const;
     void Spend(Player& player);
+    // False when no travel is left today, or the jewels do not cover it.
+    bool Travel(Player& player, Figure stage);
     void TakeVacation(Player& player, Figure stage);
+    void AwaitWelcome(Player& player, std::string_view event);
+    static void LeaveVacationPopup(Player& player);
 
     Reminder visit{90};
     // The stage that the vacation asked for at the last visit: until then, with no medals, there is nothing to do.

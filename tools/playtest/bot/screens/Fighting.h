@@ -1,10 +1,12 @@
-// Tapping the monster, casting at bosses and calling a lost boss back. It also keeps the score of stages and losses.
+// Tapping the monster, casting at bosses and calling a lost boss back. It also keeps the score of stages, losses,
+// levels and the goals that the guide's banner shows.
 #pragma once
 
 #include "playtest/bot/Habit.h"
 
 class Fighting final : public Habit {
 public:
+    std::string_view Name() const override { return "battle"; }
     bool IsDue(const Player&, const Sight&) const override { return true; }
     void Follow(Player& player) override;
 
@@ -16,5 +18,6 @@ private:
     Reminder casting{6};
     Figure stage = 0;
     Figure playerLevel = 0;
+    std::string goal;
     bool wasLost = false;
 };

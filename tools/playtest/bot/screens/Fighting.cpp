@@ -1,4 +1,4 @@
-#include "playtest/bot/Fighting.h"
+#include "playtest/bot/screens/Fighting.h"
 
 #include "playtest/bot/World.h"
 
@@ -36,6 +36,11 @@ void Fighting::KeepScore(Player& player, const Sight& screen) {
     }
     if (const Figure shown = World::ShownStage(screen); std::exchange(stage, shown) != shown)
         player.Note("stage", stage);
+
+    // A goal met makes way for the next one in the banner.
+    if (const std::string shown = screen["UIGuide"]["TextGuide"].Words(); std::exchange(goal, shown) != shown) {
+        if (!shown.empty()) player.Note("goal");
+    }
 
     const bool isLost = static_cast<bool>(screen["GoBoss"]);
     if (isLost && !wasLost) {

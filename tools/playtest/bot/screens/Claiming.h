@@ -5,6 +5,7 @@
 
 class Claiming final : public Habit {
 public:
+    std::string_view Name() const override { return "quests"; }
     bool IsDue(const Player& player, const Sight& screen) const override;
     void Follow(Player& player) override;
 

@@ -1,4 +1,4 @@
-#include "playtest/bot/Claiming.h"
+#include "playtest/bot/screens/Claiming.h"
 
 #include "playtest/bot/Popups.h"
 
@@ -11,8 +11,7 @@ constexpr float kListBottom = 0.2f;
 constexpr float kListTop = 0.7f;
 
 Sight Quests(Player& player) {
-    Popups::Dismiss(player, kPopup);
-    return player.Look()[kPopup];
+    return Popups::Front(player, kPopup);
 }
 
 bool ClaimOne(Player& player) {

@@ -1,4 +1,4 @@
-#include "playtest/bot/Training.h"
+#include "playtest/bot/screens/Training.h"
 
 #include <algorithm>
 #include <limits>
@@ -15,6 +15,8 @@ constexpr int kMostPurchases = 60;
 constexpr Figure kNone = std::numeric_limits<Figure>::max();
 constexpr double kLongestCutScene = 30;
 constexpr double kGlance = 0.5;
+// The vacation's popup and the time travel's in front of it.
+constexpr int kMostVacationPopups = 3;
 
 // The cheapest price button that the medals cover, and the price of the next cheapest of all.
 struct Offer {
@@ -67,10 +69,17 @@ void Training::Follow(Player& player) {
     Watch(player, stage);
     player.Tap(player.Look()["TabTraining"]);
     player.LetSettle();
+    // The screen opens on the tab last left, which may be the relics'.
+    if (player.Tap(World::Attend(player)["UIStageStateTraining"]["Tabs"]["TabTraining"])) player.LetSettle();
     Spend(player);
     const Sight screen = World::Attend(player);
     required = screen["TextVacationStage"].Amount();
-    if (stage >= required && stage > lastVacation && IsAtTheWall(player, stage)) TakeVacation(player, stage);
+    if (stage >= required && stage > lastVacation && IsAtTheWall(player, stage)) {
+        // After the first vacation, the stage that the wall has reached pays twice while the jewels allow a time
+        // travel: once by the travel, then by the vacation, with the travel's medals spent between.
+        if (lastVacation > 0 && Travel(player, stage)) Spend(player);
+        TakeVacation(player, stage);
+    }
     visit.Reset(player);
 }
 
@@ -100,19 +109,61 @@ void Training::Spend(Player& player) {
     }
 }
 
+bool Training::Travel(Player& player, Figure stage) {
+    if (!player.Tap(player.Look()["ButtonVacation"])) return false;
+    player.LetSettle();
+    player.FinishLessons();
+    if (!player.Tap(Popups::Top(player.Look())["ButtonTravel"])) {
+        LeaveVacationPopup(player);
+        return false;
+    }
+    player.LetSettle();
+    const Sight screen = player.Look();
+    const Sight travel = Popups::Top(screen);
+    const Figure price = travel["GoButtonPrice"] ? travel["TextPrice"].Amount() : 0;
+    const bool isPaid =
+        price <= World::Jewels(screen) && (player.Tap(travel["GoButtonFree"]) || player.Tap(travel["GoButtonPrice"]));
+    if (!isPaid) {
+        LeaveVacationPopup(player);
+        return false;
+    }
+    player.Note("time-travel", stage);
+    player.Note("time-travel-jewels", price);
+    AwaitWelcome(player, "time-travel-medals");
+    return true;
+}
+
 void Training::TakeVacation(Player& player, Figure stage) {
     if (!player.Tap(player.Look()["ButtonVacation"])) return;
     player.LetSettle();
+    // The first vacation's lesson explains it over the popup.
+    player.FinishLessons();
     const Sight popup = Popups::Top(player.Look());
-    if (!player.Tap(popup["ButtonOk"])) return Popups::Dismiss(player);
+    // A video pays more medals for the same vacation.
+    if (!player.Watch(popup["ButtonAds"]) && !player.Tap(popup["ButtonOk"])) return LeaveVacationPopup(player);
     player.Note("vacation", stage);
     lastVacation = stage;
     stages.clear();
-    // The cut scene is locked until it is done; the welcome back says what the vacation paid.
+    AwaitWelcome(player, "vacation-medals");
+}
+
+// By its close buttons: the way on that closes other popups, the vacation's own button, would take the vacation.
+void Training::LeaveVacationPopup(Player& player) {
+    for (int popup = 0; popup < kMostVacationPopups; ++popup) {
+        const Sight top = Popups::Top(player.Look());
+        if (!top.Name().starts_with("UIVacation")) break;
+        if (!player.Tap(top["ButtonClose"])) player.PressBack();
+        player.LetSettle();
+    }
+    Popups::Dismiss(player);
+}
+
+// The cut scene is locked until it is done; the welcome back says what was paid.
+void Training::AwaitWelcome(Player& player, std::string_view event) {
     for (double waited = 0; waited < kLongestCutScene; waited += kGlance) {
         const Sight welcome = Popups::Top(player.Look());
         if (welcome.Name() == "UIVacationRewardPopup" && welcome["ButtonOk"].IsInReach()) {
-            player.Note("vacation-medals", welcome["UIINMedal"]["Label"].Amount());
+            player.Note(event, welcome["UIINMedal"]["Label"].Amount());
             break;
         }
         player.Wait(kGlance);

@@ -1,4 +1,4 @@
-#include "playtest/bot/Merging.h"
+#include "playtest/bot/screens/Merging.h"
 
 #include "playtest/bot/Popups.h"
 #include "playtest/bot/World.h"

@@ -1,4 +1,4 @@
-#include "playtest/bot/Studying.h"
+#include "playtest/bot/screens/Studying.h"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "playtest/bot/Building.h"
+#include "playtest/bot/screens/Building.h"
 
 #include "playtest/bot/World.h"
 
@@ -88,6 +88,7 @@ Building::Lines Building::WalkDown(Player& player) {
         if (screen["GoHidePanel"]["GoLock"].IsInReach() || (swipe > 0 && lines.size() == known)) break;
         World::ScrollDown(player);
     }
+    NoteLines(player, static_cast<int>(lines.size()));
     return lines;
 }
 
@@ -97,10 +98,16 @@ void Building::ConsiderNewLine(Player& player, const Sight& screen, int owned) {
     if (Gold(screen) < price) {
         offer = price;
     } else if (player.Tap(button)) {
-        player.Note("line", owned + 1);
+        NoteLines(player, owned + 1);
         player.Note("line-price", price);
         player.LetSettle();
     }
+}
+
+// A line may also come from a lesson, or back after a vacation: the diary gets each count of lines once a run.
+void Building::NoteLines(Player& player, int owned) {
+    if (owned == 0) noted = 0;
+    for (; noted < owned; ++noted) player.Note("line", noted + 1);
 }
 
 // Each line gets an even share of what is left, the newest first.

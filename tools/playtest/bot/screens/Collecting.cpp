@@ -1,0 +1,68 @@
+#include "playtest/bot/screens/Collecting.h"
+
+#include "playtest/bot/Popups.h"
+#include "playtest/bot/World.h"
+
+namespace {
+
+constexpr std::string_view kInfo = "UIRelicInfoPopup";
+constexpr std::string_view kShop = "UIRelicShopPopup";
+constexpr int kMostLevels = 20;
+constexpr int kMostOffers = 6;
+
+Sight RisingRelic(const Sight& screen) {
+    for (const Sight& relic : screen.All("RelicPlace")) {
+        if (relic["GoLevelUpMark"] && relic.IsInReach()) return relic;
+    }
+    return {};
+}
+
+void LevelUp(Player& player) {
+    for (int relic = 0; relic < kMostLevels && player.Tap(RisingRelic(World::Attend(player))); ++relic) {
+        player.LetSettle();
+        for (int level = 0; level < kMostLevels && player.Tap(Popups::Front(player, kInfo)["GoLevelUpButton"]); ++level)
+            player.Note("relic-level");
+        Popups::Dismiss(player);
+    }
+}
+
+Sight FreeOffer(const Sight& shop) {
+    for (const Sight& card : shop.All("RelicDailyCard")) {
+        if (card["GoFreeButton"].IsInReach()) return card["GoFreeButton"];
+    }
+    return {};
+}
+
+void Shop(Player& player) {
+    if (!player.Tap(World::Attend(player)["ButtonRelicShop"])) return;
+    player.LetSettle();
+    for (int offer = 0; offer < kMostOffers; ++offer) {
+        const Sight shop = Popups::Front(player, kShop);
+        if (player.Tap(FreeOffer(shop))) {
+            player.Note("relic-shop");
+        } else if (!player.Watch(shop["ImageAds"])) {
+            break;
+        }
+        Popups::Dismiss(player, kShop);
+    }
+    Popups::Dismiss(player);
+}
+
+}  // namespace
+
+bool Collecting::IsDue(const Player& player, const Sight& screen) const {
+    return visit.IsDue(player) && World::IsTabOpen(screen["TabTraining"]);
+}
+
+void Collecting::Follow(Player& player) {
+    visit.Reset(player);
+    player.Tap(player.Look()["TabTraining"]);
+    player.LetSettle();
+    const Sight tab = World::Attend(player)["Tabs"]["TabRelic"];
+    if (!World::IsTabOpen(tab) || !player.Tap(tab)) return;
+    player.LetSettle();
+    // A relic won is revealed on the way in.
+    World::Attend(player);
+    LevelUp(player);
+    Shop(player);
+}

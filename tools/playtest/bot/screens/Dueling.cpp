@@ -1,0 +1,49 @@
+#include "playtest/bot/screens/Dueling.h"
+
+#include "playtest/bot/ModeRun.h"
+#include "playtest/bot/Popups.h"
+#include "playtest/bot/screens/HeroPass.h"
+
+namespace {
+
+constexpr std::string_view kLobby = "UIColosseumPopup";
+constexpr std::string_view kNickname = "UINicknamePopup";
+constexpr std::string_view kName = "Brassbot";
+constexpr int kMostMatches = 10;
+constexpr int kMostTries = 14;
+
+// "Fight (5/5)": the tickets held.
+Figure Tickets(const Sight& lobby) {
+    return lobby["MatchingBtn"]["MatchingTxt"].Amount();
+}
+
+// Without a name there is no match. The lesson of the first visit opens the question itself.
+void ChooseName(Player& player) {
+    if (Popups::Top(player.Look()).Name() != kNickname) {
+        const Sight lobby = Popups::Front(player, kLobby);
+        if (!lobby["NickNameHint"] || !player.Tap(lobby["NickNameTxt"])) return;
+        player.LetSettle();
+    }
+    const Sight question = Popups::Top(player.Look());
+    if (question.Name() != kNickname || !player.Tap(question["NicknameField"])) return;
+    player.Type(kName);
+    player.Tap(Popups::Top(player.Look())["GoSetBtn"]);
+    player.LetSettle();
+    Popups::Dismiss(player, kLobby);
+}
+
+}  // namespace
+
+void Dueling::Play(Player& player) {
+    player.LetSettle();
+    ChooseName(player);
+    // The lobby takes no match while its opening plays.
+    for (int match = 0, tries = 0; match < kMostMatches && tries < kMostTries; ++tries) {
+        const Sight lobby = Popups::Await(player, kLobby);
+        if (Tickets(lobby) <= 0) break;
+        if (!ModeRun::Play(player, lobby["MatchingBtn"], kLobby, {"Button"})) continue;
+        player.Note("colosseum");
+        ++match;
+    }
+    HeroPass::ClaimFree(player, kLobby);
+}
