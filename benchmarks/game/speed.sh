@@ -1,17 +1,33 @@
 #!/usr/bin/env bash
-# speed.sh [WxH]: frame times, speed and memory of the late game, the first opening of popups, and the launch.
+# speed.sh [WxH]: frame times of the late game in five scenes beside the engine's busy frame, speed and memory without
+# drawing, the first opening of popups, and the launch.
 source "$(dirname "$0")/common.sh"
 size=${1:-540x1080}
 TIMEFORMAT='%R s, of which %U + %S s on the processor'
-# The field fills with heroes, and all three skills are cast.
-battle='start\nwait 25\ntap Slot1\ntap Slot2\ntap Slot3\n'
+
+# The engine's own busy frame, timed in the same run, so that the scenes' figures compare across a loaded machine.
+busy_frame() {
+    printf '%-16s ' BusyFrame
+    "$build/engine_benchmarks" --benchmark_filter=BusyFrame --benchmark_format=json 2>/dev/null |
+        awk -F'[:,]' '/"real_time"/ { printf "%.2f ms\n", $2 }'
+}
 
 make_late_game "$scratch/late"
+# The late game as it was measured before the lessons were on by default; lessons.play turns them on for itself.
+lessons=(--flag IsShowTutorial=false)
+echo "Load: $(uptime | sed 's/.*load average: //')"
 echo "Frames at $size:"
-printf "$battle"'profile 10\n' | play_late_game --size "$size"
+busy_frame
+for scene in world raid boss_challenge colosseum shop; do
+    printf '%-16s ' "$scene"
+    play_late_game --size "$size" "${lessons[@]}" <"$here/scenes/$scene.play"
+done
+busy_frame
+echo "Load: $(uptime | sed 's/.*load average: //')"
 echo "Ten minutes without drawing:"
-time printf "$battle"'wait 572\ncensus\n' | play_late_game
+time printf 'start\nwait 25\ntap Slot1\ntap Slot2\ntap Slot3\nwait 572\ncensus\n' | play_late_game "${lessons[@]}"
 echo "From the launch to the world, without drawing:"
-time echo start | play_late_game
+time echo start | play_late_game "${lessons[@]}"
 echo "First openings:"
-play_late_game --size "$size" <"$here/popups.play"
+play_late_game --size "$size" "${lessons[@]}" <"$here/popups.play"
+play_late_game --size "$size" --flag IsShowTutorial=true <"$here/lessons.play"

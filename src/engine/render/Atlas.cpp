@@ -1,6 +1,7 @@
 #include "engine/render/Atlas.h"
 
 #include "engine/Engine.h"
+#include "engine/platform/Process.h"
 #include "engine/render/Sprite.h"
 #include "engine/sprites/Drawing.h"
 #include "engine/text/Fonts.h"
@@ -16,6 +17,9 @@ constexpr float kTolerableBlur = 1.15f;
 constexpr float kLargestMagnifiedSide = 1024;
 // While a window is being resized, the atlas is kept until the resolution is this far off.
 constexpr float kTolerableDrift = 0.08f;
+// A glyph's distance field takes about half a millisecond, and emptied pages leave every label on screen to do again:
+// a frame spends no more than this on them, and the rest of the text comes in over the next few frames.
+constexpr std::chrono::microseconds kGlyphTimePerFrame(3000);
 
 }  // namespace
 
@@ -24,6 +28,7 @@ Atlas::Atlas(Gpu& gpu, std::function<void()> beforeEviction)
 
 void Atlas::BeginFrame(float newPixelsPerUnit, Misses newMisses) {
     misses = newMisses;
+    glyphTime = {};
     if (std::abs(newPixelsPerUnit - pixelsPerUnit) > kTolerableDrift * pixelsPerUnit) {
         pixelsPerUnit = newPixelsPerUnit;
         Clear();
@@ -69,6 +74,18 @@ Atlas::Region Atlas::Of(const Sprite& sprite, float magnification) {
 
 Atlas::Region Atlas::Of(const Glyph& glyph) {
     if (const auto known = glyphs.find(&glyph); known != glyphs.end()) return known->second;
+    if (misses == Misses::Defer && glyphTime >= kGlyphTimePerFrame) return Blank();
+    const std::chrono::nanoseconds start = Process::ThreadTime();
+    const Region region = Rasterise(glyph);
+    glyphTime += Process::ThreadTime() - start;
+    return region;
+}
+
+void Atlas::Prepare(const Glyph& glyph) {
+    if (!glyphs.contains(&glyph)) Rasterise(glyph);
+}
+
+Atlas::Region Atlas::Rasterise(const Glyph& glyph) {
     const Region region = Add(Engine::Current().Service<Fonts>().Rasterise(glyph).Extruded());
     return glyphs[&glyph] = region;
 }

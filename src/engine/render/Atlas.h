@@ -5,6 +5,7 @@
 // thread and draws a coarser or finer copy, or at first sight nothing, for the frames until it is ready.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <set>
@@ -43,9 +44,12 @@ public:
     Region Solid();
     // `magnification` is the screen pixels that one unit of the sprite covers.
     Region Of(const Sprite& sprite, float magnification);
+    // A running game rasterises glyphs for a few milliseconds a frame; one left over draws nothing until a later frame.
     Region Of(const Glyph& glyph);
     // Rasterises a small sprite ahead of its first use, while there is room to spare.
     void Prepare(const Sprite& sprite);
+    // Rasterises a glyph ahead of its first use, whatever this frame has spent.
+    void Prepare(const Glyph& glyph);
 
 private:
     static constexpr std::array kResolutions = {0.25f, 0.5f, 1.0f, 2.0f, 4.0f};
@@ -56,6 +60,7 @@ private:
     Region Rasterise(const Sprite& sprite, std::size_t level);
     void Defer(const Sprite& sprite, std::size_t level);
     Region Blank();
+    Region Rasterise(const Glyph& glyph);
     // Takes a bitmap that has been extruded already.
     Region Add(const Bitmap& extruded);
     void Clear();
@@ -65,6 +70,8 @@ private:
     ShelfPacker packer;
     float pixelsPerUnit = 0;
     Misses misses = Misses::Rasterise;
+    // The processor time that this frame has spent on glyphs.
+    std::chrono::nanoseconds glyphTime{};
     std::optional<Region> solid;
     std::optional<Region> blank;
     // By drawing, which a sprite shares with its aliases.

@@ -27,6 +27,8 @@ void DrawList::Visit(Item item, Content content) {
         if (node.IsTouchTarget() && node.WorldRect().Overlaps(item.clip)) items.push_back(item);
     }
 
+    // The walk finds the tree cold in the cache: asking for every child at once overlaps their fetches.
+    for (int i = 0; i < node.ChildCount(); ++i) __builtin_prefetch(node.Child(i));
     for (int i = 0; i < node.ChildCount(); ++i) {
         item.node = node.Child(i);
         if (item.node->ActiveSelf() && item.node->IsDrawn()) Visit(item, content);

@@ -35,11 +35,11 @@ void Renderer::Prewarm(std::chrono::nanoseconds budget) {
     // expects to show.
     Fonts& fonts = Engine::Current().Service<Fonts>();
     for (char32_t code = U'!'; code <= U'~' && goesOn(); ++code) {
-        if (const Glyph* glyph = fonts.Find(code)) batcher.GetAtlas().Of(*glyph);
+        if (const Glyph* glyph = fonts.Find(code)) batcher.GetAtlas().Prepare(*glyph);
     }
     for (std::vector<const Glyph*>& expected = fonts.Expected();
          !expected.empty() && std::chrono::steady_clock::now() < end; expected.pop_back()) {
-        batcher.GetAtlas().Of(*expected.back());
+        batcher.GetAtlas().Prepare(*expected.back());
     }
     for (; goesOn(); coldStems->pop_back()) {
         for (const Sprite& sprite : library.SpritesOf(coldStems->back())) batcher.GetAtlas().Prepare(sprite);
