@@ -42,7 +42,9 @@ void ConnectBus(CoreLinks::Receivers& receivers) {
         if (DataManager::GameData().IsTutorial()) TellIfPresent<TutorialManager>(message);
     };
     receivers.guide = [](EventMessage& message) {
-        if (UIGuideManager::IsValid() && UIGuideManager::Instance()->IsShow()) TellIfPresent<UIGuideManager>(message);
+        if (UIGuideManager::IsValid() && UIGuideManager::Instance()->IsListening(message)) {
+            TellIfPresent<UIGuideManager>(message);
+        }
     };
     receivers.popovers = TellIfPresent<UIPopoverManager>;
 }

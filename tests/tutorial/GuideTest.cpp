@@ -1,6 +1,8 @@
 #include "app/GameTest.h"
 #include "core/bus/EventManager.h"
 #include "core/bus/EventMessage.h"
+#include "flow/GameManager.h"
+#include "flow/LocalizeManager.h"
 #include "flow/states/GameStateManager.h"
 #include "tutorial/guide/UIGuideManager.h"
 
@@ -14,6 +16,12 @@ protected:
 
     static UIGuideManager& Guides() { return *UIGuideManager::Instance(); }
     static void Send(eMessage id) { EventManager::Instance()->OnEvent(id); }
+    // As the language popup does it once its fade covers the screen.
+    static void SwitchLanguage(SystemLanguage language) {
+        LocalizeManager::Instance()->ChangeLanguage(language);
+        Send(eMessage::OnChangeLanguage);
+        GameManager::Instance()->OnRestartGame(eGameState::World);
+    }
 };
 
 TEST_F(GuideTest, AGoalMetBeforeItShowsPaysOnceWhenTheBannerIsInAndTheNextSlidesIn) {
@@ -86,6 +94,17 @@ TEST_F(GuideTest, ALanguageChangeRebuildsTheText) {
     // Deutsch.
     Play("tap ButtonOption\n wait 0.4\n tap ButtonLanguage\n wait 0.4\n tap Language7\n wait 3");
     Play("expect-text UIGuide/TextGuide Schwertkämpfer-Band auf Level 10");
+}
+
+// A met goal's text stays on the banner through the stamp and the slide-out, and a language change there relabels it.
+TEST_F(GuideTest, ALanguageChangeDuringTheStampAndTheSlideOutRelabelsTheMetGoal) {
+    Play("console Stage 6\n wait 1\n console Guide 1\n wait 0.6");
+    ASSERT_FALSE(Guides().IsShow());
+    SwitchLanguage(SystemLanguage::German);
+    Play("expect-text UIGuide/TextGuide Erreiche Etappe 5");
+    Play("wait 1.2");
+    SwitchLanguage(SystemLanguage::Spanish);
+    Play("expect-text UIGuide/TextGuide Llega a la fase 5");
 }
 
 TEST_F(GuideTest, TheLastGoalEndsTheChainAndLaterGoalsShowNothing) {

@@ -15,13 +15,15 @@ void BaseGuideState::OnEnter() {
     }
 }
 
-void BaseGuideState::OnEvent(EventMessage& message) {
-    if (message.Id() == eMessage::OnChangeLanguage) OnShow();
-}
+void BaseGuideState::OnEvent(EventMessage&) {}
 
 void BaseGuideState::OnShow() {
+    ShowText(Text());
+}
+
+std::string BaseGuideState::Text() const {
     const std::string name = TableGuideData.nameKey.empty() ? "" : LocalizeManager::Localize(TableGuideData.nameKey);
-    ShowText(Format(LocalizeManager::Localize(TableGuideData.stringKey), name, TableGuideData.value));
+    return Format(LocalizeManager::Localize(TableGuideData.stringKey), name, TableGuideData.value);
 }
 
 void BaseGuideState::ShowText(const std::string& text) {

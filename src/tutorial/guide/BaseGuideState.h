@@ -2,6 +2,8 @@
 // again on its messages, and pays once when met. A goal type without a test of its own never completes by itself.
 #pragma once
 
+#include <string>
+
 #include "data/tables/records/ProgressTables.h"
 
 class EventMessage;
@@ -13,6 +15,8 @@ public:
     virtual void OnEnter();
     virtual void OnEvent(EventMessage& message);
     virtual void OnShow();
+    // The banner's text in the language now chosen.
+    virtual std::string Text() const;
     virtual void OnShowComplete() {}
     // Pays the jewels and moves the chain on in one save, then stamps the banner. Acts once, however often the goal
     // is found met.

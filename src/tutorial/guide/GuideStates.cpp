@@ -56,8 +56,8 @@ bool GuideStatePower::IsMet() const {
     return DataManager::GameData().FactoryLineListPower() > Infinite(TableGuideData.value);
 }
 
-void GuideStateStage::OnShow() {
-    ShowText(Format(LocalizeManager::Localize(TableGuideData.stringKey), TableGuideData.value));
+std::string GuideStateStage::Text() const {
+    return Format(LocalizeManager::Localize(TableGuideData.stringKey), TableGuideData.value);
 }
 
 bool GuideStateStage::IsMet() const {

@@ -38,7 +38,7 @@ class GuideStateStage final : public GuideStateThreshold {
 public:
     GuideStateStage() : GuideStateThreshold(eMessage::OnNextStage) {}
 
-    void OnShow() override;
+    std::string Text() const override;
 
 protected:
     bool IsMet() const override;

@@ -63,6 +63,8 @@ std::unique_ptr<BaseGuideState> UIGuideManager::CreateGuideState(eGuideType type
 void UIGuideManager::OnEvent(EventMessage& message) {
     if (message.Id() == eMessage::GuideHideComplete) {
         OnNextGuide();
+    } else if (message.Id() == eMessage::OnChangeLanguage) {
+        Relabel();
     } else if (GuideState) {
         GuideState->OnEvent(message);
     }
@@ -76,4 +78,14 @@ void UIGuideManager::OnNextGuide() {
 void UIGuideManager::ReflashGuide() {
     if (GuideState) GuideState->Cancel();
     OnGuide(DataManager::UserData().currentGuideNumber);
+}
+
+bool UIGuideManager::IsListening(const EventMessage& message) const {
+    return IsShow() || message.Id() == eMessage::OnChangeLanguage;
+}
+
+void UIGuideManager::Relabel() {
+    if (!Guide || !Guide->ActiveSelf()) return;
+    const BaseGuideState* onBanner = GuideState ? GuideState.get() : retiredState.get();
+    if (onBanner) Guide->SetText(onBanner->Text());
 }

@@ -28,6 +28,9 @@ public:
     bool IsShow() const { return GuideState != nullptr; }
     // Drops the goal showing, unpaid, and shows the saved one; after a cloud load.
     void ReflashGuide();
+    // Whether a message concerns the banner: every message while a goal shows, and a language change always, since
+    // a met goal's text stays on the banner through its stamp and slide-out.
+    bool IsListening(const EventMessage& message) const;
 
     Ref<UIGuide> Guide;
     Ref<UIGuideScroll> GuideScroll;
@@ -43,5 +46,8 @@ protected:
     void Update() override;
 
 private:
+    // Puts the text of the goal on the banner, showing or met and leaving, into the language now chosen.
+    void Relabel();
+
     std::unique_ptr<BaseGuideState> retiredState;
 };
