@@ -39,9 +39,15 @@ void Dueling::Play(Player& player) {
     ChooseName(player);
     // The lobby takes no match while its opening plays.
     for (int match = 0, tries = 0; match < kMostMatches && tries < kMostTries; ++tries) {
+        // The first visit's lesson goes on over the lobby once the name is chosen.
+        player.FinishLessons();
         const Sight lobby = Popups::Await(player, kLobby);
-        if (Tickets(lobby) <= 0) break;
-        if (!ModeRun::Play(player, lobby["MatchingBtn"], kLobby, {"Button"})) continue;
+        // Out of tickets, the button offers a match for a video while the day's videos last.
+        const bool isVideo = Tickets(lobby) <= 0;
+        if (isVideo && !(player.WatchesVideos() && lobby["MatchingBtn"]["GoAD"])) break;
+        if (!ModeRun::Play(player, lobby["MatchingBtn"], kLobby, {"Button"},
+                           isVideo ? ModeRun::eEntry::Video : ModeRun::eEntry::Tap))
+            continue;
         player.Note("colosseum");
         ++match;
     }

@@ -1,4 +1,5 @@
-// The colosseum: a nickname the first time, a match for each ticket, and the hero pass's free rewards after.
+// The colosseum: a nickname the first time, a match for each ticket (and then for each video offered, for a player who
+// watches them), and the hero pass's free rewards after.
 #pragma once
 
 #include "playtest/bot/Excursion.h"
