@@ -13,7 +13,7 @@ busy_frame() {
 }
 
 make_late_game "$scratch/late"
-# The late game as it was measured before the lessons were on by default; lessons.play turns them on for itself.
+# The late game as it was measured before the lessons were on by default; lessons.play plays a new game with them.
 lessons=(--flag IsShowTutorial=false)
 echo "Load: $(uptime | sed 's/.*load average: //')"
 echo "Frames at $size:"
@@ -30,4 +30,4 @@ echo "From the launch to the world, without drawing:"
 time echo start | play_late_game "${lessons[@]}"
 echo "First openings:"
 play_late_game --size "$size" "${lessons[@]}" <"$here/popups.play"
-play_late_game --size "$size" --flag IsShowTutorial=true <"$here/lessons.play"
+"$build/playtest" --size "$size" "$here/lessons.play"
