@@ -60,7 +60,7 @@ function ReadOpening(file,    lastDeed) {
         }
         if ($2 == "boss-lost" && $3 < vacation) losses++
         # Taps, turbos and the fairy are always to be had, so they do not end a lull; a lesson's step does.
-        if ($2 ~ /^(line|levels|merge|forge|skill-draw|claim|lesson)$/ && lastDeed < HOUR / 2) {
+        if ($2 ~ /^(line|line-price|levels|merge|forge|skill-draw|claim|lesson)$/ && lastDeed < HOUR / 2) {
             if ($1 - lastDeed > longestLull) longestLull = $1 - lastDeed
             lastDeed = $1
         }
@@ -96,7 +96,7 @@ function ReadVacations(file, offset,    at) {
         }
         if ($2 == "vacation-medals") vacationMedals[vacations] = $3
         if ($2 == "stage" && vacations > 0 && !(vacations in backAt) && $3 >= vacationStage[vacations]) backAt[vacations] = at
-        if ($2 ~ /^(line|levels)$/ && vacations > 0 && !(vacations in boughtAt)) boughtAt[vacations] = at
+        if ($2 ~ /^(line|line-price|levels)$/ && vacations > 0 && !(vacations in boughtAt)) boughtAt[vacations] = at
     }
     close(file)
 }
