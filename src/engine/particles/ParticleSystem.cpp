@@ -88,8 +88,13 @@ void ParticleSystem::Reset() {
 void ParticleSystem::Animate() {
     if (!isEmitting && particles.empty()) return;
     const float step = Time::DeltaTime();
-    for (Particle& particle : particles) particle.age += step;
-    std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.life; });
+    // Most steps spend no particle: the ages alone are a tight loop, and the list is only combed when one is done.
+    bool isAnySpent = false;
+    for (Particle& particle : particles) {
+        particle.age += step;
+        isAnySpent |= particle.age >= particle.life;
+    }
+    if (isAnySpent) std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.life; });
 
     time += step;
     if (!isEmitting || time < 0) return;
