@@ -55,6 +55,18 @@ TEST_F(ItemBoxTest, TokensGoBeforeJewelsAndAJewelDrawMakesTheRedrawCheaper) {
     Play("expect-visible GoRedrawButtonDiscount\n expect-text GoRedrawButtonDiscount/Label 270");
 }
 
+// The fine box's timed draw is free, so its button carries no video mark, which would keep off a player who watches
+// none; the normal box's asks for a video once its lesson is over.
+TEST_F(ItemBoxTest, OnlyAFreeDrawThatPlaysAVideoIsMarkedForOne) {
+    Box(0).dataTime = {};
+    Box(1).dataTime = {};
+    Play("tap TabWorld\n wait 0.6\n tap TabShop\n wait 1.5");
+    Play("expect-visible Normal/GoButtonPastTime/GoIcon\n expect-hidden High/GoButtonPastTime/GoIcon");
+    const int watched = User().accrueRVWatchCount;
+    Play("tap High/GoButtonPastTime\n until UIItemBoxEffectPopup 10");
+    EXPECT_EQ(User().accrueRVWatchCount, watched) << "the fine box's free draw plays no video";
+}
+
 TEST_F(ItemBoxTest, ShortOfJewelsTheBoxSaysSoAndTakesNothing) {
     User().jewel = 10;
     Play("tap High/GoButtonPrice\n wait 0.2");

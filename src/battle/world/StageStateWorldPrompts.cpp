@@ -51,8 +51,10 @@ eTutorialState DueTutorial() {
     const GameData& game = DataManager::GameData();
     if (!game.IsTutorialComplete(FactoryPurchase)) return Clicker;
     if (!game.IsTutorialComplete(FactoryManagement) && game.IsTutorialComplete(ItemDraw)) return FactoryManagement;
+    // Reached or passed: one kill may pay for two levels, whose level-ups show one after the other, and the lesson
+    // that opens the quests must still come after the second.
     const int questLevel = DataManager::GetDefineInt(TableKeys::Define_QUEST_STATE_BUTTON_UNLOCK_LEVEL);
-    return !game.IsTutorialComplete(Quest) && game.userData.level == questLevel ? Quest : None;
+    return !game.IsTutorialComplete(Quest) && game.userData.level >= questLevel ? Quest : None;
 }
 
 template <class... Popups>

@@ -96,6 +96,11 @@ bool UIStageShopItemBoxCard::IsTutorialDrawOpen() const {
     return BoxType() == eRewardType::NormalEquipment && !IsItemDrawDone() && !TutorialStateItemDraw::isCompletePage2();
 }
 
+// Only the normal box's free draw asks for a video, once its lesson is over; the high box's is free.
+bool UIStageShopItemBoxCard::NeedsVideo() const {
+    return BoxType() == eRewardType::NormalEquipment && IsItemDrawDone();
+}
+
 bool UIStageShopItemBoxCard::HasToken() const {
     return DataManager::GameData().HasReward(BoxType());
 }
@@ -126,7 +131,8 @@ void UIStageShopItemBoxCard::ShowFree() {
     GoPrice->SetActive(true);
     GoPriceBonus->SetActive(false);
     const bool isVideoFree = DataManager::GameData().IsFreeAds(eRewardAdsType::All);
-    if (uiAdsIcon) uiAdsIcon->SwitchIcon(!IsTutorialDrawOpen() && !isVideoFree);
+    // The mark promises a video, so it shows only where the tap plays one.
+    if (uiAdsIcon) uiAdsIcon->SwitchIcon(NeedsVideo() && !isVideoFree);
     NoticeIcon->OnRenewal(eNoticeIconMarkType::Notice);
     if (BoxType() == eRewardType::NormalEquipment && !IsTutorialDrawOpen()) {
         LogManager::SetEventADImpression(LogData::Create(LogEvent_AD_NormalBox_Impression));
@@ -198,8 +204,7 @@ void UIStageShopItemBoxCard::OnDrawClick() {
 }
 
 void UIStageShopItemBoxCard::OnPastTimeClick() {
-    const bool needsVideo = BoxType() == eRewardType::NormalEquipment && IsItemDrawDone();
-    if (!needsVideo) return DrawForFree();
+    if (!NeedsVideo()) return DrawForFree();
     AdsManager::Instance()->ShowRewardVideoAds(
         [self = Ref(this)] {
             if (self) self->DrawForFree();
