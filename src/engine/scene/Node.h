@@ -171,7 +171,9 @@ public:
     void SetSortingOrder(std::optional<int> order) { sortingOrder = order; }
     // An undrawn subtree keeps running, but is neither seen nor touched.
     bool IsDrawn() const { return isDrawn; }
-    void SetDrawn(bool drawn) { isDrawn = drawn; }
+    void SetDrawn(bool drawn);
+    // Whether this node and every one above it are drawn: below one that is not, what only shows may wait.
+    bool IsDrawnInHierarchy() const { return isDrawnInHierarchy; }
     // Whether drawing and touch are cut to this node's rectangle.
     bool Clips() const { return clips; }
     void SetClips(bool clip) { clips = clip; }
@@ -198,6 +200,7 @@ private:
     std::unique_ptr<Node> Detach();
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
+    void SpreadDrawn();
 
     Vec2 AnchorPoint() const;
     void Invalidate();
@@ -211,6 +214,7 @@ private:
     bool isTouchTarget = false;
     bool isInputEnabled = true;
     mutable bool isStale = true;  // If a node is stale, so are all its descendants.
+    bool isDrawnInHierarchy = true;
     float alpha = 1;
     std::optional<int> sortingOrder;
     Graphic* graphic = nullptr;
