@@ -19,6 +19,7 @@ Node* Node::AddChild(std::string childName) {
     child->parent = this;
     child->activeInHierarchy = activeInHierarchy;
     ++childrenVersion;
+    MarkDrawing(Reach::Node);
     return child;
 }
 
@@ -31,6 +32,8 @@ void Node::SetParent(Node* newParent, Keep keep) {
     parent = newParent;
     parent->children.push_back(std::move(self));
     ++parent->childrenVersion;
+    // The node may have been marked under its old parent, which would stop the mark of its pose short of the new one.
+    parent->MarkDrawing(Reach::Node);
     Invalidate();
 
     if (keep == Keep::WorldPose) {
@@ -90,6 +93,7 @@ void Node::SetActive(bool active) {
     active = active && !isDoomed;
     if (std::exchange(activeSelf, active) == active) return;
     if (parent) ++parent->childrenVersion;
+    MarkDrawing(Reach::Branch);
     RefreshActivity();
 }
 
@@ -102,13 +106,21 @@ void Node::Invoke(std::string_view action, const Argument& argument) {
     Diagnostics::ReportMissing("action", std::string(action) + " of " + Path());
 }
 
+void Node::MarkDrawing(Reach reach) {
+    if (reach == Reach::Branch) isBranchDrawingChanged = true;
+    for (Node* node = this; node && !node->isDrawingChanged; node = node->parent) node->isDrawingChanged = true;
+}
+
 int Node::SortingOrder() const {
     return sortingOrder ? *sortingOrder : parent ? parent->SortingOrder() : 0;
 }
 
 Component* Node::Attach(std::unique_ptr<Component> component) {
     component->node = this;
-    if (!graphic) graphic = dynamic_cast<Graphic*>(component.get());
+    if (!graphic) {
+        graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic) MarkDrawing(Reach::Node);
+    }
     return components.emplace_back(std::move(component)).get();
 }
 
@@ -133,6 +145,7 @@ std::unique_ptr<Node> Node::Detach() {
     std::unique_ptr<Node> self = std::move(*place);
     parent->children.erase(place);
     ++parent->childrenVersion;
+    parent->MarkDrawing(Reach::Node);
     return self;
 }
 

@@ -100,4 +100,5 @@ void Scene::SetPaused(bool paused) {
 void Scene::Quit() {
     for (Component* component : root->AllComponents()) component->OnApplicationQuit();
     root->children.clear();
+    root->MarkDrawing(Node::Reach::Node);
 }
