@@ -21,3 +21,15 @@ play_late_game() {
     cp -r "$scratch/late/." "$data"
     "$build/playtest" --data-dir "$data" --start $now "$@" -
 }
+
+# busy_frame: the engine's own busy frame, as "0.48 ms". Timed in the same run as a scene, it lets the scene's figures
+# compare across a loaded machine.
+busy_frame() {
+    "$build/engine_benchmarks" --benchmark_filter=BusyFrame --benchmark_format=json 2>/dev/null |
+        awk -F'[:,]' '/"real_time"/ { printf "%.2f ms", $2 }'
+}
+
+# load: the machine's load averages over one, five and fifteen minutes.
+load() {
+    uptime | sed 's/.*load average: //'
+}

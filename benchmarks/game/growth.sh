@@ -7,11 +7,6 @@ size=${1:-1080x2160}
 cast='wait 25\ntap Slot1\ntap Slot2\ntap Slot3\n'
 timed_seconds=120
 
-busy_frame() {
-    "$build/engine_benchmarks" --benchmark_filter=BusyFrame --benchmark_format=json 2>/dev/null |
-        awk -F'[:,]' '/"real_time"/ { printf "%.2f ms", $2 }'
-}
-
 # processor_seconds SAVE SCRIPT: the processor time of a run, in seconds.
 processor_seconds() {
     local TIMEFORMAT='%3U + %3S'
@@ -66,7 +61,7 @@ for card in 4:1 5:2; do
 done
 allies+='home\nwait 1\naway 3600\nuntil GoButtonOk\nwait 0.4\ntap GoButtonOk\nwait 0.4\n'
 
-echo "Load: $(uptime | sed 's/.*load average: //'); BusyFrame $(busy_frame)"
+echo "Load: $(load); BusyFrame $(busy_frame)"
 echo "| At $size | Mean frame | 99th percentile | Heroes | Nodes | Without drawing |"
 echo "|---|---|---|---|---|---|"
 for stage in 1 10 100 240 1000 5000; do row "Stage $stage" late "console Stage $stage\n"; done
@@ -77,4 +72,4 @@ done
 row "Every relic at 200" late "$relics"
 row "Every skin owned" late "$skins"
 row "Robot and zombies summoned" late "$allies"
-echo "Load: $(uptime | sed 's/.*load average: //'); BusyFrame $(busy_frame)"
+echo "Load: $(load); BusyFrame $(busy_frame)"

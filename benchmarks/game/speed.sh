@@ -6,28 +6,26 @@ size=${1:-540x1080}
 TIMEFORMAT='%R s, of which %U + %S s on the processor'
 
 # The engine's own busy frame, timed in the same run, so that the scenes' figures compare across a loaded machine.
-busy_frame() {
-    printf '%-16s ' BusyFrame
-    "$build/engine_benchmarks" --benchmark_filter=BusyFrame --benchmark_format=json 2>/dev/null |
-        awk -F'[:,]' '/"real_time"/ { printf "%.2f ms\n", $2 }'
+busy_line() {
+    printf '%-16s %s\n' BusyFrame "$(busy_frame)"
 }
 
 make_late_game "$scratch/late"
-# The late game as it was measured before the lessons were on by default; lessons.play turns them on for itself.
+# The late game as it was measured before the lessons were on by default; lessons.play plays a new game with them.
 lessons=(--flag IsShowTutorial=false)
-echo "Load: $(uptime | sed 's/.*load average: //')"
+echo "Load: $(load)"
 echo "Frames at $size:"
-busy_frame
+busy_line
 for scene in world raid boss_challenge colosseum shop; do
     printf '%-16s ' "$scene"
     play_late_game --size "$size" "${lessons[@]}" <"$here/scenes/$scene.play"
 done
-busy_frame
-echo "Load: $(uptime | sed 's/.*load average: //')"
+busy_line
+echo "Load: $(load)"
 echo "Ten minutes without drawing:"
 time printf 'start\nwait 25\ntap Slot1\ntap Slot2\ntap Slot3\nwait 572\ncensus\n' | play_late_game "${lessons[@]}"
 echo "From the launch to the world, without drawing:"
 time echo start | play_late_game "${lessons[@]}"
 echo "First openings:"
 play_late_game --size "$size" "${lessons[@]}" <"$here/popups.play"
-play_late_game --size "$size" --flag IsShowTutorial=true <"$here/lessons.play"
+"$build/playtest" --size "$size" "$here/lessons.play"

@@ -21,8 +21,11 @@ struct Clock {
     std::int64_t frame = 0;
 };
 
+// Read many times a frame by nearly everything that runs, so it is found once for each engine, not looked up each time.
+Clock* theClock = nullptr;
+
 Clock& TheClock() {
-    return Engine::Current().Service<Clock>();
+    return *theClock;
 }
 }  // namespace
 
@@ -52,7 +55,7 @@ Device& Device::Current() {
 Engine::Engine(Device& device, const EngineOptions& options) : device(device), screenSize(options.screenSize) {
     if (current) throw std::logic_error("an engine is already running");
     current = this;
-    Service<Clock>();
+    theClock = &Service<Clock>();
     Random::Seed(options.seed);
 }
 
@@ -64,6 +67,7 @@ Engine::~Engine() {
         // Moved out first: a destructor may ask for another service and so grow the list.
         std::exchange(services[slot], nullptr).reset();
     }
+    theClock = nullptr;
     current = nullptr;
 }
 

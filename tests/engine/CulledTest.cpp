@@ -1,4 +1,6 @@
 #include "engine/EngineTest.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipLibrary.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/Graphic.h"
 
@@ -13,6 +15,25 @@ TEST_F(CulledTest, IsDrawnExactlyWhileItsReachTouchesTheView) {
         engine.Step();
         EXPECT_EQ(room->IsDrawn(), isDrawn) << cameraY;
     }
+}
+
+TEST_F(CulledTest, AnAnimatorOutOfSightTakesItsPoseAsItIsSeenAgain) {
+    ClipLibrary::Current().Add(ParseXml(R"(<Animations><Clips name="lamp"><Clip name="Sway" length="2" loop="true">
+        <Key target="." rotation="0:0 2:90/Linear"/></Clip></Clips></Animations>)",
+                                        "clips.xml"));
+    Node* camera = Build("<Camera/>");
+    const Node* room = Build(R"(<Node class="Culled" y="-1200" reach="500 600 500 100">
+        <Animator clips="lamp" play="Sway"/></Node>)");
+    const auto* lamp = room->GetComponentInChildren<Animator>();
+    for (const int cameraY : {-40, 0}) {
+        camera->SetLocalPosition(Vec2(0, cameraY));
+        engine.RunFor(0.5);
+    }
+    // Seen again after half a second out of sight, it is drawn in the pose of its time, not the one it had then.
+    camera->SetLocalPosition(Vec2(0, -40));
+    engine.Step();
+    EXPECT_NEAR(lamp->NormalizedTime(), 0.51f, 1e-3f);
+    EXPECT_NEAR(lamp->GetNode()->LocalRotation(), 90 * lamp->NormalizedTime(), 1e-3f);
 }
 
 TEST_F(CulledTest, APictureIsVisibleWhileItTouchesTheViewAndItsNodeIsOn) {

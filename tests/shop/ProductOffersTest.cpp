@@ -89,10 +89,10 @@ constexpr int kVacationPackJewels = 500;
 }  // namespace
 
 TEST_F(VacationPackageInfoTest, TheOfferIsTakenOnceAndTheVacationGoesOnWithItsMedals) {
+    // Its button never promises the pack free, since a real store charges for it in its own sheet.
+    Play("tap VacationPackageInfo\n wait 0.6\n expect-text UIVacationPackagePopup/costTxt Get");
     // Refused, then closed: nothing changes, and the vacation is still there to take.
-    Play(
-        "tap VacationPackageInfo\n wait 0.6\n tap UIVacationPackagePopup/costTxt\n wait 0.4\n tap "
-        "StoreSheet/ButtonCancel");
+    Play("tap UIVacationPackagePopup/costTxt\n wait 0.4\n tap StoreSheet/ButtonCancel");
     Play("wait 0.4\n key escape\n wait 0.6\n expect-visible UIVacationPopup\n expect-text TextMedal 221");
     EXPECT_EQ(Package().userPurchaseCount, 0);
     EXPECT_EQ(User().jewel, jewels);

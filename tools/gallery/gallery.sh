@@ -22,7 +22,7 @@ mkdir -p "$out/shots" "$out/logs" "$out/sheets"
 play() {
     local folder="$out/shots/$1/$2_$3"
     mkdir -p "$folder"
-    { cat "$here/$1.play"; sed "s|OUT|$folder|" "$here/walk.play"; } |
+    sed "s|OUT/|$folder/|" "$here/$1.play" "$here/walk.play" |
         "$build/playtest" --flag IsShowTutorial=false --start $start --language "$2" --size "$3" - >"$out/logs/$1_$2_$3.txt" 2>&1 ||
         echo "$1 $2 $3: $(tail -1 "$out/logs/$1_$2_$3.txt")"
 }

@@ -20,7 +20,9 @@ seeds=${SEEDS:-1 2 3 4 5}
 playtest=$(realpath "${PLAYTEST:-$root/build/playtest}")
 flags=${FLAGS:---flag IsShowTutorial=true}
 start=1767258000
-opening=8400
+# The save that the night is measured from: three hours in, late in the second run, where a player at the wall
+# leaves the game, and where the away pay and an hour of play count kills of the same stages.
+opening=10800
 away=28800
 # The night's other future plays on to the end; its gold is compared over its first three hours.
 played=$((hours * 3600 - opening - 10))

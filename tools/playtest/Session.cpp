@@ -11,6 +11,7 @@
 #include "engine/platform/Process.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/Translator.h"
 #include "engine/ui/Text.h"
@@ -151,8 +152,27 @@ Renderer& Session::Draw(Atlas::Misses misses) {
 }
 
 void Session::CheckLabels() {
-    for (const DrawList::Item& item : labelCheck.Collect(Screen::View())) {
-        if (const auto* text = dynamic_cast<const Text*>(item.node->GetGraphic())) text->Layout();
+    shownLabels.clear();
+    GatherLabels(*Scene::Current().Root(), 0, 1, Screen::View());
+    // In the order drawing lays them out, so that their faults are reported in that order too.
+    std::ranges::stable_sort(shownLabels, {}, &ShownLabel::order);
+    for (const ShownLabel& label : shownLabels) label.text->Layout();
+}
+
+// The walk of DrawList, less the graphics that are not labels: only a label's bounds or layout can report a fault.
+void Session::GatherLabels(const Node& node, int order, float alpha, Rect clip) {
+    order = node.OwnSortingOrder().value_or(order);
+    alpha *= node.Alpha();
+    if (node.Clips()) clip = clip.Intersection(node.WorldRect());
+    if (clip.IsEmpty() || alpha <= 0) return;
+
+    const Graphic* graphic = node.GetGraphic();
+    if (graphic && typeid(*graphic) == typeid(Text) && graphic->IsEnabled() && graphic->WorldBounds().Overlaps(clip))
+        shownLabels.push_back({static_cast<const Text*>(graphic), order});
+    for (int i = 0; i < node.ChildCount(); ++i) __builtin_prefetch(node.Child(i));
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        const Node& child = *node.Child(i);
+        if (child.ActiveSelf() && child.IsDrawn()) GatherLabels(child, order, alpha, clip);
     }
 }
 

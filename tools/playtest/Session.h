@@ -6,11 +6,11 @@
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/SimulatedDevice.h"
 #include "engine/render/Atlas.h"
-#include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
 #include "playtest/Options.h"
 
 class Renderer;
+class Text;
 class Window;
 
 class Session final {
@@ -50,8 +50,16 @@ public:
     std::function<void()> drawFrame;
 
 private:
+    // A label that drawing would reach, with the sorting order that decides when it is drawn.
+    struct ShownLabel {
+        const Text* text;
+        int order;
+    };
+
     void Launch();
     void Quit();
+    // Gathers the labels below the node as drawing walks the tree, asking no other graphic for its bounds.
+    void GatherLabels(const Node& node, int order, float alpha, Rect clip);
 
     PlayOptions options;
     SimulatedDevice device;
@@ -63,6 +71,6 @@ private:
     Ref<Node> showcase;
     std::uint64_t launches = 0;
     std::vector<std::string> problems;
-    // Kept for its memory, as the renderer keeps its own.
-    DrawList labelCheck;
+    // Kept for its memory: the labels are gathered twice a second.
+    std::vector<ShownLabel> shownLabels;
 };

@@ -27,11 +27,15 @@ void Animator::OnEnable() {
 void Animator::Play(std::string_view state, float normalizedTime) {
     const Clip* clip = clips ? FindClip(*clips, state) : nullptr;
     if (!clip) return Diagnostics::ReportMissing("clip", fmt::format("{} of {}", state, GetNode()->Name()));
+    // The nodes that the new clip leaves alone keep the old one's pose as it stands now.
+    CatchUp();
     ++playCount;
     isAwaitingEnable = !IsRunning();
     playhead = Playhead(*clip, clip->loops, Clamp01(normalizedTime) * clip->length);
     trackTargets.clear();
     for (const ClipTrack& track : clip->tracks) trackTargets.push_back(TargetIndex(track.target));
+    isPosedAlways = !clip->events.empty() ||
+                    std::ranges::any_of(clip->tracks, [](const ClipTrack& track) { return bool(track.active); });
     Pose();
 }
 
@@ -53,8 +57,14 @@ void Animator::Animate() {
     const auto isInterrupted = [&] { return play != playCount || !IsRunning(); };
 
     playhead.Advance(Time::DeltaTime() * speed);
+    // Every pose is taken whole from the clip's time, so that one taken late is the one that each step would leave.
+    const bool waits = MayWait();
     do {
-        Pose();
+        if (waits) {
+            isPoseOwed = true;
+        } else {
+            Pose();
+        }
         while (!isInterrupted()) {
             const ClipEvent* event = playhead.TakeEvent();
             if (!event) break;
@@ -78,7 +88,16 @@ std::size_t Animator::TargetIndex(std::string_view path) {
     return targets.size() - 1;
 }
 
+void Animator::CatchUp() {
+    if (std::exchange(isPoseOwed, false) && playhead.GetClip()) Pose();
+}
+
+bool Animator::MayWait() const {
+    return !isPosedAlways && !GetNode()->IsDrawnInHierarchy();
+}
+
 void Animator::Pose() {
+    isPoseOwed = false;
     // Switching a node on or off runs its hooks, which may play another state.
     const unsigned play = playCount;
     for (std::size_t i = 0; play == playCount && i < trackTargets.size(); ++i) {

@@ -19,6 +19,9 @@ public:
 
     void SetSpeed(float newSpeed) { speed = newSpeed; }
 
+    // Takes the pose that it left undrawn. Whoever draws a subtree again calls it before the next drawing.
+    void CatchUp();
+
 private:
     // A node, as it stood before any state moved it.
     struct Target {
@@ -31,10 +34,14 @@ private:
 
     void Bind(Binder& bind) override;
     void OnEnable() override;
+    void OnDisable() override { CatchUp(); }
     void Animate() override;
 
     std::size_t TargetIndex(std::string_view path);
     void Pose();
+    // Whether a step may leave the pose until it is drawn: its node or one above it is undrawn, and the clip neither
+    // switches a node on or off, which runs its hooks, nor calls an action, which may read the pose.
+    bool MayWait() const;
     static void Apply(const ClipTrack& track, const Target& target, float time);
 
     const std::vector<Clip>* clips = nullptr;
@@ -46,4 +53,6 @@ private:
     // Lets a step notice that one of its callbacks has started another state.
     unsigned playCount = 0;
     bool isAwaitingEnable = false;
+    bool isPoseOwed = false;
+    bool isPosedAlways = false;
 };

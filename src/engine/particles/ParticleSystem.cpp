@@ -83,13 +83,31 @@ void ParticleSystem::Begin() {
 void ParticleSystem::Reset() {
     isEmitting = false;
     particles.clear();
+    lifetimes.clear();
 }
 
 void ParticleSystem::Animate() {
     if (!isEmitting && particles.empty()) return;
     const float step = Time::DeltaTime();
-    for (Particle& particle : particles) particle.age += step;
-    std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.life; });
+    // Most steps spend no particle: the ages alone are a tight loop, and the lists are only combed when one is done.
+    bool isAnySpent = false;
+    for (Lifetime& lifetime : lifetimes) {
+        lifetime.age += step;
+        isAnySpent |= lifetime.age >= lifetime.life;
+    }
+    if (isAnySpent) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < lifetimes.size(); ++i) {
+            if (lifetimes[i].age >= lifetimes[i].life) continue;
+            if (kept != i) {
+                lifetimes[kept] = lifetimes[i];
+                particles[kept] = particles[i];
+            }
+            ++kept;
+        }
+        lifetimes.resize(kept);
+        particles.resize(kept);
+    }
 
     time += step;
     if (!isEmitting || time < 0) return;
@@ -110,8 +128,12 @@ void ParticleSystem::Emit(int count) {
         // Each takes its own share of the arc, so that a small burst is not lopsided.
         const Vec2 direction = DirectionOf(Lerp(angle.x, angle.y, (i + random.Value()) / count));
         const Vec2 place = area * Vec2{random.Value() - 0.5f, random.Value() - 0.5f};
-        particles.push_back({Pick(sprites, random), Pick(colors, random), place + direction * radius,
-                             direction * within(speed), within(life), within(size), within(tilt), within(spin)});
+        const Vec2 start = place + direction * radius;
+        const Sprite* sprite = Pick(sprites, random);
+        const Color color = Pick(colors, random);
+        const Vec2 velocity = direction * within(speed);
+        lifetimes.push_back({0, within(life)});
+        particles.push_back({sprite, color, start, velocity, within(size), within(tilt), within(spin)});
     }
 }
 
@@ -122,15 +144,16 @@ Rect ParticleSystem::WorldBounds() const {
 }
 
 void ParticleSystem::Draw(Painter& painter) {
-    for (const Particle& particle : particles) {
+    for (std::size_t i = 0; i < particles.size(); ++i) {
+        const Particle& particle = particles[i];
         if (!particle.sprite) continue;
-        const float age = particle.age;
+        const float age = lifetimes[i].age;
         const float slowing = std::exp(-drag * age);
         const Vec2 fall{0, -gravity * age};
         const Vec2 position =
             particle.start + particle.velocity * (drag > 0 ? (1 - slowing) / drag : age) + fall * age / 2.0f;
         const float heading = isAligned ? AngleOf(particle.velocity * slowing + fall) : 0;
-        const float share = age / particle.life;
+        const float share = age / lifetimes[i].life;
         const Vec2 scale = grow.At(share) * particle.size / std::max(particle.sprite->size.x, particle.sprite->size.y);
 
         Color tint = GetColor() * particle.color;

@@ -34,8 +34,12 @@ private:
         const Sprite* sprite;
         Color color;
         Vec2 start, velocity;
-        float life, size, tilt, spin;
-        float age = 0;
+        float size, tilt, spin;
+    };
+    // Apart from the rest of the particle, so that a step walks a short list of these alone.
+    struct Lifetime {
+        float age;
+        float life;
     };
 
     void Bind(Binder& bind) override;
@@ -72,6 +76,8 @@ private:
     bool isAdditive = false;
 
     std::vector<Particle> particles;
+    // By particle.
+    std::vector<Lifetime> lifetimes;
     float time = 0;
     float owed = 0;
     bool isEmitting = false;

@@ -35,11 +35,23 @@ void CollisionWorld::Step() {
     nowTouching.clear();
     entered.clear();
     for (const auto& [firstLayer, secondLayer] : meetingLayers) {
-        // The seconds first: with none of them there is nothing to meet, and no outline of the firsts is needed.
-        Gather(secondLayer, seconds);
-        if (seconds.empty()) continue;
         const bool isSameLayer = firstLayer == secondLayer;
-        if (!isSameLayer) Gather(firstLayer, firsts);
+        // One walk over the colliders finds both layers' own. The seconds are outlined first: with none of them
+        // there is nothing to meet, and no outline of the firsts is needed.
+        firstColliders.clear();
+        secondColliders.clear();
+        for (Collider* collider : colliders) {
+            if (!collider) continue;
+            const std::string& layer = collider->GetNode()->Layer();
+            if (layer == secondLayer) {
+                secondColliders.push_back(collider);
+            } else if (layer == firstLayer) {
+                firstColliders.push_back(collider);
+            }
+        }
+        OutlineAll(secondColliders, seconds);
+        if (seconds.empty()) continue;
+        if (!isSameLayer) OutlineAll(firstColliders, firsts);
         for (const Body& first : isSameLayer ? seconds : firsts) {
             for (const Body& second : seconds) {
                 if (isSameLayer && first.activation >= second.activation) continue;
@@ -69,10 +81,18 @@ std::vector<CollisionWorld::Body> CollisionWorld::BodiesOn(std::string_view laye
 void CollisionWorld::Gather(std::string_view layer, std::vector<Body>& bodies) const {
     bodies.clear();
     for (Collider* collider : colliders) {
-        if (!collider || (!layer.empty() && collider->GetNode()->Layer() != layer)) continue;
-        const Outline outline = collider->WorldOutline();
-        bodies.push_back({collider, collider->activation, outline, outline.Bounds()});
+        if (collider && (layer.empty() || collider->GetNode()->Layer() == layer)) bodies.push_back(BodyOf(*collider));
     }
+}
+
+void CollisionWorld::OutlineAll(const std::vector<Collider*>& found, std::vector<Body>& bodies) {
+    bodies.clear();
+    for (Collider* collider : found) bodies.push_back(BodyOf(*collider));
+}
+
+CollisionWorld::Body CollisionWorld::BodyOf(Collider& collider) {
+    const Outline outline = collider.WorldOutline();
+    return {&collider, collider.activation, outline, outline.Bounds()};
 }
 
 void CollisionWorld::Notify(const Body& receiver, const Body& other) {

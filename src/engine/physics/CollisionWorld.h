@@ -29,6 +29,8 @@ private:
 
     std::vector<Body> BodiesOn(std::string_view layer) const;
     void Gather(std::string_view layer, std::vector<Body>& bodies) const;
+    static void OutlineAll(const std::vector<Collider*>& found, std::vector<Body>& bodies);
+    static Body BodyOf(Collider& collider);
     static void Notify(const Body& receiver, const Body& other);
 
     std::vector<Ref<Collider>> colliders;
@@ -37,6 +39,8 @@ private:
     std::vector<Pair> touching;
     // Scratch of every step, kept for their memory: the world steps fifty times a second.
     std::vector<Pair> nowTouching;
+    std::vector<Collider*> firstColliders;
+    std::vector<Collider*> secondColliders;
     std::vector<Body> firsts;
     std::vector<Body> seconds;
     std::vector<std::pair<Body, Body>> entered;

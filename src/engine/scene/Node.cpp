@@ -18,6 +18,7 @@ Node* Node::AddChild(std::string childName) {
     Node* child = children.emplace_back(std::make_unique<Node>(std::move(childName))).get();
     child->parent = this;
     child->activeInHierarchy = activeInHierarchy;
+    child->isDrawnInHierarchy = isDrawnInHierarchy;
     ++childrenVersion;
     MarkDrawing(Reach::Node);
     return child;
@@ -45,6 +46,7 @@ void Node::SetParent(Node* newParent, Keep keep) {
         SetLocalPosition(local.origin);
     }
     RefreshActivity();
+    SpreadDrawn();
 }
 
 int Node::SiblingIndex() const {
@@ -155,6 +157,18 @@ void Node::RefreshActivity() {
     std::vector<Component*> affected;
     SpreadActivity(affected);
     for (Component* component : affected) component->RefreshRunning();
+}
+
+void Node::SetDrawn(bool drawn) {
+    if (std::exchange(isDrawn, drawn) == drawn) return;
+    MarkDrawing(Reach::Branch);
+    SpreadDrawn();
+}
+
+void Node::SpreadDrawn() {
+    const bool drawn = isDrawn && (!parent || parent->isDrawnInHierarchy);
+    if (std::exchange(isDrawnInHierarchy, drawn) == drawn) return;
+    for (const auto& child : children) child->SpreadDrawn();
 }
 
 void Node::SpreadActivity(std::vector<Component*>& affected) {

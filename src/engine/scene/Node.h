@@ -175,9 +175,9 @@ public:
     }
     // An undrawn subtree keeps running, but is neither seen nor touched.
     bool IsDrawn() const { return isDrawn; }
-    void SetDrawn(bool drawn) {
-        if (std::exchange(isDrawn, drawn) != drawn) MarkDrawing(Reach::Branch);
-    }
+    void SetDrawn(bool drawn);
+    // Whether this node and every one above it are drawn: below one that is not, what only shows may wait.
+    bool IsDrawnInHierarchy() const { return isDrawnInHierarchy; }
     // Whether drawing and touch are cut to this node's rectangle.
     bool Clips() const { return clips; }
     void SetClips(bool clip) {
@@ -214,6 +214,7 @@ private:
     std::unique_ptr<Node> Detach();
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
+    void SpreadDrawn();
 
     Vec2 AnchorPoint() const;
     // The pose changed: the node's and its descendants' world values are worked out again, and drawn anew.
@@ -232,6 +233,7 @@ private:
     bool isTouchTarget = false;
     bool isInputEnabled = true;
     mutable bool isStale = true;  // If a node is stale, so are all its descendants.
+    bool isDrawnInHierarchy = true;
     // Since FrameDrawList last gathered the node: whether it or something below it changed, and whether all below it
     // must be gathered anew.
     bool isDrawingChanged = true;

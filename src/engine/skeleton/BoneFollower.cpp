@@ -15,7 +15,7 @@ void BoneFollower::Bind(Binder& bind) {
 
 void BoneFollower::Follow() {
     if (!skeleton || !skeleton->Data()) return;
-    const Bone* bone = skeleton->FindBone(boneName);
+    if (std::exchange(foundIn, skeleton->Data()) != skeleton->Data()) bone = skeleton->FindBone(boneName);
     if (!bone) return Diagnostics::ReportMissing("bone", boneName + " of " + skeleton->Data()->name);
     GetNode()->SetLocalPosition(skeleton->BonePosition(*bone));
 }

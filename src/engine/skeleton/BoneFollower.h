@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 
 class Skeleton;
+struct Bone;
+struct SkeletonData;
 
 class BoneFollower final : public Component {
 private:
@@ -15,4 +17,7 @@ private:
 
     Ref<Skeleton> skeleton;
     std::string boneName;
+    // Found again only when the skeleton takes other data: a follower asks for its bone every frame.
+    const SkeletonData* foundIn = nullptr;
+    const Bone* bone = nullptr;
 };

@@ -64,6 +64,9 @@ struct SkeletonData {
     std::vector<Clip> clips;
     // By clip, then by track.
     std::vector<std::vector<Binding>> bindings;
+    // By clip, then by bone: the tracks that move the bone, in the clip's order. A follower's bone alone is worked
+    // out every frame, and this spares it the look through every track of the clip for each bone above it.
+    std::vector<std::vector<std::vector<std::size_t>>> movers;
 
     // Each gives null for an unknown name.
     const Clip* FindAnimation(std::string_view clipName) const { return FindClip(clips, clipName); }

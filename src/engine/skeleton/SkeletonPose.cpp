@@ -25,8 +25,9 @@ void Move(Placement& placement, const Placement& rest, const ClipTrack& track, f
 Placement PlaceOne(const SkeletonData& data, const Clip* clip, float time, int bone) {
     const Placement& rest = data.bones[bone].rest;
     Placement placement = rest;
-    for (std::size_t i = 0; clip && i < clip->tracks.size(); ++i) {
-        if (BindingOf(data, *clip, i).bone == bone) Move(placement, rest, clip->tracks[i], time);
+    if (!clip || clip->tracks.empty()) return placement;
+    for (const std::size_t i : data.movers[clip - data.clips.data()][bone]) {
+        Move(placement, rest, clip->tracks[i], time);
     }
     return placement;
 }

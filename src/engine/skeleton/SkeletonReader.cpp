@@ -143,7 +143,13 @@ SkeletonData ReadSkeleton(std::span<const XmlElement* const> lineage) {
             }
         }
     }
-    for (const Clip& clip : data.clips) data.bindings.push_back(BindTracks(clip, data));
+    for (const Clip& clip : data.clips) {
+        const std::vector<SkeletonData::Binding>& bindings = data.bindings.emplace_back(BindTracks(clip, data));
+        auto& movers = data.movers.emplace_back(data.bones.size());
+        for (std::size_t track = 0; track < bindings.size(); ++track) {
+            if (bindings[track].bone != kNoIndex) movers[bindings[track].bone].push_back(track);
+        }
+    }
 
     Skin plain = BareSkin(data);
     for (const XmlElement* definition : lineage) Dress(plain, *definition, data.name);

@@ -47,7 +47,6 @@ void UIVacationPackagePopup::OnEnter() {
     medalTxt->SetText(Format(LocalizeManager::Localize(Localize_Shop52), AmountAt(rewardDatas, 0)));
     timeTxt->SetText(Format(LocalizeManager::Localize(Localize_Shop53), AmountAt(rewardDatas, 1)));
     valueTxt->SetText(Format(LocalizeManager::Localize(Localize_Gear23), AmountAt(rewardDatas, 2)));
-    costTxt->SetText(LocalizeManager::Localize(Localize_SkillDrawFree1));
 }
 
 void UIVacationPackagePopup::OnPurchaseClick() {

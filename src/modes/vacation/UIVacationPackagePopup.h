@@ -1,5 +1,6 @@
 // The vacation package: more medals from every vacation, more time travels a day, and jewels. Taking it goes through
-// the store; its yes grants the rewards at once and saves, and the reveal follows.
+// the store; its yes grants the rewards at once and saves, and the reveal follows. Its button reads "Get", as every
+// package's does: what it costs is for the store's own sheet to say, which a real store's does with its price.
 #pragma once
 
 #include <memory>

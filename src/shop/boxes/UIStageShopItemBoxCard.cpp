@@ -96,6 +96,11 @@ bool UIStageShopItemBoxCard::IsTutorialDrawOpen() const {
     return BoxType() == eRewardType::NormalEquipment && !IsItemDrawDone() && !TutorialStateItemDraw::isCompletePage2();
 }
 
+// Only the normal box's free draw asks for a video, once its lesson is over; the high box's is free.
+bool UIStageShopItemBoxCard::NeedsVideo() const {
+    return BoxType() == eRewardType::NormalEquipment && IsItemDrawDone();
+}
+
 bool UIStageShopItemBoxCard::HasToken() const {
     return DataManager::GameData().HasReward(BoxType());
 }
@@ -108,7 +113,10 @@ void UIStageShopItemBoxCard::OnRenewal() {
     const float ratioScale = ResolutionManager::Instance()->ratioScale;
     if (IsTenBox() && ratioScale > 1) GetNode()->SetLocalScale(ratioScale);
 
-    if (IsTutorialDrawOpen() || !ShopItemBoxDataExtensions::IsCoolTime(*ShopItemBoxData)) {
+    const bool isFreeDrawReady = IsTutorialDrawOpen() || !ShopItemBoxDataExtensions::IsCoolTime(*ShopItemBoxData);
+    // A held box comes before a free draw that asks for a video, which would otherwise hide it from a player who
+    // watches none; the free draw is back once the held ones are opened.
+    if (isFreeDrawReady && !(NeedsVideo() && HasToken())) {
         ShowFree();
     } else if (HasToken()) {
         ShowToken();
@@ -126,7 +134,8 @@ void UIStageShopItemBoxCard::ShowFree() {
     GoPrice->SetActive(true);
     GoPriceBonus->SetActive(false);
     const bool isVideoFree = DataManager::GameData().IsFreeAds(eRewardAdsType::All);
-    if (uiAdsIcon) uiAdsIcon->SwitchIcon(!IsTutorialDrawOpen() && !isVideoFree);
+    // The mark promises a video, so it shows only where the tap plays one.
+    if (uiAdsIcon) uiAdsIcon->SwitchIcon(NeedsVideo() && !isVideoFree);
     NoticeIcon->OnRenewal(eNoticeIconMarkType::Notice);
     if (BoxType() == eRewardType::NormalEquipment && !IsTutorialDrawOpen()) {
         LogManager::SetEventADImpression(LogData::Create(LogEvent_AD_NormalBox_Impression));
@@ -198,8 +207,7 @@ void UIStageShopItemBoxCard::OnDrawClick() {
 }
 
 void UIStageShopItemBoxCard::OnPastTimeClick() {
-    const bool needsVideo = BoxType() == eRewardType::NormalEquipment && IsItemDrawDone();
-    if (!needsVideo) return DrawForFree();
+    if (!NeedsVideo()) return DrawForFree();
     AdsManager::Instance()->ShowRewardVideoAds(
         [self = Ref(this)] {
             if (self) self->DrawForFree();

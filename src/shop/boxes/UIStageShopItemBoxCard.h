@@ -32,6 +32,8 @@ private:
     eRewardType BoxType() const;
     bool IsTenBox() const;
     bool IsTutorialDrawOpen() const;
+    // Whether the free button plays a video before its draw.
+    bool NeedsVideo() const;
     bool HasToken() const;
     void ShowFree();
     void ShowToken();

@@ -44,11 +44,11 @@ std::string UIStageShopPackageProductInfo::ProductText(const RewardData& reward)
     using enum eRewardType;
     const eRewardType type = reward.rewardType;
     const std::string name = LocalizeManager::Localize(type);
-    if (type == Jewel || IsCounted(type)) return Format("{0} x {1}", name, reward.rewardAmount);
+    if (type == Jewel || IsCounted(type)) return LocalizeManager::Counted(name, reward.rewardAmount);
     switch (type) {
         case GoldTicket_02H:
         case GoldTicket_12H:
-        case GoldTicket_48H: return Format("{0} x {1}", Format(name, TicketHours(type)), reward.rewardAmount);
+        case GoldTicket_48H: return LocalizeManager::Counted(Format(name, TicketHours(type)), reward.rewardAmount);
         case BonusOfflineSecond: return Format(name, reward.rewardAmount / kSecondsPerHour);
         case SkipFactoryUpgrade: return Format(name, reward.rewardAmount);
         default: return name;

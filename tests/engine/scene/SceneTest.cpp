@@ -108,6 +108,23 @@ TEST_F(SceneTest, RectanglesFollowTheirParentAndReparentingCanKeepTheWorldPose) 
     EXPECT_THAT(bar->LocalToWorld({50, 20}), IsNear(corner.x, corner.y));
 }
 
+TEST_F(SceneTest, AnUndrawnNodeLeavesAllBelowItUndrawnWhereverTheyComeFrom) {
+    Node* shelf = Build(R"(<Node drawn="false"><Node><Node name="Jar"/></Node></Node>)");
+    Node* jar = shelf->Find("Jar");
+    EXPECT_TRUE(jar->IsDrawn());
+    EXPECT_FALSE(jar->IsDrawnInHierarchy());
+    jar->SetParent(nullptr);
+    EXPECT_TRUE(jar->IsDrawnInHierarchy());
+    jar->SetParent(shelf->Child(0));
+    const Node* lid = jar->AddChild("Lid");
+    EXPECT_FALSE(lid->IsDrawnInHierarchy());
+    shelf->SetDrawn(true);
+    EXPECT_TRUE(lid->IsDrawnInHierarchy());
+    jar->SetDrawn(false);
+    EXPECT_FALSE(lid->IsDrawnInHierarchy());
+    EXPECT_TRUE(shelf->Child(0)->IsDrawnInHierarchy());
+}
+
 TEST_F(SceneTest, PartsTakeParametersStylesOverridesAndContent) {
     Define(R"(<Library><Style name="wide" width="300" gap="7"/>
         <Part name="Frame" gap="1" badge=""><Node height="50">

@@ -50,13 +50,15 @@ TEST_F(TextTest, MarkupNestsAndWhatIsNoTagStaysText) {
     EXPECT_EQ(Label("", "▶\uFE0E").PlainText(), "▶");
 }
 
+// The last case is a count, whose "x" stays beside its number across a space that does not break.
 TEST_F(TextTest, LinesEndWhereEachScriptAllows) {
     const std::pair<const char*, const char*> cases[] = {
-        {"one two three", "onetwo|three"},  {"a\nb", "a|b"},
-        {"Gold-Bonus", "Gold-|Bonus"},      {"工場工場工場", "工場工場|工場"},
-        {"工場工場。場", "工場工|場。場"},  {"工場工「場」", "工場工|「場」"},
-        {"공장이 가동중", "공장이|가동중"}, {"MMMMMM", "MMMM|MM"},
-        {"金のゴールド", "金の|ゴールド"},  {"あいうえヵお", "あいう|えヵお"},
+        {"one two three", "onetwo|three"},   {"a\nb", "a|b"},
+        {"Gold-Bonus", "Gold-|Bonus"},       {"工場工場工場", "工場工場|工場"},
+        {"工場工場。場", "工場工|場。場"},   {"工場工「場」", "工場工|「場」"},
+        {"공장이 가동중", "공장이|가동중"},  {"MMMMMM", "MMMM|MM"},
+        {"金のゴールド", "金の|ゴールド"},   {"あいうえヵお", "あいう|えヵお"},
+        {"one tw x\u00A0300", "onetw|x300"},
     };
     for (const auto& [content, lines] : cases) EXPECT_EQ(Lines(Label(R"(width="175" minScale="1")", content)), lines);
 }

@@ -1,6 +1,7 @@
 #include "playtest/bot/Bot.h"
 
 #include "playtest/bot/Ledger.h"
+#include "playtest/bot/Savings.h"
 #include "playtest/bot/Scout.h"
 #include "playtest/bot/World.h"
 #include "playtest/bot/screens/Adventuring.h"
@@ -9,7 +10,9 @@
 #include "playtest/bot/screens/Claiming.h"
 #include "playtest/bot/screens/Collecting.h"
 #include "playtest/bot/screens/Dueling.h"
+#include "playtest/bot/screens/Equipping.h"
 #include "playtest/bot/screens/Fighting.h"
+#include "playtest/bot/screens/Gearing.h"
 #include "playtest/bot/screens/Merging.h"
 #include "playtest/bot/screens/Mining.h"
 #include "playtest/bot/screens/Raiding.h"
@@ -21,14 +24,17 @@
 void Bot::Play(Session& session, double seconds, Diary& diary, eProfile profile) {
     Player player(session, seconds, diary, profile);
     Ledger ledger(player);
+    Savings savings;
     Fighting fighting;
     Building building;
     Claiming claiming;
-    Studying studying;
-    Training training;
+    Studying studying(savings);
+    Training training(savings);
     Merging merging;
     Collecting collecting;
-    Shopping shopping;
+    Shopping shopping(savings);
+    Equipping equipping;
+    Gearing gearing;
     Watching watching;
     Scout scout;
     Mining mining(scout);
@@ -38,8 +44,8 @@ void Bot::Play(Session& session, double seconds, Diary& diary, eProfile profile)
     Dueling dueling(scout);
     // The battle and the factory are looked in on between any two of the rarer errands, some of which are long.
     Habit* const always[] = {&fighting, &building};
-    Habit* const errands[] = {&claiming, &studying, &merging,     &training, &collecting,  &shopping,
-                              &watching, &mining,   &adventuring, &raiding,  &challenging, &dueling};
+    Habit* const errands[] = {&claiming, &studying, &merging, &training,    &collecting, &shopping,    &equipping,
+                              &gearing,  &watching, &mining,  &adventuring, &raiding,    &challenging, &dueling};
     const auto follow = [&](Habit& habit) {
         World::ReturnToBattle(player);
         ledger.TakeStock(player);

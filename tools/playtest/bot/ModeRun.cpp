@@ -14,7 +14,8 @@ constexpr double kLongestFade = 10;
 // A fight whose hit points have moved by less than this share over the stretch is hopeless, and given up.
 constexpr Figure kLeastProgress = 0.01L;
 constexpr double kHopelessSeconds = 30;
-constexpr std::string_view kBoosterBanner = "UIBoosterSuccess";
+// The booster's banner covers the field, and the league's offer after a losing streak waits for an answer.
+constexpr std::string_view kInTheWay[] = {"UIBoosterSuccess", "UILeaguePackagePopup"};
 constexpr std::string_view kFields[] = {"Battlefield", "TouchArea", "GoGameFrame"};
 
 bool IsBack(const Sight& screen, std::string_view lobby) {
@@ -47,8 +48,8 @@ void GiveUp(Player& player, const Sight& screen) {
 }  // namespace
 
 bool ModeRun::Play(Player& player, const Sight& entry, std::string_view lobby,
-                   std::initializer_list<std::string_view> exit) {
-    if (!player.Tap(entry)) return false;
+                   std::initializer_list<std::string_view> exit, eEntry way) {
+    if (!(way == eEntry::Video ? player.Watch(entry) : player.Tap(entry))) return false;
     for (double waited = 0; IsBack(player.Look(), lobby); waited += kGlance) {
         if (waited >= kLongestFade) return false;
         player.Wait(kGlance);
@@ -65,9 +66,10 @@ bool ModeRun::Play(Player& player, const Sight& entry, std::string_view lobby,
             player.LetSettle();
             continue;
         }
-        // The booster's banner covers the field; the other popups of a run close by themselves, and the close
-        // button of some, such as the matching's, would call the run off.
-        if (popup.Name() == kBoosterBanner && player.Tap(popup["ButtonClose"])) continue;
+        // The other popups of a run close by themselves, and the close button of some, such as the matching's,
+        // would call the run off.
+        if (std::ranges::find(kInTheWay, popup.Name()) != std::end(kInTheWay) && player.Tap(popup["ButtonClose"]))
+            continue;
         if (!popup && stalemate.IsReached(player, screen)) GiveUp(player, screen);
         if (!std::ranges::any_of(kFields, [&](std::string_view field) { return player.Tap(screen[field]); }))
             player.Wait(kGlance);

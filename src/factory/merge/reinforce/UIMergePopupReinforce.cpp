@@ -68,7 +68,10 @@ void UIMergePopupReinforce::OnRenewal() {
     const auto available = std::ranges::count_if(items, [](const auto& item) { return IsUpgradable(*item); });
     const std::string availableText = UtilRichText::SetColor(ToText(available), available > 0 ? "00ff00" : "ff0000");
     TextAvailableEquip->SetText(Format(LocalizeManager::Localize(Localize_Merge8), availableText, items.size()));
-    for (const Path* path : {&normalPath, &videoPath, &jewelPath}) path->button->SetInteractable(available > 0);
+    for (const Path* path : {&normalPath, &videoPath, &jewelPath}) {
+        path->button->SetInteractable(available > 0);
+        path->disabledFace->SetActive(available == 0);
+    }
     // The merge tutorial keeps the player here to spend the stone, but only while something can take it: with every
     // item locked or at its top level, nothing could be forged and nothing would let the player out.
     GoCloseButton->SetActive(DataManager::GameData().IsTutorialComplete(eTutorialState::Merge) || available == 0);
@@ -85,10 +88,13 @@ void UIMergePopupReinforce::Bind(Binder& bind) {
     bind.Field("Cards", uiItemCardUpgradeArray);
     bind.Field("ButtonNormal", normalPath.button);
     bind.Field("ButtonNormal/TextPower", normalPath.power);
+    bind.Field("ButtonNormal/GoDisable", normalPath.disabledFace);
     bind.Field("ButtonVideoBonus", videoPath.button);
     bind.Field("ButtonVideoBonus/TextPower", videoPath.power);
+    bind.Field("ButtonVideoBonus/GoDisable", videoPath.disabledFace);
     bind.Field("ButtonJewelBonus", jewelPath.button);
     bind.Field("ButtonJewelBonus/TextPower", jewelPath.power);
+    bind.Field("ButtonJewelBonus/GoDisable", jewelPath.disabledFace);
     bind.Action("OnNomalClick", &UIMergePopupReinforce::OnNomalClick);
     bind.Action("OnAdsClick", &UIMergePopupReinforce::OnAdsClick);
     bind.Action("OnJewelClick", &UIMergePopupReinforce::OnJewelClick);

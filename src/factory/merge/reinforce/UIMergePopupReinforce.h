@@ -31,6 +31,7 @@ private:
     struct Path {
         Ref<Button> button;
         Ref<Text> power;
+        Ref<Node> disabledFace;
     };
 
     void Bind(Binder& bind) override;

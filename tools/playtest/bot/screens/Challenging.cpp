@@ -6,17 +6,33 @@
 namespace {
 
 constexpr std::string_view kLobby = "UIBossChallengePopup";
+constexpr std::string_view kTicketShop = "UIBossChallengeBuyTicketPopup";
 constexpr int kMostRuns = 8;
 
-// A free entry first; else, with a ticket, the last boss that is not locked.
-Sight Entry(const Sight& lobby) {
+// The last boss that is not locked.
+Sight Strongest(const Sight& lobby) {
     Sight strongest;
     for (const Sight& boss : lobby.All("UIBossChallengeFrame")) {
-        if (boss["GoLock"]) continue;
-        if (boss["GoFreeButton"].IsInReach()) return boss["GoFreeButton"];
-        if (boss["GoButton"].IsInReach()) strongest = boss["GoButton"];
+        if (!boss["GoLock"] && boss["GoButton"].IsInReach()) strongest = boss["GoButton"];
     }
-    return lobby["BossChallengeTicket"]["TextTicket"].Amount() > 0 ? strongest : Sight();
+    return strongest;
+}
+
+// A free entry first; else, with a ticket, the strongest boss.
+Sight Entry(const Sight& lobby) {
+    for (const Sight& boss : lobby.All("UIBossChallengeFrame")) {
+        if (!boss["GoLock"] && boss["GoFreeButton"].IsInReach()) return boss["GoFreeButton"];
+    }
+    return lobby["BossChallengeTicket"]["TextTicket"].Amount() > 0 ? Strongest(lobby) : Sight();
+}
+
+// Without a ticket a boss's entry opens the ticket shop, where a video pays one while the day's videos last.
+bool WatchForTicket(Player& player) {
+    if (!player.WatchesVideos() || !player.Tap(Strongest(Popups::Front(player, kLobby)))) return false;
+    player.LetSettle();
+    const bool isPaid = player.Watch(Popups::Front(player, kTicketShop)["ImageAdsButton"]);
+    Popups::Dismiss(player, kLobby);
+    return isPaid;
 }
 
 }  // namespace
@@ -24,8 +40,9 @@ Sight Entry(const Sight& lobby) {
 void Challenging::Play(Player& player) {
     player.LetSettle();
     for (int run = 0; run < kMostRuns; ++run) {
-        const Sight entry = Entry(Popups::Await(player, kLobby));
-        if (!ModeRun::Play(player, entry, kLobby, {"ButtonFrame", "Button"})) break;
+        const Sight lobby = Popups::Await(player, kLobby);
+        if (!Entry(lobby) && !WatchForTicket(player)) break;
+        if (!ModeRun::Play(player, Entry(Popups::Await(player, kLobby)), kLobby, {"ButtonFrame", "Button"})) break;
         player.Note("boss-challenge");
     }
 }

@@ -1,5 +1,6 @@
 // The boss challenge: each boss's free first entry, which pays its relic, and then a ticket's run at the strongest
-// boss open, for the chests that it pays.
+// boss open, for the chests that it pays. Once the tickets are gone, a player who watches videos gets one for each
+// video that the ticket shop still offers.
 #pragma once
 
 #include "playtest/bot/Excursion.h"

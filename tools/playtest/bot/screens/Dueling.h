@@ -1,4 +1,5 @@
-// The colosseum: a nickname the first time, a match for each ticket, and the hero pass's free rewards after.
+// The colosseum: a nickname the first time, a match for each ticket, and the hero pass's free rewards after. A player
+// who watches videos also swaps the day's weakest hero for one, and fights on for each video match offered.
 #pragma once
 
 #include "playtest/bot/Excursion.h"

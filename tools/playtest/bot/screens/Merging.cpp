@@ -39,6 +39,12 @@ bool MakeStone(Player& player, const Sight& board) {
     return !IsFull(board) && button["TextReinforce"].Amount() > 0 && player.Tap(button);
 }
 
+// For a player who watches videos: the super merge, a video's worth of merging at once, whenever it is ready.
+void SuperMerge(Player& player, const Sight& board) {
+    const Sight button = board["BtnSuper"];
+    if (button["EnableSuper"] && player.Watch(button)) player.Note("super-merge");
+}
+
 }  // namespace
 
 bool Merging::IsDue(const Player& player, const Sight& screen) const {
@@ -49,6 +55,7 @@ void Merging::Follow(Player& player) {
     player.Note("merge-board");
     player.Tap(player.Look()["TabMerge"]);
     player.LetSettle();
+    SuperMerge(player, World::Attend(player));
     for (const double end = player.Now() + kLongestVisitSeconds; player.Now() < end;) {
         const Sight board = World::Attend(player);
         if (MakeStone(player, board) || MergePair(player, board)) continue;

@@ -1,4 +1,5 @@
-// A visit to the merge board: making stones, pairing them, and now and then spending one on an item.
+// A visit to the merge board: making stones, pairing them, and now and then spending one on an item; for a player who
+// watches videos, the super merge whenever it is ready.
 #pragma once
 
 #include "playtest/bot/Habit.h"

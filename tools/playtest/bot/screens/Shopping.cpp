@@ -1,6 +1,7 @@
 #include "playtest/bot/screens/Shopping.h"
 
 #include "playtest/bot/Popups.h"
+#include "playtest/bot/Savings.h"
 #include "playtest/bot/World.h"
 
 namespace {
@@ -8,42 +9,12 @@ namespace {
 // The shop is long: this many swipes reach its foot.
 constexpr int kMostSwipes = 8;
 constexpr int kMostPurchasesInView = 6;
-// Jewels kept back for two time travels and a draw of skills: a deal is bought only out of what is left over.
-constexpr Figure kJewelReserve = 700;
 
 bool Spend(Player& player, const Sight& button) {
     if (!player.Tap(button)) return false;
     Popups::Confirm(player);
     Popups::Dismiss(player);
     return true;
-}
-
-// A deal in jewels that the spare ones cover.
-bool IsAffordable(const Sight& screen, const Sight& price) {
-    return price && price.Amount() > 0 && price.Amount() + kJewelReserve <= World::Jewels(screen);
-}
-
-bool BuyDeal(Player& player, const Sight& screen) {
-    for (const Sight& card : screen.All("UIStageShopDailyCard")) {
-        for (const auto& [button, price] : {std::pair{"GoButtonNormalPrice", "TextNormalPrice"},
-                                            std::pair{"GoButtonDiscountPrice", "TextDiscountPrice"}}) {
-            if (card[button].IsInReach() && IsAffordable(screen, card[button][price]) && Spend(player, card[button])) {
-                player.Note("daily-deal", card[button][price].Amount());
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-bool BuyGear(Player& player, const Sight& screen) {
-    for (const Sight& card : screen.All("UIDailyGearCard")) {
-        if (IsAffordable(screen, card["priceTxt"]) && Spend(player, card["Button"])) {
-            player.Note("gear", card["priceTxt"].Amount());
-            return true;
-        }
-    }
-    return false;
 }
 
 // The timed free draw, a held token, or a video draw for a player who watches them.
@@ -76,13 +47,41 @@ bool TakeVideoJewels(Player& player, const Sight& screen) {
     return false;
 }
 
-bool DoOne(Player& player) {
+}  // namespace
+
+// A deal in jewels that leaves the savings whole.
+bool Shopping::IsAffordable(const Sight& screen, const Sight& price) const {
+    return price && price.Amount() > 0 && savings.Allows(price.Amount(), World::Jewels(screen));
+}
+
+bool Shopping::BuyDeal(Player& player, const Sight& screen) {
+    for (const Sight& card : screen.All("UIStageShopDailyCard")) {
+        for (const auto& [button, price] : {std::pair{"GoButtonNormalPrice", "TextNormalPrice"},
+                                            std::pair{"GoButtonDiscountPrice", "TextDiscountPrice"}}) {
+            if (card[button].IsInReach() && IsAffordable(screen, card[button][price]) && Spend(player, card[button])) {
+                player.Note("daily-deal", card[button][price].Amount());
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Shopping::BuyGear(Player& player, const Sight& screen) {
+    for (const Sight& card : screen.All("UIDailyGearCard")) {
+        if (IsAffordable(screen, card["priceTxt"]) && Spend(player, card["Button"])) {
+            player.Note("gear", card["priceTxt"].Amount());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Shopping::DoOne(Player& player) {
     const Sight screen = World::Attend(player);
     return Draw(player, screen) || BuyDeal(player, screen) || BuyGear(player, screen) ||
            TakeVideoJewels(player, screen);
 }
-
-}  // namespace
 
 bool Shopping::IsDue(const Player& player, const Sight& screen) const {
     return visit.IsDue(player) && World::IsTabOpen(screen["TabShop"]);

@@ -3,22 +3,13 @@
 #include <set>
 
 #include "playtest/bot/Popups.h"
+#include "playtest/bot/Savings.h"
 #include "playtest/bot/World.h"
 
 namespace {
 
 constexpr int kMostDraws = 5;
 constexpr std::string_view kSlots[] = {"Slot1", "Slot2", "Slot3"};
-
-bool Draw(Player& player) {
-    const Sight screen = World::Attend(player);
-    const Sight button = screen["GoButtonSkillDraw"];
-    const bool isDear = button["GoJewelIcon"] && button["TextSkillDrawPrice"].Amount() > screen["TextJewel"].Amount();
-    if (isDear || !player.Tap(button)) return false;
-    player.Note("skill-draw");
-    Popups::Confirm(player);
-    return true;
-}
 
 Sight SpareCard(const Sight& screen) {
     std::set<std::string> equipped;
@@ -44,6 +35,17 @@ void FillSlot(Player& player, std::string_view name) {
 }
 
 }  // namespace
+
+bool Studying::Draw(Player& player) {
+    const Sight screen = World::Attend(player);
+    const Sight button = screen["GoButtonSkillDraw"];
+    const bool isDear =
+        button["GoJewelIcon"] && !savings.Allows(button["TextSkillDrawPrice"].Amount(), World::Jewels(screen));
+    if (isDear || !player.Tap(button)) return false;
+    player.Note("skill-draw");
+    Popups::Confirm(player);
+    return true;
+}
 
 bool Studying::IsDue(const Player& player, const Sight& screen) const {
     return visit.IsDue(player) && World::IsTabOpen(screen["TabSkill"]);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "playtest/bot/Popups.h"
+#include "playtest/bot/Savings.h"
 #include "playtest/bot/World.h"
 
 namespace {
@@ -57,6 +58,13 @@ void Upgrade(Player& player, Figure rival) {
     Popups::Dismiss(player);
 }
 
+// The travel's popup in front: its price, 0 when it is free, or none when no travel is left today.
+std::optional<Figure> TravelPrice(const Sight& travel) {
+    if (travel["GoButtonFree"]) return 0;
+    if (travel["GoButtonPrice"]) return travel["TextPrice"].Amount();
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool Training::IsDue(const Player& player, const Sight& screen) const {
@@ -74,10 +82,12 @@ void Training::Follow(Player& player) {
     Spend(player);
     const Sight screen = World::Attend(player);
     required = screen["TextVacationStage"].Amount();
+    if (!hasLookedUpTravel && stage >= required) LookUpTravel(player);
     if (stage >= required && stage > lastVacation && IsAtTheWall(player, stage)) {
-        // After the first vacation, the stage that the wall has reached pays twice while the jewels allow a time
-        // travel: once by the travel, then by the vacation, with the travel's medals spent between.
-        if (lastVacation > 0 && Travel(player, stage)) Spend(player);
+        // After the first vacation (before it the popup offers no travel), the stage that the wall has reached pays
+        // twice while the jewels allow a time travel: once by the travel, then by the vacation, with the travel's
+        // medals spent between.
+        if (Travel(player, stage)) Spend(player);
         TakeVacation(player, stage);
     }
     visit.Reset(player);
@@ -120,17 +130,33 @@ bool Training::Travel(Player& player, Figure stage) {
     player.LetSettle();
     const Sight screen = player.Look();
     const Sight travel = Popups::Top(screen);
-    const Figure price = travel["GoButtonPrice"] ? travel["TextPrice"].Amount() : 0;
-    const bool isPaid =
-        price <= World::Jewels(screen) && (player.Tap(travel["GoButtonFree"]) || player.Tap(travel["GoButtonPrice"]));
+    const std::optional<Figure> price = TravelPrice(travel);
+    if (price) savings.SeeTravelPrice(*price);
+    const bool isPaid = price && *price <= World::Jewels(screen) &&
+                        (player.Tap(travel["GoButtonFree"]) || player.Tap(travel["GoButtonPrice"]));
     if (!isPaid) {
         LeaveVacationPopup(player);
         return false;
     }
     player.Note("time-travel", stage);
-    player.Note("time-travel-jewels", price);
+    player.Note("time-travel-jewels", *price);
     AwaitWelcome(player, "time-travel-medals");
     return true;
+}
+
+void Training::LookUpTravel(Player& player) {
+    if (!player.Tap(player.Look()["ButtonVacation"])) return;
+    hasLookedUpTravel = true;
+    player.LetSettle();
+    player.FinishLessons();
+    if (player.Tap(Popups::Top(player.Look())["ButtonTravel"])) {
+        player.LetSettle();
+        if (const std::optional<Figure> price = TravelPrice(Popups::Top(player.Look()))) {
+            savings.SeeTravelPrice(*price);
+            player.Note("time-travel-price", *price);
+        }
+    }
+    LeaveVacationPopup(player);
 }
 
 void Training::TakeVacation(Player& player, Figure stage) {
@@ -143,6 +169,7 @@ void Training::TakeVacation(Player& player, Figure stage) {
     if (!player.Watch(popup["ButtonAds"]) && !player.Tap(popup["ButtonOk"])) return LeaveVacationPopup(player);
     player.Note("vacation", stage);
     lastVacation = stage;
+    hasLookedUpTravel = false;
     stages.clear();
     AwaitWelcome(player, "vacation-medals");
 }

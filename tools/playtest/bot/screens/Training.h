@@ -1,6 +1,7 @@
 // A visit to the training tab: the medals go on the cheapest level to be had, and at the wall the bot travels in time
 // while the jewels allow and then takes the vacation, with its video for a player who watches them. It watches the
-// stage on its way in, since the wall is where twenty minutes bring fewer than five stages.
+// stage on its way in, since the wall is where twenty minutes bring fewer than five stages. Once a travel is on offer
+// it looks up its price, which the savings then keep back from the other spending.
 #pragma once
 
 #include <deque>
@@ -8,8 +9,11 @@
 
 #include "playtest/bot/Habit.h"
 
+class Savings;
+
 class Training final : public Habit {
 public:
+    explicit Training(Savings& savings) : savings(savings) {}
     std::string_view Name() const override { return "training"; }
     bool IsDue(const Player& player, const Sight& screen) const override;
     void Follow(Player& player) override;
@@ -20,15 +24,21 @@ private:
     void Spend(Player& player);
     // False when no travel is left today, or the jewels do not cover it.
     bool Travel(Player& player, Figure stage);
+    // Opens the travel's popup, reads its price and leaves.
+    void LookUpTravel(Player& player);
     void TakeVacation(Player& player, Figure stage);
     void AwaitWelcome(Player& player, std::string_view event);
     static void LeaveVacationPopup(Player& player);
 
+    Savings& savings;
     Reminder visit{90};
     // The stage that the vacation asked for at the last visit: until then, with no medals, there is nothing to do.
     Figure required = 0;
     // A run that stalls on its way back is not at its wall: the vacation is for going further than the last one.
     Figure lastVacation = 0;
+    // Once a run, the travel's price is looked up: it rises with each travel of the day and falls back at midnight.
+    // Before the first vacation the popup offers none, and the savings hold nothing back.
+    bool hasLookedUpTravel = false;
     // Seconds and the stage then, over the last twenty minutes and a little before.
     std::deque<std::pair<double, Figure>> stages;
 };
