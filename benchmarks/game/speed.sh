@@ -11,7 +11,7 @@ busy_line() {
 }
 
 make_late_game "$scratch/late"
-# The late game as it was measured before the lessons were on by default; lessons.play turns them on for itself.
+# The late game as it was measured before the lessons were on by default; lessons.play plays a new game with them.
 lessons=(--flag IsShowTutorial=false)
 echo "Load: $(load)"
 echo "Frames at $size:"
@@ -28,4 +28,4 @@ echo "From the launch to the world, without drawing:"
 time echo start | play_late_game "${lessons[@]}"
 echo "First openings:"
 play_late_game --size "$size" "${lessons[@]}" <"$here/popups.play"
-play_late_game --size "$size" --flag IsShowTutorial=true <"$here/lessons.play"
+"$build/playtest" --size "$size" "$here/lessons.play"

@@ -2,6 +2,7 @@
 // Labels with a key in their template follow a change of language by themselves.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,9 @@ public:
     // Some of these names are formats that still want a number; the overload with the amount fills it in.
     static std::string Localize(eRewardType type);
     static std::string Localize(eRewardType type, int rewardAmount, std::string_view itemKey = {});
+    // "Jewels x 300". The space after the "x" does not break, so that a name too long for one line puts the whole
+    // count on the next, never the number alone.
+    static std::string Counted(std::string_view name, int64_t count);
     static std::string LocalizeDescription(const RewardData& reward);
     static std::string LocalizeAdventureReward(const TableAdventureItemData& row, bool isOperatorColor);
 

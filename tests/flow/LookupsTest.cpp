@@ -51,7 +51,8 @@ TEST_F(LookupsTest, TheForcedLanguageAppliesOnlyInTestMode) {
 
 TEST_F(LookupsTest, RewardsAreNamedWithTheirAmounts) {
     using enum eRewardType;
-    EXPECT_EQ(LocalizeManager::Localize(Jewel, 300), Text("Shop10") + " x 300");
+    // The "x" stays with its number on whichever line the count falls.
+    EXPECT_EQ(LocalizeManager::Localize(Jewel, 300), Text("Shop10") + " x\u00A0300");
     EXPECT_EQ(LocalizeManager::Localize(Jewel, 0), Text("Shop10"));
     EXPECT_EQ(LocalizeManager::Localize(GoldTicket_12H, 5), Format(Text("Shop18"), 12));
     EXPECT_EQ(LocalizeManager::Localize(BonusOfflineSecond, 7199), Format(Text("Shop39"), 1));

@@ -20,7 +20,7 @@ TEST_F(StoreTest, BuyGrantsOnceAndSaysNothingIsCharged) {
     Play("start");
     Request();
     Play("wait 0.5\n expect-text StoreSheet \"No money is charged in this build\"");
-    Play("expect-text StoreSheet \"Jewels x 300\"");
+    Play("expect-text StoreSheet \"Jewels x\u00A0300\"");
     Request();  // Refused: the first still waits.
     EXPECT_TRUE(StoreManager::IsWaiting());
     Play("tap StoreSheet/ButtonBuy\n wait 0.5\n expect-hidden StoreSheet");

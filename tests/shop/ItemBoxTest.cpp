@@ -67,6 +67,21 @@ TEST_F(ItemBoxTest, OnlyAFreeDrawThatPlaysAVideoIsMarkedForOne) {
     EXPECT_EQ(User().accrueRVWatchCount, watched) << "the fine box's free draw plays no video";
 }
 
+// A normal box held is not hidden behind the free draw's video: it opens first, and the video draw comes back after.
+TEST_F(ItemBoxTest, AHeldBoxComesBeforeAFreeDrawThatAsksForAVideo) {
+    Box(0).dataTime = {};
+    User().equipBoxNormal = 1;
+    Play("tap TabWorld\n wait 0.6\n tap TabShop\n wait 1.5");
+    Play("expect-hidden Normal/GoButtonPastTime\n expect-visible Normal/GoButtonPrice/GoPriceBonus");
+    const int watched = User().accrueRVWatchCount;
+    Play(
+        "tap Normal/GoButtonPrice\n until UIItemBoxEffectPopup/skipButton\n tap skipButton\n"
+        " until UIItemDrawPopup/ButtonOk\n wait 0.5\n tap UIItemDrawPopup/ButtonOk\n wait 1");
+    EXPECT_EQ(User().equipBoxNormal, 0);
+    EXPECT_EQ(User().accrueRVWatchCount, watched);
+    Play("expect-visible Normal/GoButtonPastTime/GoIcon");
+}
+
 TEST_F(ItemBoxTest, ShortOfJewelsTheBoxSaysSoAndTakesNothing) {
     User().jewel = 10;
     Play("tap High/GoButtonPrice\n wait 0.2");

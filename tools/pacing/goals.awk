@@ -28,7 +28,7 @@ BEGIN {
         header = header " Seed " seed[i] " |"
         rule = rule "---|"
         ReadOpening(seed[i] ".opening.tsv")
-        ReadNight(seed[i] ".played.tsv", seed[i] ".away.tsv")
+        ReadNight(seed[i] ".played.tsv", seed[i] ".away.tsv", seed[i] ".night")
         ReadVacations(seed[i] ".opening.tsv", 0)
         ReadVacations(seed[i] ".played.tsv", opening + 10)
         ReadLife(seed[i] ".opening.tsv", 0)
@@ -60,7 +60,7 @@ function ReadOpening(file,    lastDeed) {
         }
         if ($2 == "boss-lost" && $3 < vacation) losses++
         # Taps, turbos and the fairy are always to be had, so they do not end a lull; a lesson's step does.
-        if ($2 ~ /^(line|levels|merge|forge|skill-draw|claim|lesson)$/ && lastDeed < HOUR / 2) {
+        if ($2 ~ /^(line|line-price|levels|merge|forge|skill-draw|claim|lesson)$/ && lastDeed < HOUR / 2) {
             if ($1 - lastDeed > longestLull) longestLull = $1 - lastDeed
             lastDeed = $1
         }
@@ -69,14 +69,17 @@ function ReadOpening(file,    lastDeed) {
     close(file)
 }
 
-function ReadNight(played, away) {
-    awayGold = hourGold = playedGold = 0
+# The night was left from a moment of the played future (measure.sh), which goes on playing from there.
+function ReadNight(played, away, night,    from) {
+    awayGold = hourGold = playedGold = from = 0
+    if ((getline from < night) <= 0) from = 0
     while ((getline < away) > 0) if ($2 == "away-gold") awayGold = $3
     while ((getline < played) > 0) {
-        if ($1 > PLAYED_SECONDS || ($2 != "levels" && $2 != "line-price")) continue
+        if ($1 <= from || $1 > from + PLAYED_SECONDS || ($2 != "levels" && $2 != "line-price")) continue
         playedGold += $3
-        if ($1 <= HOUR) hourGold = playedGold
+        if ($1 <= from + HOUR) hourGold = playedGold
     }
+    close(night)
     close(away)
     close(played)
 }
@@ -85,7 +88,7 @@ function ReadNight(played, away) {
 function ReadVacations(file, offset,    at) {
     if (offset == 0) {
         split("", vacationAt); split("", vacationStage); split("", vacationMedals)
-        split("", backAt); split("", boughtAt)
+        split("", backAt); split("", boughtAt); split("", restartAt)
         vacations = 0
     }
     while ((getline < file) > 0) {
@@ -94,9 +97,10 @@ function ReadVacations(file, offset,    at) {
             vacationAt[++vacations] = at
             vacationStage[vacations] = $3
         }
-        if ($2 == "vacation-medals") vacationMedals[vacations] = $3
+        # The run starts again when the welcome back says what the vacation paid, after its cut scene.
+        if ($2 == "vacation-medals") { vacationMedals[vacations] = $3; restartAt[vacations] = at }
         if ($2 == "stage" && vacations > 0 && !(vacations in backAt) && $3 >= vacationStage[vacations]) backAt[vacations] = at
-        if ($2 ~ /^(line|levels)$/ && vacations > 0 && !(vacations in boughtAt)) boughtAt[vacations] = at
+        if ($2 ~ /^(line|line-price|levels)$/ && vacations > 0 && !(vacations in boughtAt)) boughtAt[vacations] = at
     }
     close(file)
 }
@@ -118,7 +122,7 @@ function JudgeVacations(    k, run, last, slowest, ratio, gain, least, slowestBu
         if (gain < least) least = gain
     }
     for (k = 1; k <= vacations; k++) {
-        wait = (k in boughtAt ? boughtAt[k] : NEVER) - vacationAt[k]
+        wait = (k in boughtAt ? boughtAt[k] : NEVER) - (k in restartAt ? restartAt[k] : vacationAt[k])
         if (wait > slowestBuy) slowestBuy = wait
     }
     Record("Back at the last vacation's stage, within half the last run", sprintf("%.2f", slowest), slowest <= 0.5)
@@ -166,8 +170,8 @@ function ReadLife(file, offset,    at, name) {
         if ($2 ~ /^purse-gone:/) gone[substr($2, 12)] = $3 + (offset > 0 ? goneBefore[substr($2, 12)] : 0)
         if ($2 ~ /^purse-gone:/ && offset == 0) goneBefore[substr($2, 12)] = $3
         if (at > NEWS_HOURS * HOUR) continue
-        # A stage is news only as a new record; a line, a level, a mode or a goal always is.
-        if (($2 == "stage" && $3 > best) || $2 ~ /^(line|player-level|goal)$/ || $2 ~ /-open$/) {
+        # A stage is news only as a new record; a line bought, a level, a mode or a goal always is.
+        if (($2 == "stage" && $3 > best) || $2 ~ /^(line|line-price|player-level|goal)$/ || $2 ~ /-open$/) {
             if ($2 == "stage") best = $3
             if (at - lastNews > longestQuiet) { longestQuiet = at - lastNews; quietFrom = lastNews }
             lastNews = at

@@ -4,11 +4,12 @@ BEGIN {
     LEFT = 56; RIGHT = 740; TOP = 44; BOTTOM = 372
     # An hour a grid line, or two over a long run.
     GRID_MINUTES = seconds > 10 * 3600 ? 120 : 60
-    GRID_STAGES = 40
     count = split(seeds, seed, " ")
-    # The axis reaches the highest stage of any seed, on a grid line.
-    topStage = vacation + GRID_STAGES
+    # The axis reaches the highest stage of any seed, on a grid line; no more than ten of them.
+    topStage = vacation + 40
     for (i = 1; i <= count; i++) topStage = Highest(seed[i] ".played.tsv", Highest(seed[i] ".opening.tsv", topStage))
+    split("40 100 200 500 1000 2000 5000", steps, " ")
+    for (i = 1; (GRID_STAGES = steps[i]) * 10 < topStage && i < 7; i++) continue
     topStage = int((topStage + GRID_STAGES - 1) / GRID_STAGES) * GRID_STAGES
     colors = split("#e0642a #2f78d0 #3e9a3a #9a55c8 #c8356e", color, " ")
 

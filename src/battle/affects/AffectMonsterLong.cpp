@@ -68,12 +68,15 @@ Routine AffectMonsterPeacock::CorLaunch(const TableBulletData* row) {
 
     for (int shot = 0; shot < count; ++shot) {
         const UnitMonster* monster = LiveMonster(Shooter);
-        if (!monster) break;
+        // A matched colosseum fight takes the screen from the world without clearing the world's attacks, so the
+        // field may be gone between two shots: the fan ends with it.
+        const BaseStageBattle* field = CurrentBattlefield();
+        if (!monster || !field) break;
 
         const Vec2 head = monster->HeadPosition();
         const BaseBullet* bullet = Launch(*row, head, head);
         if (!bullet) co_return;
-        TransformExtensions::Identity(bullet->GetNode(), CurrentBattlefield()->OffsetField, head,
+        TransformExtensions::Identity(bullet->GetNode(), field->OffsetField, head,
                                       kFanDegrees - step * static_cast<float>(shot), monster->LocalScale());
         co_await PauseBetweenShots();
     }

@@ -13,6 +13,7 @@
 #include "flow/offline/UIOfflineRewardPopup.h"
 #include "flow/states/GameStateManager.h"
 #include "flow/unlock/ContentUnlockManager.h"
+#include "flow/unlock/UIContentUnlockEffectPopup.h"
 #include "shop/notices/UIHeroPackagePopup.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/popups/UIPopupManager.h"
@@ -73,7 +74,11 @@ void StageStateWorld::RunPromptChain() {
 }
 
 void StageStateWorld::CallbackClosePopup(UIBasePopup* popup) {
-    if (IsOneOf<UIFactoryLinePopup, UIOfflineRewardPopup, UIItemRequestReview, UIUserLevelUpPopup>(popup)) {
+    // A level-up goes on from its own close, once what it opened is on screen; and an unlock's celebration closed on
+    // the world lets the next of them, or the lesson that waited, come.
+    const bool isWorldCelebration =
+        IsOneOf<UIContentUnlockEffectPopup>(popup) && DataManager::GameData().CurrentGameState == eGameState::World;
+    if (IsOneOf<UIFactoryLinePopup, UIOfflineRewardPopup, UIItemRequestReview>(popup) || isWorldCelebration) {
         RunPromptChain();
     }
 }
@@ -116,11 +121,14 @@ bool StageStateWorld::CheckLevelUpEffect() {
     return true;
 }
 
+// What the level opened celebrates before the next level-up shows, which otherwise would open first, under the
+// celebrations of a level the player has not yet seen, and would keep that level's lesson away.
 void StageStateWorld::OnLevelUpClosed() {
     EventManager::Instance()->OnEvent(eMessage::OnUserLevelUp);
     ContentUnlockManager::Instance()->UnlockTiming(eUnlockTiming::LevelUp);
     CheckTutorial();
     CheckHeroPackage();
+    RunPromptChain();
 }
 
 bool StageStateWorld::CheckRequestReview() {

@@ -117,4 +117,5 @@ void Scene::Quit() {
     for (Component* component : root->AllComponents()) component->OnApplicationQuit();
     for (auto& list : phaseLists) list.clear();
     root->children.clear();
+    root->MarkDrawing(Node::Reach::Node);
 }

@@ -112,9 +112,13 @@ std::string LocalizeManager::Localize(eRewardType type) {
     }
 }
 
+std::string LocalizeManager::Counted(std::string_view name, int64_t count) {
+    return Format("{0} x\u00A0{1}", name, count);
+}
+
 std::string LocalizeManager::Localize(eRewardType type, int rewardAmount, std::string_view itemKey) {
     using enum eRewardType;
-    if (IsCounted(type) && rewardAmount > 0) return Format("{0} x {1}", Localize(type), rewardAmount);
+    if (IsCounted(type) && rewardAmount > 0) return Counted(Localize(type), rewardAmount);
     switch (type) {
         case GoldTicket_02H: return Format(Localize(type), 2);
         case GoldTicket_12H: return Format(Localize(type), 12);
@@ -127,7 +131,7 @@ std::string LocalizeManager::Localize(eRewardType type, int rewardAmount, std::s
         case SkipAdsDayPass: return Format(Localize(type), rewardAmount);
         case MergeStone:
             if (const auto* stone = DataManager::GetTableMergeData(itemKey)) {
-                return Format("{0} x {1}", Localize(stone->nameKey), rewardAmount);
+                return Counted(Localize(stone->nameKey), rewardAmount);
             }
             break;
         case Gear:

@@ -113,7 +113,10 @@ void UIStageShopItemBoxCard::OnRenewal() {
     const float ratioScale = ResolutionManager::Instance()->ratioScale;
     if (IsTenBox() && ratioScale > 1) GetNode()->SetLocalScale(ratioScale);
 
-    if (IsTutorialDrawOpen() || !ShopItemBoxDataExtensions::IsCoolTime(*ShopItemBoxData)) {
+    const bool isFreeDrawReady = IsTutorialDrawOpen() || !ShopItemBoxDataExtensions::IsCoolTime(*ShopItemBoxData);
+    // A held box comes before a free draw that asks for a video, which would otherwise hide it from a player who
+    // watches none; the free draw is back once the held ones are opened.
+    if (isFreeDrawReady && !(NeedsVideo() && HasToken())) {
         ShowFree();
     } else if (HasToken()) {
         ShowToken();

@@ -18,9 +18,6 @@ REGISTER_COMPONENT(UIStageShopPackageProductInfo);
 namespace {
 
 constexpr int kSecondsPerHour = 3600;
-// A name and its count. The space after the "x" does not break, so that a name too long for one line puts the whole
-// count on the next, never the number alone.
-constexpr std::string_view kCountedName = "{0} x\u00A0{1}";
 
 bool IsCounted(eRewardType type) {
     const int number = static_cast<int>(type);
@@ -47,11 +44,11 @@ std::string UIStageShopPackageProductInfo::ProductText(const RewardData& reward)
     using enum eRewardType;
     const eRewardType type = reward.rewardType;
     const std::string name = LocalizeManager::Localize(type);
-    if (type == Jewel || IsCounted(type)) return Format(kCountedName, name, reward.rewardAmount);
+    if (type == Jewel || IsCounted(type)) return LocalizeManager::Counted(name, reward.rewardAmount);
     switch (type) {
         case GoldTicket_02H:
         case GoldTicket_12H:
-        case GoldTicket_48H: return Format(kCountedName, Format(name, TicketHours(type)), reward.rewardAmount);
+        case GoldTicket_48H: return LocalizeManager::Counted(Format(name, TicketHours(type)), reward.rewardAmount);
         case BonusOfflineSecond: return Format(name, reward.rewardAmount / kSecondsPerHour);
         case SkipFactoryUpgrade: return Format(name, reward.rewardAmount);
         default: return name;

@@ -1,12 +1,16 @@
 #include "tutorial/guide/UIGuideManager.h"
 
+#include <algorithm>
+
 #include "core/bus/EventMessage.h"
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
 #include "data/state/UserData.h"
 #include "data/tables/GameTables.h"
+#include "engine/camera/Camera.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Node.h"
+#include "flow/states/GameStateManager.h"
 #include "tutorial/guide/GuideStates.h"
 #include "tutorial/guide/UIGuide.h"
 #include "tutorial/guide/UIGuideScroll.h"
@@ -17,17 +21,27 @@ void UIGuideManager::Bind(Binder& bind) {
     bind.Field("Guide", Guide);
     bind.Field("GuideScroll", GuideScroll);
     bind.Field("InView", InView);
+    bind.Field("Dock", Dock);
 }
 
 void UIGuideManager::Awake() {
     MonoSingletonWithCreateDontDestory::Awake();
     if (Guide) Guide->SetActive(false);
     if (GuideScroll) GuideScroll->SetActive(false);
+    if (Dock) dockAtRest = Dock->AnchoredPosition();
 }
 
 void UIGuideManager::Update() {
     const bool isWorld = DataManager::GameData().CurrentGameState == eGameState::World;
     if (InView && InView->ActiveSelf() != isWorld) InView->SetActive(isWorld);
+}
+
+void UIGuideManager::LateUpdate() {
+    const BaseGameState* world = GameStateManager::Instance()->GetUIStageState(eGameState::World);
+    if (!Dock || !Guide || !Guide->ActiveInHierarchy() || !world) return;
+    const float scrolled = (world->GetNode()->WorldRect().max.y - Screen::View().max.y) * kPixelsPerUnit;
+    const Vec2 position{dockAtRest.x, dockAtRest.y + std::max(scrolled, 0.0f)};
+    if (Dock->AnchoredPosition() != position) Dock->SetAnchoredPosition(position);
 }
 
 void UIGuideManager::OnGuide(int number) {

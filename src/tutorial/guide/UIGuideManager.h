@@ -36,6 +36,8 @@ public:
     Ref<UIGuideScroll> GuideScroll;
     // Holds the banner and the hint, which belong to the world screen alone.
     Ref<Node> InView;
+    // Holds the banner where it stands over the battlefield at rest.
+    Ref<Node> Dock;
     std::unique_ptr<BaseGuideState> GuideState;
 
 protected:
@@ -44,10 +46,14 @@ protected:
     // Over the other screens the banner would hide what they show. Hidden there, it goes on sliding and stamping,
     // and the player finds it as it stands on coming back.
     void Update() override;
+    // The banner stands over the battlefield and scrolls away with it, as the quest button above it does, so that it
+    // never covers the factory lines' buttons that the scroll brings up to its place.
+    void LateUpdate() override;
 
 private:
     // Puts the text of the goal on the banner, showing or met and leaving, into the language now chosen.
     void Relabel();
 
     std::unique_ptr<BaseGuideState> retiredState;
+    Vec2 dockAtRest{0};
 };

@@ -76,8 +76,12 @@ void Upload() {
 
 void AdoptCloudCopy() {
     DataManager::GameData().InitializeCloudLoad();
-    // The copy brings its own sound switches.
+    // The copy brings its own sound switches, and its own language.
     SoundManager::UpdateSoundMute();
+    LocalizeManager& words = *LocalizeManager::Instance();
+    const SystemLanguage before = words.Language();
+    words.Initialize();
+    if (words.Language() != before) EventManager::Instance()->OnEvent(eMessage::OnChangeLanguage);
     GameManager::Instance()->CheckRemainDay();
     UIState& tabBar = *UIManager::Instance()->State;
     tabBar.SetTogglesActive(true);

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "battle/attacks/AttackTest.h"
+#include "flow/states/GameStateManager.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ constexpr std::string_view kBarrage = "111020021";
 constexpr std::string_view kSporeCloud = "111020042";
 constexpr std::string_view kSpiltCoins = "111020044";
 constexpr std::string_view kWave = "111020045";
+constexpr std::string_view kStingerFan = "111020036";
 constexpr std::string_view kMelee = "111010001";
 constexpr std::string_view kStraightShot = "111010004";
 
@@ -147,6 +149,24 @@ TEST_F(MonsterAttackTest, TheFrostWallSwallowsHitsUntilItBreaks) {
     EXPECT_TRUE(IsQuiet());
     strike(kMelee);
     EXPECT_EQ(Hp(monster), 9'900);
+}
+
+// A match found takes the screen from the world at once, and the rest of a fan then had no field to fly in.
+TEST_F(MonsterAttackTest, AFanEndsWhenAMatchTakesTheWorldsPlace) {
+    PutMonster();
+    FillSeats();
+    MonsterFires(kStingerFan, All);
+    Game().Step(3);
+    ASSERT_FALSE(Attacks().bulletList.empty());
+
+    GameStateManager::Instance()->OnChangeState(eGameState::Colosseum);
+    const auto anotherShot = [flying = Attacks().bulletList.size()]() mutable {
+        const bool more = Attacks().bulletList.size() > flying;
+        flying = Attacks().bulletList.size();
+        return more;
+    };
+    EXPECT_FALSE(Game().RunUntil(anotherShot, 1)) << "a shot after the world had gone";
+    EXPECT_TRUE(RunUntilQuiet());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "playtest/bot/screens/Dueling.h"
 #include "playtest/bot/screens/Equipping.h"
 #include "playtest/bot/screens/Fighting.h"
+#include "playtest/bot/screens/Gearing.h"
 #include "playtest/bot/screens/Merging.h"
 #include "playtest/bot/screens/Mining.h"
 #include "playtest/bot/screens/Raiding.h"
@@ -33,6 +34,7 @@ void Bot::Play(Session& session, double seconds, Diary& diary, eProfile profile)
     Collecting collecting;
     Shopping shopping(savings);
     Equipping equipping;
+    Gearing gearing;
     Watching watching;
     Scout scout;
     Mining mining(scout);
@@ -42,8 +44,8 @@ void Bot::Play(Session& session, double seconds, Diary& diary, eProfile profile)
     Dueling dueling(scout);
     // The battle and the factory are looked in on between any two of the rarer errands, some of which are long.
     Habit* const always[] = {&fighting, &building};
-    Habit* const errands[] = {&claiming, &studying, &merging,     &training, &collecting,  &shopping, &equipping,
-                              &watching, &mining,   &adventuring, &raiding,  &challenging, &dueling};
+    Habit* const errands[] = {&claiming, &studying, &merging, &training,    &collecting, &shopping,    &equipping,
+                              &gearing,  &watching, &mining,  &adventuring, &raiding,    &challenging, &dueling};
     const auto follow = [&](Habit& habit) {
         World::ReturnToBattle(player);
         ledger.TakeStock(player);

@@ -10,7 +10,6 @@ class Savings final {
 public:
     // Once a travel has been seen for sale; until then nothing is held back, since none can be taken.
     void SeeTravelPrice(Figure price) { travelPrice = price; }
-    bool KnowsTravelPrice() const { return travelPrice.has_value(); }
     // Whether the jewels shown pay the price and still leave the reserve.
     bool Allows(Figure price, Figure jewels) const { return price + travelPrice.value_or(0) <= jewels; }
 

@@ -30,6 +30,9 @@ constexpr double kHomePatience = 90;
 constexpr double kLongestLesson = 600;
 constexpr double kErrandPatience = 3;
 constexpr double kSettleSeconds = 0.4;
+// Down the screen, which brings the view back up: shares of its width and height, whose y runs upwards.
+constexpr Vec2 kDragBackFrom{0.5f, 0.85f};
+constexpr Vec2 kDragBackTo{0.5f, 0.1f};
 // Typed where a screen will not let go without a name.
 constexpr std::string_view kName = "Tinker";
 
@@ -149,6 +152,9 @@ void Monkey::StepHomeward() {
             Finger::Tap(session, *stop);
             session.RunFor(kSettleSeconds);
             if (const std::optional<Vec2> yes = PointOn("UIAlertPopup/ButtonYes")) Finger::Tap(session, *yes);
+        } else {
+            // A view dragged down to the mode's lines hides the way out above it, as a player finds it again.
+            Finger::Drag(session, Screen::Size() * kDragBackFrom, Screen::Size() * kDragBackTo);
         }
     } else if (GameManager::IsValid() && DataManager::GameData().CurrentGameState != eGameState::World) {
         const std::optional<Vec2> tab = PointOn("TabWorld");

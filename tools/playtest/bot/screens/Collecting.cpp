@@ -20,8 +20,14 @@ Sight RisingRelic(const Sight& screen) {
 void LevelUp(Player& player) {
     for (int relic = 0; relic < kMostLevels && player.Tap(RisingRelic(World::Attend(player))); ++relic) {
         player.LetSettle();
-        for (int level = 0; level < kMostLevels && player.Tap(Popups::Front(player, kInfo)["GoLevelUpButton"]); ++level)
+        // The button stays in view when the pieces run short, and then only says so.
+        for (int level = 0; level < kMostLevels; ++level) {
+            const Figure before = Popups::Front(player, kInfo)["TextLevel"].Amount();
+            if (!player.Tap(Popups::Front(player, kInfo)["GoLevelUpButton"]) ||
+                Popups::Front(player, kInfo)["TextLevel"].Amount() <= before)
+                break;
             player.Note("relic-level");
+        }
         Popups::Dismiss(player);
     }
 }
@@ -33,6 +39,20 @@ Sight FreeOffer(const Sight& shop) {
     return {};
 }
 
+// An offer priced in runes that the runes held cover: relics come faster from it than from the bosses, and the runes
+// have nothing else to buy. Those priced in jewels are left to the jewels' other uses.
+Sight RuneOffer(const Sight& shop) {
+    const Sight runes = shop["CoinRune"];
+    for (const Sight& card : shop.All("RelicDailyCard")) {
+        const Sight button = card["GoPayButton"];
+        const Sight price = button["CoinAmount"];
+        if (button.IsInReach() && price["ImageCoin"].Picture() == runes["ImageCoin"].Picture() &&
+            price["TextCoin"].Amount() <= runes["TextCoin"].Amount())
+            return button;
+    }
+    return {};
+}
+
 void Shop(Player& player) {
     if (!player.Tap(World::Attend(player)["ButtonRelicShop"])) return;
     player.LetSettle();
@@ -40,6 +60,9 @@ void Shop(Player& player) {
         const Sight shop = Popups::Front(player, kShop);
         if (player.Tap(FreeOffer(shop))) {
             player.Note("relic-shop");
+        } else if (const Sight bought = RuneOffer(shop); player.Tap(bought)) {
+            Popups::Confirm(player);
+            player.Note("relic-shop-runes", bought["TextCoin"].Amount());
         } else if (!player.Watch(shop["ImageAds"])) {
             break;
         }

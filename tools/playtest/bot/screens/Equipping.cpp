@@ -34,9 +34,16 @@ std::vector<Sight> OwnedCards(const Sight& state) {
     return owned;
 }
 
-// What the selected item adds, as its details show it: the grade's stars, then the attack or health it lends, which
-// is the row below its level.
-std::pair<std::size_t, Figure> StrengthShown(const Sight& card, const Sight& state) {
+// The owned item at that place, as the screen shows it now; empty when there is none.
+Sight OwnedCard(Player& player, const Gear& gear, std::size_t index) {
+    const std::vector<Sight> cards = OwnedCards(GearOf(player, gear));
+    return index < cards.size() ? cards[index] : Sight();
+}
+
+// The grade's stars, then the attack or health that the selected item lends, the row below its level in the details.
+using Strength = std::pair<std::size_t, Figure>;
+
+Strength StrengthShown(const Sight& card, const Sight& state) {
     const std::vector<Sight> rows = state["FrameInfo"]["ItemAbility"].All("StatRow");
     const Figure rate = rows.size() > 1 ? rows[1]["TextStat"].Amount() : 0;
     return {card["uiItemGrade"].All("Star").size(), rate};
@@ -44,25 +51,18 @@ std::pair<std::size_t, Figure> StrengthShown(const Sight& card, const Sight& sta
 
 // Selects each owned item in turn and puts on the strongest, by its details' equip button.
 void WearBest(Player& player, const Gear& gear) {
-    const std::size_t owned = OwnedCards(GearOf(player, gear)).size();
     std::optional<std::size_t> best;
-    std::pair<std::size_t, Figure> strongest{};
+    Strength strongest{};
     bool isWorn = false;
-    for (std::size_t index = 0; index < owned; ++index) {
-        const std::vector<Sight> cards = OwnedCards(GearOf(player, gear));
-        if (index >= cards.size() || !player.Tap(cards[index])) return;
-        const Sight state = GearOf(player, gear);
-        const std::vector<Sight> shown = OwnedCards(state);
-        if (index >= shown.size()) return;
-        if (const auto strength = StrengthShown(shown[index], state); !best || strength > strongest) {
+    for (std::size_t index = 0; player.Tap(OwnedCard(player, gear, index)); ++index) {
+        const Sight card = OwnedCard(player, gear, index);
+        if (const Strength strength = StrengthShown(card, GearOf(player, gear)); !best || strength > strongest) {
             best = index;
             strongest = strength;
-            isWorn = static_cast<bool>(shown[index]["ImageCheck"]);
+            isWorn = static_cast<bool>(card["ImageCheck"]);
         }
     }
-    if (!best || isWorn) return;
-    const std::vector<Sight> cards = OwnedCards(GearOf(player, gear));
-    if (*best >= cards.size() || !player.Tap(cards[*best]["ButtonInfo"])) return;
+    if (!best || isWorn || !player.Tap(OwnedCard(player, gear, *best)["ButtonInfo"])) return;
     player.LetSettle();
     player.FinishLessons();
     if (player.Tap(Popups::Front(player, kInfo)["equipButton"])) player.Note("item-equip");

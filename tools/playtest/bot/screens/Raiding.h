@@ -1,5 +1,5 @@
-// The raid: the day's free die, a run for each ticket held on the highest field open, and the raid shop's offers for
-// the raid jewels that the runs bring.
+// The raid: the day's free die, a run for each ticket held on the highest field open, and for each hero the raid shop's
+// offers that the raid jewels and crystals which the runs bring now cover.
 #pragma once
 
 #include "playtest/bot/Excursion.h"

@@ -82,11 +82,12 @@ void Training::Follow(Player& player) {
     Spend(player);
     const Sight screen = World::Attend(player);
     required = screen["TextVacationStage"].Amount();
-    if (lastVacation > 0 && !savings.KnowsTravelPrice() && stage >= required) LookUpTravel(player);
+    if (!hasLookedUpTravel && stage >= required) LookUpTravel(player);
     if (stage >= required && stage > lastVacation && IsAtTheWall(player, stage)) {
-        // After the first vacation, the stage that the wall has reached pays twice while the jewels allow a time
-        // travel: once by the travel, then by the vacation, with the travel's medals spent between.
-        if (lastVacation > 0 && Travel(player, stage)) Spend(player);
+        // After the first vacation (before it the popup offers no travel), the stage that the wall has reached pays
+        // twice while the jewels allow a time travel: once by the travel, then by the vacation, with the travel's
+        // medals spent between.
+        if (Travel(player, stage)) Spend(player);
         TakeVacation(player, stage);
     }
     visit.Reset(player);
@@ -145,6 +146,7 @@ bool Training::Travel(Player& player, Figure stage) {
 
 void Training::LookUpTravel(Player& player) {
     if (!player.Tap(player.Look()["ButtonVacation"])) return;
+    hasLookedUpTravel = true;
     player.LetSettle();
     player.FinishLessons();
     if (player.Tap(Popups::Top(player.Look())["ButtonTravel"])) {
@@ -167,6 +169,7 @@ void Training::TakeVacation(Player& player, Figure stage) {
     if (!player.Watch(popup["ButtonAds"]) && !player.Tap(popup["ButtonOk"])) return LeaveVacationPopup(player);
     player.Note("vacation", stage);
     lastVacation = stage;
+    hasLookedUpTravel = false;
     stages.clear();
     AwaitWelcome(player, "vacation-medals");
 }

@@ -36,6 +36,9 @@ private:
     Figure required = 0;
     // A run that stalls on its way back is not at its wall: the vacation is for going further than the last one.
     Figure lastVacation = 0;
+    // Once a run, the travel's price is looked up: it rises with each travel of the day and falls back at midnight.
+    // Before the first vacation the popup offers none, and the savings hold nothing back.
+    bool hasLookedUpTravel = false;
     // Seconds and the stage then, over the last twenty minutes and a little before.
     std::deque<std::pair<double, Figure>> stages;
 };
