@@ -100,7 +100,7 @@ TEST_F(WorldScreenTest, DamageNumbersAtACrowdedBossReadAndLeaveItsNameAndBarClea
     constexpr float kOverlapShare = 0.3f;
     Play("console UnlockFactoryLineAll 1\n console UserLevel 250");
     Play("tap ButtonBooster\n wait 0.5\n tap AdBtn\n until UIBoosterSuccess 30\n wait 3.2\n key escape");
-    Play("console Stage 160\n until GoStop 300\n wait 1");
+    Play("console Stage 140\n until GoStop 300\n wait 1");
     const Node* root = Scene::Current().Root();
     const Rect name = root->Find("TextBossName")->WorldRect();
     const Rect bar = root->Find("SliderMonsterHP")->WorldRect();

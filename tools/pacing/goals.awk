@@ -28,7 +28,7 @@ BEGIN {
         header = header " Seed " seed[i] " |"
         rule = rule "---|"
         ReadOpening(seed[i] ".opening.tsv")
-        ReadNight(seed[i] ".played.tsv", seed[i] ".away.tsv")
+        ReadNight(seed[i] ".played.tsv", seed[i] ".away.tsv", seed[i] ".night")
         ReadVacations(seed[i] ".opening.tsv", 0)
         ReadVacations(seed[i] ".played.tsv", opening + 10)
         ReadLife(seed[i] ".opening.tsv", 0)
@@ -69,14 +69,17 @@ function ReadOpening(file,    lastDeed) {
     close(file)
 }
 
-function ReadNight(played, away) {
-    awayGold = hourGold = playedGold = 0
+# The night was left from a moment of the played future (measure.sh), which goes on playing from there.
+function ReadNight(played, away, night,    from) {
+    awayGold = hourGold = playedGold = from = 0
+    if ((getline from < night) <= 0) from = 0
     while ((getline < away) > 0) if ($2 == "away-gold") awayGold = $3
     while ((getline < played) > 0) {
-        if ($1 > PLAYED_SECONDS || ($2 != "levels" && $2 != "line-price")) continue
+        if ($1 <= from || $1 > from + PLAYED_SECONDS || ($2 != "levels" && $2 != "line-price")) continue
         playedGold += $3
-        if ($1 <= HOUR) hourGold = playedGold
+        if ($1 <= from + HOUR) hourGold = playedGold
     }
+    close(night)
     close(away)
     close(played)
 }

@@ -20,30 +20,40 @@ seeds=${SEEDS:-1 2 3 4 5}
 playtest=$(realpath "${PLAYTEST:-$root/build/playtest}")
 flags=${FLAGS:---flag IsShowTutorial=true}
 start=1767258000
-# The save that the night is measured from: three hours in, late in the second run, where a player at the wall
-# leaves the game, and where the away pay and an hour of play count kills of the same stages.
-opening=10800
+opening=8400
 away=28800
-# The night's other future plays on to the end; its gold is compared over its first three hours.
+# The night is left from the wall of the second run, this long before its vacation, where a player at the wall leaves
+# the game, and where the away pay and the hours played on from there count kills of the same stages.
+wall=600
 played=$((hours * 3600 - opening - 10))
 
-# One opening, and two futures from its save: the game is left for the night, or played on.
+# One opening, and two futures from its save: one played on to the end, and one left for the night at the second
+# run's wall. The bot replays a game as it played it, so the night's save is the played future's own at that moment.
 play() {
-    local seed=$1 later=$((start + opening + 10))
+    local seed=$1 later=$((start + opening + 10)) night
     local run=(nice -n 10 "$playtest" $flags --seed "$seed")
     rm -rf "$seed.save" "$seed.left"
     printf 'start\nbot %s %s %s.opening.tsv\n' "$opening" "$profile" "$seed" |
         "${run[@]}" --data-dir "$seed.save" --start "$start" -
     cp -r "$seed.save" "$seed.left"
-    echo "bot 60 $profile $seed.away.tsv" | "${run[@]}" --data-dir "$seed.left" --start $((later + away)) -
     echo "bot $played $profile $seed.played.tsv" | "${run[@]}" --data-dir "$seed.save" --start "$later" -
+    # Seconds into the played future; none when the second vacation comes too soon, or never.
+    night=$(awk -v offset=$((opening + 10)) -v before="$wall" '
+        FNR == 1 { shift = FILENAME ~ /played/ ? offset : 0 }
+        $2 == "vacation" && ++vacations == 2 { at = $1 + shift - before; exit }
+        END { print (at > offset ? int(at - offset) : 0) }' "$seed.opening.tsv" "$seed.played.tsv")
+    echo "$night" >"$seed.night"
+    if ((night > 0)); then
+        echo "bot $night $profile $seed.replay.tsv" | "${run[@]}" --data-dir "$seed.left" --start "$later" -
+    fi
+    echo "bot 60 $profile $seed.away.tsv" | "${run[@]}" --data-dir "$seed.left" --start $((later + night + away)) -
 }
 
 out=${1:-$root/build/pacing}
 mkdir -p "$out"
 cd "$out"
 export -f play
-export playtest flags start opening away played profile
+export playtest flags start opening away wall played profile
 xargs -n 1 -P "${JOBS:-3}" bash -ec 'play "$0"' <<<"$seeds"
 
 vacation=$(awk '$1 == "TRAINING_VACATION_STAGE" { print $2 }' "$root/assets/table_data/Define.tsv")
