@@ -22,5 +22,8 @@ fi
     case $line in
         [0-9]*) stage=$line ;;
         *rss_mb*) echo "hour $((hour += 1))  stage $stage  save $(stat -c %s "$data/key_user.bin") bytes  $line" ;;
+        '{"aways"'*) ;;
+        # Whatever else playtest says is why it stopped, or what it found wrong.
+        *) echo "$line" ;;
     esac
 done
