@@ -25,6 +25,8 @@ public:
 
     Rect WorldBounds() const override;
     void Draw(Painter& painter) override;
+    // Its particles fly.
+    bool HasSteadyLook() const override { return false; }
 
 private:
     // Only the age changes; the rest is worked out from it when drawing.

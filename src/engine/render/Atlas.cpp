@@ -64,6 +64,7 @@ Atlas::Region Atlas::Of(const Sprite& sprite, float magnification) {
     if (levels[level]) return *levels[level];
     if (misses == Misses::Rasterise) return Rasterise(sprite, level);
     Defer(sprite, level);
+    ++standIns;
     // The nearest resolution there is stands in, and a blur beats a gap.
     for (std::size_t distance = 1; distance < levels.size(); ++distance) {
         if (level >= distance && levels[level - distance]) return *levels[level - distance];
@@ -74,7 +75,10 @@ Atlas::Region Atlas::Of(const Sprite& sprite, float magnification) {
 
 Atlas::Region Atlas::Of(const Glyph& glyph) {
     if (const auto known = glyphs.find(&glyph); known != glyphs.end()) return known->second;
-    if (misses == Misses::Defer && glyphTime >= kGlyphTimePerFrame) return Blank();
+    if (misses == Misses::Defer && glyphTime >= kGlyphTimePerFrame) {
+        ++standIns;
+        return Blank();
+    }
     const std::chrono::nanoseconds start = Process::ThreadTime();
     const Region region = Rasterise(glyph);
     glyphTime += Process::ThreadTime() - start;

@@ -51,6 +51,11 @@ public:
     // Rasterises a glyph ahead of its first use, whatever this frame has spent.
     void Prepare(const Glyph& glyph);
 
+    // Grows whenever a frame is handed a stand-in for a picture not yet rasterised, which a later frame replaces.
+    int StandIns() const { return standIns; }
+    // Grows whenever the pages are emptied, which moves every picture.
+    int Generation() const { return generation; }
+
 private:
     static constexpr std::array kResolutions = {0.25f, 0.5f, 1.0f, 2.0f, 4.0f};
     using Levels = std::array<std::optional<Region>, kResolutions.size()>;
@@ -80,5 +85,6 @@ private:
     // What the worker has been asked for since the atlas was last emptied; a result from before that is dropped.
     std::set<std::pair<const void*, std::size_t>> deferred;
     int generation = 0;
+    int standIns = 0;
     RasterWorker worker;
 };

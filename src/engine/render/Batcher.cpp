@@ -1,5 +1,8 @@
 #include "engine/render/Batcher.h"
 
+#include <cstring>
+#include <ranges>
+
 #include "engine/render/Sprite.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/TextLayout.h"
@@ -50,10 +53,74 @@ void Batcher::SetGroup(float newAlpha, const std::optional<Rect>& worldClip) {
     clip = worldClip ? std::optional(worldToScreen.Bounds(*worldClip)) : std::nullopt;
 }
 
+void Batcher::BeginFrame(const Affine& newWorldToScreen) {
+    const bool isSameView = newWorldToScreen.x == worldToScreen.x && newWorldToScreen.y == worldToScreen.y &&
+                            newWorldToScreen.origin == worldToScreen.origin;
+    isLastFrameWhole = isLastFrameWhole && isSameView;
+    worldToScreen = newWorldToScreen;
+    isFrameWhole = true;
+}
+
+void Batcher::EndFrame() {
+    if (!indices.empty()) gpu.Draw(vertices, indices);
+    isLastFrameWhole = isFrameWhole;
+    lastGeneration = atlas.Generation();
+    std::swap(vertices, lastVertices);
+    std::swap(indices, lastIndices);
+    vertices.clear();
+    indices.clear();
+}
+
 void Batcher::Flush() {
     if (!indices.empty()) gpu.Draw(vertices, indices);
     vertices.clear();
     indices.clear();
+    isFrameWhole = false;
+}
+
+Batcher::Written Batcher::Mark() const {
+    return {.firstVertex = static_cast<std::uint32_t>(vertices.size()),
+            .firstIndex = static_cast<std::uint32_t>(indices.size())};
+}
+
+Batcher::Written Batcher::WrittenSince(const Written& mark) const {
+    // A flush on the way leaves the frame broken, and nothing of it is repeated.
+    if (vertices.size() < mark.firstVertex || indices.size() < mark.firstIndex) return Mark();
+    return {mark.firstVertex, static_cast<std::uint32_t>(vertices.size()) - mark.firstVertex, mark.firstIndex,
+            static_cast<std::uint32_t>(indices.size()) - mark.firstIndex};
+}
+
+void Batcher::DropSince(const Written& mark) {
+    vertices.resize(std::min<std::size_t>(vertices.size(), mark.firstVertex));
+    indices.resize(std::min<std::size_t>(indices.size(), mark.firstIndex));
+}
+
+bool Batcher::CanRepeat() const {
+    return isLastFrameWhole && lastGeneration == atlas.Generation();
+}
+
+Batcher::Written Batcher::Repeat(const Written& last) {
+    const Written now = Mark();
+    const auto lastVertex = lastVertices.begin() + last.firstVertex;
+    vertices.insert(vertices.end(), lastVertex, lastVertex + last.vertexCount);
+    const std::uint32_t shift = now.firstVertex - last.firstVertex;
+    const auto lastIndex = lastIndices.begin() + last.firstIndex;
+    std::ranges::transform(lastIndex, lastIndex + last.indexCount, std::back_inserter(indices),
+                           [shift](std::uint32_t index) { return index + shift; });
+    return WrittenSince(now);
+}
+
+bool Batcher::AreSame(const Written& a, const Written& b) const {
+    const auto sameVertex = [](const Vertex& x, const Vertex& y) { return std::memcmp(&x, &y, sizeof(Vertex)) == 0; };
+    const std::span<const Vertex> all(vertices);
+    const std::span<const std::uint32_t> allIndices(indices);
+    const auto relative = [](const Written& w) {
+        return [first = w.firstVertex](std::uint32_t index) { return index - first; };
+    };
+    return std::ranges::equal(all.subspan(a.firstVertex, a.vertexCount), all.subspan(b.firstVertex, b.vertexCount),
+                              sameVertex) &&
+           std::ranges::equal(allIndices.subspan(a.firstIndex, a.indexCount) | std::views::transform(relative(a)),
+                              allIndices.subspan(b.firstIndex, b.indexCount) | std::views::transform(relative(b)));
 }
 
 void Batcher::Draw(const Sprite* sprite, const Affine& toWorld, const Rect& rect, const Paint& paint,

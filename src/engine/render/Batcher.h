@@ -10,13 +10,35 @@ struct PlacedGlyph;
 
 class Batcher final : public Painter {
 public:
+    // Where the triangles of one graphic lie among those of a frame.
+    struct Written {
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
     explicit Batcher(Gpu& gpu);
 
     Atlas& GetAtlas() { return atlas; }
-    void SetView(const Affine& newWorldToScreen) { worldToScreen = newWorldToScreen; }
+    // Starts a frame seen through that view. The last frame's triangles are kept for it to repeat.
+    void BeginFrame(const Affine& newWorldToScreen);
+    // Draws the frame.
+    void EndFrame();
     // For all that is drawn from now on. The clip is in world units; none means the whole screen.
     void SetGroup(float newAlpha, const std::optional<Rect>& worldClip);
-    void Flush();
+
+    // What comes after this is written from here on.
+    Written Mark() const;
+    Written WrittenSince(const Written& mark) const;
+    // Forgets what was written since `mark`.
+    void DropSince(const Written& mark);
+    // Whether the last frame's triangles are all at hand, in this view and with the atlas's pictures where they were.
+    bool CanRepeat() const;
+    // Writes again, for this frame, what the last one wrote there.
+    Written Repeat(const Written& last);
+    // Whether two writings are the same triangles.
+    bool AreSame(const Written& a, const Written& b) const;
 
     void Draw(const Sprite* sprite, const Affine& toWorld, const Rect& rect, const Paint& paint,
               const Rect& part) override;
@@ -39,6 +61,8 @@ private:
     void Add(Quad& quad, const Affine& toScreen);
     void Add(Polygon& polygon, const Affine& toScreen);
     void Append(std::span<const Vertex> fan);
+    // Draws what is written so far; the atlas does so before it empties its pages.
+    void Flush();
 
     Gpu& gpu;
     Atlas atlas;
@@ -47,4 +71,10 @@ private:
     std::optional<Rect> clip;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    // The last frame's, while it was drawn in one piece.
+    std::vector<Vertex> lastVertices;
+    std::vector<std::uint32_t> lastIndices;
+    bool isLastFrameWhole = false;
+    bool isFrameWhole = true;
+    int lastGeneration = 0;
 };

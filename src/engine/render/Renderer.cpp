@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Diagnostics.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Letterbox.h"
@@ -14,15 +15,36 @@ void Renderer::DrawFrame(Vec2Int target, Atlas::Misses misses) {
     const Vec2 scale = pixels.Size() / view.Size();
     gpu.BeginFrame(pixels.min, pixels.Size());
     batcher.GetAtlas().BeginFrame(pixels.Height() / unitsHigh, misses);
-    batcher.SetView(Affine::Of(-view.min * scale, 0, scale));
+    batcher.BeginFrame(Affine::Of(-view.min * scale, 0, scale));
 
-    for (const DrawList::Item& item : list.Collect(view)) {
+    for (FrameDrawList::Entry* entry : list.Collect(view)) {
+        const DrawList::Item& item = entry->item;
         // The GPU cuts at the edge of the screen by itself.
         const bool isMasked = item.clip.min != view.min || item.clip.max != view.max;
         batcher.SetGroup(item.alpha, isMasked ? std::optional(item.clip) : std::nullopt);
-        item.node->GetGraphic()->Draw(batcher);
+        if (entry->isSteady && batcher.CanRepeat()) {
+            entry->written = batcher.Repeat(entry->written);
+#ifndef NDEBUG
+            CheckRepeated(*entry);
+#endif
+            continue;
+        }
+        Graphic& graphic = *item.node->GetGraphic();
+        const int standIns = batcher.GetAtlas().StandIns();
+        const Batcher::Written start = batcher.Mark();
+        graphic.Draw(batcher);
+        entry->written = batcher.WrittenSince(start);
+        entry->isSteady = graphic.HasSteadyLook() && batcher.GetAtlas().StandIns() == standIns;
     }
-    batcher.Flush();
+    batcher.EndFrame();
+}
+
+void Renderer::CheckRepeated(const FrameDrawList::Entry& entry) {
+    const Batcher::Written fresh = batcher.Mark();
+    entry.item.node->GetGraphic()->Draw(batcher);
+    const bool isSame = batcher.AreSame(entry.written, batcher.WrittenSince(fresh));
+    batcher.DropSince(fresh);
+    if (!isSame) Diagnostics::Report("a graphic changed without marking its node: " + entry.item.node->Path());
 }
 
 void Renderer::Prewarm(std::chrono::nanoseconds budget) {

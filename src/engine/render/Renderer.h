@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/render/Batcher.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/FrameDrawList.h"
 #include "engine/ui/Canvas.h"
 
 class Renderer final {
@@ -24,10 +24,13 @@ public:
     std::chrono::nanoseconds DriverTime() const { return gpu.DriverTime(); }
 
 private:
+    // Draws the graphic anew beside what was repeated for it, and reports a difference.
+    void CheckRepeated(const FrameDrawList::Entry& entry);
+
     float unitsHigh;
     Gpu gpu;
     Batcher batcher{gpu};
-    DrawList list;
+    FrameDrawList list;
     Vec2Int lastTarget{0};
     std::optional<std::vector<std::string>> coldStems;
 };

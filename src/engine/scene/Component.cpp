@@ -1,11 +1,13 @@
 #include "engine/scene/Component.h"
 
+#include "engine/render/Graphic.h"
 #include "engine/routines/Routines.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
 void Component::SetEnabled(bool newEnabled) {
-    enabled = newEnabled;
+    const bool isGraphic = node && node->GetGraphic() == this;
+    if (std::exchange(enabled, newEnabled) != newEnabled && isGraphic) node->MarkDrawingChanged();
     RefreshRunning();
 }
 

@@ -73,6 +73,8 @@ private:
     struct PhaseState {
         bool isWanted = true;
         bool isListed = false;
+        // Its place in the phase's list while it is listed.
+        std::size_t slot = 0;
     };
 
     PhaseState& Phase(FramePhase phase) { return phases[static_cast<int>(phase)]; }

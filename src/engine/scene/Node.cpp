@@ -20,6 +20,7 @@ Node* Node::AddChild(std::string childName) {
     child->activeInHierarchy = activeInHierarchy;
     child->isDrawnInHierarchy = isDrawnInHierarchy;
     ++childrenVersion;
+    MarkDrawing(Reach::Node);
     return child;
 }
 
@@ -32,6 +33,8 @@ void Node::SetParent(Node* newParent, Keep keep) {
     parent = newParent;
     parent->children.push_back(std::move(self));
     ++parent->childrenVersion;
+    // The node may have been marked under its old parent, which would stop the mark of its pose short of the new one.
+    parent->MarkDrawing(Reach::Node);
     Invalidate();
 
     if (keep == Keep::WorldPose) {
@@ -92,6 +95,7 @@ void Node::SetActive(bool active) {
     active = active && !isDoomed;
     if (std::exchange(activeSelf, active) == active) return;
     if (parent) ++parent->childrenVersion;
+    MarkDrawing(Reach::Branch);
     RefreshActivity();
 }
 
@@ -104,13 +108,21 @@ void Node::Invoke(std::string_view action, const Argument& argument) {
     Diagnostics::ReportMissing("action", std::string(action) + " of " + Path());
 }
 
+void Node::MarkDrawing(Reach reach) {
+    if (reach == Reach::Branch) isBranchDrawingChanged = true;
+    for (Node* node = this; node && !node->isDrawingChanged; node = node->parent) node->isDrawingChanged = true;
+}
+
 int Node::SortingOrder() const {
     return sortingOrder ? *sortingOrder : parent ? parent->SortingOrder() : 0;
 }
 
 Component* Node::Attach(std::unique_ptr<Component> component) {
     component->node = this;
-    if (!graphic) graphic = dynamic_cast<Graphic*>(component.get());
+    if (!graphic) {
+        graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic) MarkDrawing(Reach::Node);
+    }
     return components.emplace_back(std::move(component)).get();
 }
 
@@ -135,6 +147,7 @@ std::unique_ptr<Node> Node::Detach() {
     std::unique_ptr<Node> self = std::move(*place);
     parent->children.erase(place);
     ++parent->childrenVersion;
+    parent->MarkDrawing(Reach::Node);
     return self;
 }
 
@@ -147,7 +160,9 @@ void Node::RefreshActivity() {
 }
 
 void Node::SetDrawn(bool drawn) {
-    if (std::exchange(isDrawn, drawn) != drawn) SpreadDrawn();
+    if (std::exchange(isDrawn, drawn) == drawn) return;
+    MarkDrawing(Reach::Branch);
+    SpreadDrawn();
 }
 
 void Node::SpreadDrawn() {

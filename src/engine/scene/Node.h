@@ -164,11 +164,15 @@ public:
     // --- Drawing and touch. All but IsTouchTarget apply to the whole subtree. ---
 
     float Alpha() const { return alpha; }
-    void SetAlpha(float newAlpha) { alpha = newAlpha; }
+    void SetAlpha(float newAlpha) {
+        if (std::exchange(alpha, newAlpha) != newAlpha) MarkDrawing(Reach::Branch);
+    }
     // Higher orders draw later. A node without its own takes its parent's.
     std::optional<int> OwnSortingOrder() const { return sortingOrder; }
     int SortingOrder() const;
-    void SetSortingOrder(std::optional<int> order) { sortingOrder = order; }
+    void SetSortingOrder(std::optional<int> order) {
+        if (std::exchange(sortingOrder, order) != order) MarkDrawing(Reach::Branch);
+    }
     // An undrawn subtree keeps running, but is neither seen nor touched.
     bool IsDrawn() const { return isDrawn; }
     void SetDrawn(bool drawn);
@@ -176,7 +180,11 @@ public:
     bool IsDrawnInHierarchy() const { return isDrawnInHierarchy; }
     // Whether drawing and touch are cut to this node's rectangle.
     bool Clips() const { return clips; }
-    void SetClips(bool clip) { clips = clip; }
+    void SetClips(bool clip) {
+        if (std::exchange(clips, clip) != clip) MarkDrawing(Reach::Branch);
+    }
+    // For a graphic whose bounds or switch changed: the renderer's kept draw list looks at this node again.
+    void MarkDrawingChanged() { MarkDrawing(Reach::Node); }
     // Whether this node's rectangle catches the pointer, hiding what lies below from it.
     bool IsTouchTarget() const { return isTouchTarget; }
     void SetTouchTarget(bool target) { isTouchTarget = target; }
@@ -189,8 +197,14 @@ public:
     void SetLayer(std::string_view newLayer) { layer = newLayer; }
 
 private:
+    friend class FrameDrawList;
     friend class Scene;
     friend class TreeBuilder;
+
+    // What a change to be drawn touches: the node alone, or everything below it too, as a pose or an alpha does.
+    enum class Reach { Node, Branch };
+    // The gathered range of a node that FrameDrawList has not gathered in its last frame.
+    static constexpr int kNotGathered = -1;
 
     Component* Attach(std::unique_ptr<Component> component);
     static void Wake(Component& component);
@@ -203,8 +217,13 @@ private:
     void SpreadDrawn();
 
     Vec2 AnchorPoint() const;
+    // The pose changed: the node's and its descendants' world values are worked out again, and drawn anew.
     void Invalidate();
+    void MarkStale();
     void Refresh() const;
+    // Marks the way up to the root, so that the kept draw list finds the change; a marked node's ancestors are all
+    // marked.
+    void MarkDrawing(Reach reach);
 
     // What a walk over the tree reads comes first, to share a cache line.
     bool activeSelf = true;
@@ -215,10 +234,17 @@ private:
     bool isInputEnabled = true;
     mutable bool isStale = true;  // If a node is stale, so are all its descendants.
     bool isDrawnInHierarchy = true;
+    // Since FrameDrawList last gathered the node: whether it or something below it changed, and whether all below it
+    // must be gathered anew.
+    bool isDrawingChanged = true;
+    bool isBranchDrawingChanged = true;
     float alpha = 1;
     std::optional<int> sortingOrder;
     Graphic* graphic = nullptr;
     std::vector<std::unique_ptr<Node>> children;
+    // Where FrameDrawList last put this branch's entries, from where its parent's begin, and how many there were.
+    int gatheredBegin = 0;
+    int gatheredCount = kNotGathered;
 
     Node* parent = nullptr;
     mutable Affine toWorld;

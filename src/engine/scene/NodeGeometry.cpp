@@ -75,8 +75,13 @@ Vec2 Node::AnchorPoint() const {
 }
 
 void Node::Invalidate() {
+    MarkDrawing(Reach::Branch);
+    MarkStale();
+}
+
+void Node::MarkStale() {
     if (std::exchange(isStale, true)) return;
-    for (const auto& child : children) child->Invalidate();
+    for (const auto& child : children) child->MarkStale();
 }
 
 void Node::Refresh() const {

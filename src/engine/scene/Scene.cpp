@@ -33,7 +33,16 @@ void Scene::Wake(Component& component) {
 void Scene::Enlist(Component& component) {
     for (std::size_t phase = 0; phase < phaseLists.size(); ++phase) {
         auto& state = component.phases[phase];
-        if (state.isWanted && !std::exchange(state.isListed, true)) phaseLists[phase].emplace_back(&component);
+        if (!state.isWanted || std::exchange(state.isListed, true)) continue;
+        state.slot = phaseLists[phase].size();
+        phaseLists[phase].push_back(&component);
+    }
+}
+
+void Scene::Forget(Component& component) {
+    for (std::size_t phase = 0; phase < phaseLists.size(); ++phase) {
+        auto& state = component.phases[phase];
+        if (std::exchange(state.isListed, false)) phaseLists[phase][state.slot] = nullptr;
     }
 }
 
@@ -72,19 +81,26 @@ void Scene::Run(FramePhase phase) {
             case FramePhase::LateUpdate: component->LateUpdate(); break;
         }
     }
-    std::erase_if(list, [phase](Component* component) {
-        if (!component) return true;
+    std::size_t kept = 0;
+    for (Component* component : list) {
+        if (!component) continue;
         auto& state = component->Phase(phase);
         state.isListed = state.isWanted && component->running;
-        return !state.isListed;
-    });
+        if (!state.isListed) continue;
+        state.slot = kept;
+        list[kept++] = component;
+    }
+    list.resize(kept);
 }
 
 void Scene::DestroyDoomed() {
     for (std::size_t i = 0; i < doomed.size(); ++i) {
         Node* node = doomed[i];
         if (!node) continue;
-        for (Component* component : node->AllComponents()) component->OnDestroy();
+        for (Component* component : node->AllComponents()) {
+            component->OnDestroy();
+            Forget(*component);
+        }
         node->Detach();
     }
     doomed.clear();
@@ -99,5 +115,7 @@ void Scene::SetPaused(bool paused) {
 // No disable or destroy hooks run: they are rules of play, and the game is over.
 void Scene::Quit() {
     for (Component* component : root->AllComponents()) component->OnApplicationQuit();
+    for (auto& list : phaseLists) list.clear();
     root->children.clear();
+    root->MarkDrawing(Node::Reach::Node);
 }

@@ -39,6 +39,8 @@ private:
 
     void Wake(Component& component);
     void Enlist(Component& component);
+    // Takes a component that is about to be freed off the phases' lists.
+    void Forget(Component& component);
     void Doom(Node& node) { doomed.emplace_back(&node); }
 
     void LoadRequested();
@@ -52,6 +54,8 @@ private:
     std::string name;
     std::string requested;
     std::vector<Ref<Component>> unstarted;
-    std::array<std::vector<Ref<Component>>, 3> phaseLists;
+    // Plain pointers, walked by every frame three times over: a component leaves them before it is freed, which is
+    // only ever at the end of a frame or when the game quits.
+    std::array<std::vector<Component*>, 3> phaseLists;
     std::vector<Ref<Node>> doomed;
 };

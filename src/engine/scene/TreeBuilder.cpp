@@ -83,6 +83,7 @@ std::vector<Node*> TreeBuilder::BuildAll(std::span<const XmlElement> elements, N
         builder.Bind();
     } catch (const AssetError&) {
         parent->children.resize(oldCount);
+        parent->MarkDrawing(Node::Reach::Node);
         throw;
     }
     for (Node* top : builder.tops) top->SetActive(mayBeActive && top->ActiveSelf());

@@ -45,6 +45,7 @@ void Skeleton::Animate() {
 
 void Skeleton::SetData(const SkeletonData* newData) {
     data = newData;
+    Changed();
     skin = nullptr;
     SetSkin({});
     ClearTrack();
@@ -105,6 +106,8 @@ void Skeleton::SetSkin(std::string_view name) {
     }
     attachments.assign(data->slots.size(), std::nullopt);
     isPosed = false;
+    // The skin's bounds are the figure's.
+    Changed();
 }
 
 void Skeleton::SetAttachment(const Slot& slot, const Sprite* sprite) {

@@ -51,7 +51,9 @@ public:
 
     // -1 mirrors the figure without touching its node.
     float ScaleX() const { return scaleX; }
-    void SetScaleX(float scale) { scaleX = scale; }
+    void SetScaleX(float scale) {
+        if (std::exchange(scaleX, scale) != scale) Changed();
+    }
 
     // Blends the whole figure toward a colour, from 0 (not at all) to 1.
     Color FillColor() const { return fillColor; }
@@ -65,6 +67,8 @@ public:
 
     Rect WorldBounds() const override;
     void Draw(Painter& painter) override;
+    // Its pose moves with the clip.
+    bool HasSteadyLook() const override { return false; }
 
 private:
     void Bind(Binder& bind) override;

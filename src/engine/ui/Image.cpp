@@ -65,6 +65,7 @@ void Image::TakeOpenSidesFromSprite(const Binder& bind) {
 void Image::SetSprite(const Sprite* newSprite) {
     sprite = newSprite;
     isSolid = false;
+    Changed();
 }
 
 void Image::SetNativeSize() {
@@ -86,15 +87,18 @@ Vec2 Image::TileOffset() const {
 void Image::SetTileOffset(Vec2 offset) {
     tileOffset = offset;
     scrollStart = Time::Now();
+    Changed();
 }
 
 void Image::SetScrollSpeed(Vec2 speed) {
     SetTileOffset(TileOffset());
     scrollSpeed = speed;
+    Changed();
 }
 
 void Image::PlayGleam() {
     gleam.startTime = Time::Now();
+    Changed();
 }
 
 void Image::StopGleam() {
@@ -108,6 +112,7 @@ bool Image::IsGleamPlaying() const {
 void Image::SetGleamPosition(float position) {
     gleam.startTime.reset();
     gleam.heldPosition = Clamp01(position);
+    Changed();
 }
 
 float Image::GleamPosition() const {

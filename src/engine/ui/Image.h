@@ -25,22 +25,38 @@ public:
     void SetSprite(const Sprite* newSprite);
     void SetSprite(std::string_view name) { SetSprite(Sprites::Find(name)); }
     // Shown in place of the sprite until it is cleared with null.
-    void SetOverrideSprite(const Sprite* newSprite) { overrideSprite = newSprite; }
+    void SetOverrideSprite(const Sprite* newSprite) {
+        if (std::exchange(overrideSprite, newSprite) != newSprite) Changed();
+    }
     const Sprite* ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
     void SetNativeSize();
     // Takes the sprite's size and pivot too, as a thing in the world does.
     void SetNativeSprite(const Sprite* newSprite);
 
     ImageType Type() const { return type; }
-    void SetType(ImageType newType) { type = newType; }
+    void SetType(ImageType newType) {
+        if (std::exchange(type, newType) != newType) Changed();
+    }
     float FillAmount() const { return fillAmount; }
-    void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
-    void SetFillOrigin(FillOrigin origin) { fillOrigin = origin; }
-    void SetKeepAspect(bool keep) { keepAspect = keep; }
+    void SetFillAmount(float amount) {
+        if (std::exchange(fillAmount, Clamp01(amount)) != fillAmount) Changed();
+    }
+    void SetFillOrigin(FillOrigin origin) {
+        if (std::exchange(fillOrigin, origin) != origin) Changed();
+    }
+    void SetKeepAspect(bool keep) {
+        if (std::exchange(keepAspect, keep) != keep) Changed();
+    }
     bool FlipX() const { return flipX; }
-    void SetFlipX(bool flip) { flipX = flip; }
-    void SetFlipY(bool flip) { flipY = flip; }
-    void SetAdditive(bool additive) { isAdditive = additive; }
+    void SetFlipX(bool flip) {
+        if (std::exchange(flipX, flip) != flip) Changed();
+    }
+    void SetFlipY(bool flip) {
+        if (std::exchange(flipY, flip) != flip) Changed();
+    }
+    void SetAdditive(bool additive) {
+        if (std::exchange(isAdditive, additive) != additive) Changed();
+    }
 
     // Where a tiled image begins in its sprite, in tiles: a growing offset moves the pattern left and down.
     Vec2 TileOffset() const;
@@ -50,18 +66,24 @@ public:
 
     // From 0, the plain picture, to 1, its shape in the glow's colour.
     float Glow() const { return glow; }
-    void SetGlow(float progress) { glow = Clamp01(progress); }
+    void SetGlow(float progress) {
+        if (std::exchange(glow, Clamp01(progress)) != glow) Changed();
+    }
 
     // A band of light that sweeps over the picture.
     void PlayGleam();
     void StopGleam();
     bool IsGleamPlaying() const;
-    void SetGleamLoop(bool loop) { gleam.loops = loop; }
+    void SetGleamLoop(bool loop) {
+        if (std::exchange(gleam.loops, loop) != loop) Changed();
+    }
     // Holds the band still, from 0 (not yet on the picture) to 1 (past it).
     void SetGleamPosition(float position);
     float GleamPosition() const;
 
     void Draw(Painter& painter) override;
+    // A sweeping gleam and a scrolling pattern move by themselves.
+    bool HasSteadyLook() const override { return !IsGleamPlaying() && scrollSpeed == Vec2(0); }
 
 protected:
     void Bind(Binder& bind) override;

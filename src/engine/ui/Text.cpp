@@ -130,10 +130,12 @@ void Text::SetGradient(Color top, Color bottom) {
     paint.gradientTop = top;
     paint.gradientBottom = bottom;
     paint.hasGradient = true;
+    Changed();
 }
 
 void Text::OnChanged() {
     layout.reset();
+    Changed();
     if (fit == Fit::Width || fit == Fit::Both) GetNode()->SetWidth(PreferredWidth());
     if (fit == Fit::Height || fit == Fit::Both) GetNode()->SetHeight(PreferredHeight());
 }

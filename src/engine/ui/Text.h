@@ -30,10 +30,14 @@ public:
     // From (0, 0), bottom left, to (1, 1), top right.
     void SetAlignment(Vec2 alignment);
     void SetWrap(bool wrap);
-    void SetOutlineColor(Color color) { paint.outline = color; }
+    void SetOutlineColor(Color color) {
+        if (std::exchange(paint.outline, color) != color) Changed();
+    }
     // Multiplies the label's colour, from the top of each line to its bottom.
     void SetGradient(Color top, Color bottom);
-    void SetGradientEnabled(bool enabled) { paint.hasGradient = enabled; }
+    void SetGradientEnabled(bool enabled) {
+        if (std::exchange(paint.hasGradient, enabled) != enabled) Changed();
+    }
 
     // These measure the text at full size, and are right at once after any change.
     float PreferredWidth() const { return Measure(GetText(), 0).x; }

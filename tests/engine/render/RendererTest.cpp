@@ -92,6 +92,50 @@ TEST_F(RendererTest, ImagesCoverWhatTheirTypeSays) {
     EXPECT_THAT(At(0, 0), IsColor(kBlack));
 }
 
+// A frame repeats what a graphic drew in the last one until something marks it: each change must show at once.
+TEST_F(RendererTest, AFrameShowsEveryChangeThatTheOneBeforeDidNotHave) {
+    Node* node = Show("<Image sprite='flag'/>");
+    Image& image = *node->GetComponent<Image>();
+    const struct {
+        std::string_view change;
+        std::function<void()> apply;
+        Vec2Int point;
+        int color;
+    } cases[] = {
+        {"nothing", [] {}, {-50, 0}, kRed},
+        {"a colour", [&] { image.SetColor(Color::Hex(0x808080)); }, {-50, 0}, 0x800000},
+        {"an alpha", [&] { image.SetAlpha(0.5f); }, {-50, 0}, 0x400000},
+        {"the colour back", [&] { image.SetColor(Color::White()); }, {-50, 0}, kRed},
+        {"a mirror", [&] { image.SetFlipX(true); }, {-50, 0}, kBlue},
+        {"a fill",
+         [&] {
+             image.SetType(ImageType::Filled);
+             image.SetFillAmount(0.3f);
+         },
+         {0, 0},
+         kBlack},
+        {"a full fill", [&] { image.SetFillAmount(1); }, {-50, 0}, kBlue},
+        {"a move",
+         [&] {
+             node->SetLocalPosition({100, 0});
+         },
+         {-50, 0},
+         kBlack},
+        {"a node's alpha", [&] { node->SetAlpha(0); }, {150, 0}, kBlack},
+        {"the node's alpha back", [&] { node->SetAlpha(1); }, {150, 0}, kRed},
+        {"the graphic switched off", [&] { image.SetEnabled(false); }, {150, 0}, kBlack},
+        {"the graphic switched on", [&] { image.SetEnabled(true); }, {150, 0}, kRed},
+        {"no sprite", [&] { image.SetSprite(static_cast<const Sprite*>(nullptr)); }, {150, 0}, kBlack},
+    };
+    for (const auto& test : cases) {
+        test.apply();
+        Draw();
+        EXPECT_THAT(At(test.point.x, test.point.y), IsColor(test.color)) << "after " << test.change;
+        Draw();
+        EXPECT_THAT(At(test.point.x, test.point.y), IsColor(test.color)) << "the frame after " << test.change;
+    }
+}
+
 TEST_F(RendererTest, MasksTextAndAddedLightShareOneDrawCall) {
     Show(R"(<Node>
         <Node y="600" width="100" height="100" clip="true"><Image width="400" height="400" rotation="30"/></Node>
