@@ -226,9 +226,32 @@ TEST_F(WorldScreenTest, TheGearRateIsTheSumOfWhatStillRuns) {
     User().unlimitGear = true;
     Send(eMessage::OnGearBooster);
     for (const int rate : {17, 12, 2}) {
-        EXPECT_EQ(State().gearRate, rate);
+        EXPECT_EQ(GearBoosterDataExtensions::GetGearRate(User()), rate);
         Play("wait 2.4");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A clock that jumps past a boost's end between two of the token's checks, as it does when the game resumes inside a
+// mode: the gold rate drops at once, and the time never shows below nothing on the way to the token's renewal.
+TEST_F(WorldScreenTest, ABoostThatEndsBetweenTwoChecksStopsPayingAndShowsNoTimeBelowNothing) {
+    auto& booster = User().gearBoosterDataList.emplace_back(std::make_shared<GearBoosterData>());
+    booster->rate = 5;
+    booster->endTime = UtilTime::Now().AddSeconds(60);
+    Send(eMessage::OnGearBooster);
+    Play("wait 0.5\n expect-visible Token/TextTime");
+    EXPECT_EQ(GearBoosterDataExtensions::GetGearRate(User()), 5);
+
+    UtilTime::AddOffset(TimeSpan::FromMinutes(20));
+    EXPECT_EQ(GearBoosterDataExtensions::GetGearRate(User()), 0);
+    for (int frame = 0; frame < 20; ++frame) {
+        EXPECT_THAT(Play("wait 0.02\n tree Token"), ::testing::Not(::testing::HasSubstr("\"-"))) << frame;
+    }
+    Play("expect-hidden Token/TextTime");
+    UtilTime::SubOffset(TimeSpan::FromMinutes(20));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "TableKeys/Gear.h"
 #include "core/bus/EventManager.h"
 #include "core/time/UtilTime.h"
 #include "data/DataManager.h"
@@ -66,8 +67,12 @@ bool UseGear(GearData& gear, int count) {
 namespace GearBoosterDataExtensions {
 
 Running GetRunning() {
+    return GetRunning(DataManager::UserData());
+}
+
+Running GetRunning(const UserData& user) {
     Running boosts;
-    for (const auto& booster : DataManager::UserData().gearBoosterDataList) {
+    for (const auto& booster : user.gearBoosterDataList) {
         if (!IsBooster(*booster)) continue;
         boosts.totalRate = SaturateAdd(boosts.totalRate, booster->rate);
         boosts.bestRate = std::max(boosts.bestRate, booster->rate);
@@ -75,6 +80,13 @@ Running GetRunning() {
             boosts.firstToEnd = booster;
     }
     return boosts;
+}
+
+int GetGearRate(const UserData& user) {
+    const int running = GetRunning(user).totalRate;
+    const TableGearData* endless =
+        user.unlimitGear ? DataManager::GetTableGearData(TableKeys::Gear_403000001) : nullptr;
+    return SaturateAdd(running, endless ? endless->gearRate : 0);
 }
 
 bool IsBooster(const GearBoosterData& booster) {
