@@ -231,13 +231,9 @@ TEST_F(WorldScreenTest, TheGearRateIsTheSumOfWhatStillRuns) {
     }
 }
 
-}  // namespace
-
-namespace {
-
-// A clock that jumps past a boost's end between two of the token's checks, as it does when the game resumes inside a
-// mode: the gold rate drops at once, and the time never shows below nothing on the way to the token's renewal.
-TEST_F(WorldScreenTest, ABoostThatEndsBetweenTwoChecksStopsPayingAndShowsNoTimeBelowNothing) {
+// Twenty minutes away from a boost with one minute left: the resume leaves the token's countdown to find the end at
+// its next check, a few frames later. The gold rate drops at once, and the time never shows below nothing meanwhile.
+TEST_F(WorldScreenTest, ABoostThatEndsWhileAwayStopsPayingAndShowsNoTimeBelowNothing) {
     auto& booster = User().gearBoosterDataList.emplace_back(std::make_shared<GearBoosterData>());
     booster->rate = 5;
     booster->endTime = UtilTime::Now().AddSeconds(60);
@@ -245,13 +241,12 @@ TEST_F(WorldScreenTest, ABoostThatEndsBetweenTwoChecksStopsPayingAndShowsNoTimeB
     Play("wait 0.5\n expect-visible Token/TextTime");
     EXPECT_EQ(GearBoosterDataExtensions::GetGearRate(User()), 5);
 
-    UtilTime::AddOffset(TimeSpan::FromMinutes(20));
+    Play("away 1200");
     EXPECT_EQ(GearBoosterDataExtensions::GetGearRate(User()), 0);
     for (int frame = 0; frame < 20; ++frame) {
         EXPECT_THAT(Play("wait 0.02\n tree Token"), ::testing::Not(::testing::HasSubstr("\"-"))) << frame;
     }
     Play("expect-hidden Token/TextTime");
-    UtilTime::SubOffset(TimeSpan::FromMinutes(20));
 }
 
 }  // namespace
