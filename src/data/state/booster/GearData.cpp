@@ -83,10 +83,15 @@ Running GetRunning(const UserData& user) {
 }
 
 int GetGearRate(const UserData& user) {
-    const int running = GetRunning(user).totalRate;
+    // Asked at every gold gain and every hero's stats: one look at the clock, and none of the countdown's bookkeeping.
+    const DateTime now = UtilTime::Now();
+    int rate = 0;
+    for (const auto& booster : user.gearBoosterDataList) {
+        if (booster->endTime >= now) rate = SaturateAdd(rate, booster->rate);
+    }
     const TableGearData* endless =
         user.unlimitGear ? DataManager::GetTableGearData(TableKeys::Gear_403000001) : nullptr;
-    return SaturateAdd(running, endless ? endless->gearRate : 0);
+    return SaturateAdd(rate, endless ? endless->gearRate : 0);
 }
 
 bool IsBooster(const GearBoosterData& booster) {
