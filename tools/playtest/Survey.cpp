@@ -43,7 +43,7 @@ int TakeOrdinal(std::string_view& name) {
 
 Survey::Survey() {
     const Node& root = *Scene::Current().Root();
-    for (int i = 0; i < root.ChildCount(); ++i) Visit({root.Child(i), 0, 0, {}, false}, Screen::View());
+    for (int i = 0; i < root.ChildCount(); ++i) Visit({root.Child(i), 0, 0, {}}, Screen::View());
 }
 
 bool Survey::Visit(Entry entry, Rect clip) {
@@ -60,7 +60,7 @@ bool Survey::Visit(Entry entry, Rect clip) {
     entry.isWhole = isVisible && entry.rect.min == bounds.min && entry.rect.max == bounds.max;
     entries.push_back(entry);
     for (int i = 0; i < node.ChildCount(); ++i)
-        isVisible |= Visit({node.Child(i), entry.depth + 1, entry.order, {}, false}, clip);
+        isVisible |= Visit({node.Child(i), entry.depth + 1, entry.order, {}}, clip);
     if (!isVisible) entries.pop_back();
     return isVisible;
 }

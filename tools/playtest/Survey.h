@@ -15,7 +15,7 @@ public:
         // The part of its rectangle that is on screen, in world units.
         Rect rect;
         // Whether nothing of it is cut off by the screen's edge or a clipping parent.
-        bool isWhole;
+        bool isWhole = false;
     };
 
     Survey();
