@@ -104,10 +104,9 @@ void ParticleSystem::Animate() {
     } else {
         unseenSeconds += step;
         // What was emitted longer ago than the longest life is spent by now.
-        const auto spent = std::ranges::find_if(unseenEmissions, [this](const UnseenEmission& emission) {
-            return unseenSeconds - emission.at < LongestLife();
-        });
-        unseenEmissions.erase(unseenEmissions.begin(), spent);
+        while (!unseenEmissions.empty() && unseenSeconds - unseenEmissions.front().at >= LongestLife()) {
+            unseenEmissions.pop_front();
+        }
     }
 
     time += step;

@@ -5,6 +5,8 @@
 // drawn never changes when it ends.
 #pragma once
 
+#include <deque>
+
 #include "engine/animation/Curve.h"
 #include "engine/base/Random.h"
 #include "engine/render/Graphic.h"
@@ -99,7 +101,7 @@ private:
     float lastingSeconds = 0;
     // How long it has been unseen, and what it emitted in the last longest life of that, oldest first.
     float unseenSeconds = 0;
-    std::vector<UnseenEmission> unseenEmissions;
+    std::deque<UnseenEmission> unseenEmissions;
     float time = 0;
     float owed = 0;
     bool isEmitting = false;

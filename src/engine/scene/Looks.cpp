@@ -9,7 +9,7 @@
 namespace {
 struct LookState {
     bool areDrawn = true;
-    std::vector<std::pair<Lifeline, std::function<void()>>> owed;
+    std::vector<std::function<void()>> owed;
 };
 
 LookState& State() {
@@ -31,15 +31,13 @@ bool AreSeen(const Node& node) {
     return AreDrawn() && node.IsDrawnInHierarchy();
 }
 
-void Owe(const Object& owner, std::function<void()> settle) {
-    State().owed.emplace_back(owner.GetLifeline(), std::move(settle));
+void Owe(std::function<void()> settle) {
+    State().owed.push_back(std::move(settle));
 }
 
 void Settle() {
     auto& owed = State().owed;
     // A settling may owe again, or destroy what owes: it waits for the next time.
-    for (const auto& [life, settle] : std::exchange(owed, {})) {
-        if (life.IsAlive()) settle();
-    }
+    for (const auto& settle : std::exchange(owed, {})) settle();
 }
 }  // namespace Looks

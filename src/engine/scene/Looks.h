@@ -6,7 +6,6 @@
 #include <functional>
 
 class Node;
-class Object;
 
 namespace Looks {
 // On unless a run steps the game without drawing it.
@@ -16,8 +15,8 @@ void SetDrawn(bool drawn);
 // Whether a node shows: the frames are drawn, and neither it nor a node above it is left undrawn.
 bool AreSeen(const Node& node);
 
-// Has `settle` run at the next Settle, unless its owner is gone by then.
-void Owe(const Object& owner, std::function<void()> settle);
+// Has `settle` run at the next Settle; it finds out itself whether what owes is still there.
+void Owe(std::function<void()> settle);
 // Takes every look owed since the last time.
 void Settle();
 }  // namespace Looks
