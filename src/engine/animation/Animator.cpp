@@ -63,7 +63,8 @@ void Animator::Animate() {
     do {
         if (waits) {
             // Out of a Culled's sight, the Culled settles it when it is seen again; in frames not drawn, Looks does.
-            if (!std::exchange(isPoseOwed, true) && !Looks::AreDrawn()) Looks::Owe([this, life = GetLifeline()] {
+            if (!std::exchange(isPoseOwed, true) && !Looks::AreDrawn())
+                Looks::Owe([this, life = GetLifeline()] {
                     if (life.IsAlive()) CatchUp();
                 });
         } else {
