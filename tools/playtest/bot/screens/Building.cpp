@@ -1,5 +1,6 @@
 #include "playtest/bot/screens/Building.h"
 
+#include "playtest/bot/Roster.h"
 #include "playtest/bot/World.h"
 
 namespace {
@@ -76,38 +77,33 @@ Building::Lines Building::WalkDown(Player& player) {
     offer.reset();
     for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
         const std::size_t known = lines.size();
-        for (const std::string& name : LinesInReach(World::Attend(player))) {
+        const Sight view = World::Attend(player);
+        roster.See(player, view);
+        for (const std::string& name : LinesInReach(view)) {
             lines.insert(name);
             SetOffTurbo(player, name);
         }
         const Sight screen = World::Attend(player);
         if (screen["GoHidePanel"]["ButtonBuy"].IsInReach()) {
-            ConsiderNewLine(player, screen, static_cast<int>(lines.size()));
+            ConsiderNewLine(player, screen);
             break;
         }
         if (screen["GoHidePanel"]["GoLock"].IsInReach() || (swipe > 0 && lines.size() == known)) break;
         World::ScrollDown(player);
     }
-    NoteLines(player, static_cast<int>(lines.size()));
     return lines;
 }
 
-void Building::ConsiderNewLine(Player& player, const Sight& screen, int owned) {
+void Building::ConsiderNewLine(Player& player, const Sight& screen) {
     const Sight button = screen["GoHidePanel"]["ButtonBuy"];
     const Figure price = button["TextAddPrice"].Amount();
     if (Gold(screen) < price) {
         offer = price;
     } else if (player.Tap(button)) {
-        NoteLines(player, owned + 1);
         player.Note("line-price", price);
         player.LetSettle();
+        roster.See(player, player.Look());
     }
-}
-
-// A line may also come from a lesson, or back after a vacation: the diary gets each count of lines once a run.
-void Building::NoteLines(Player& player, int owned) {
-    if (owned == 0) noted = 0;
-    for (; noted < owned; ++noted) player.Note("line", noted + 1);
 }
 
 // Each line gets an even share of what is left, the newest first.
