@@ -8,8 +8,9 @@ namespace {
 constexpr int kMostSwipes = 6;
 constexpr int kMostTurboTaps = 10;
 constexpr int kMostPurchases = 12;
-// With this share of a new line's price in hand, no more goes on levels.
-constexpr Figure kSavingShare = 0.3L;
+// No more goes on levels while the gold coming in would pay the rest of the next line's price within this long. Further
+// off, as after a vacation that leaves most of a line's price at a first stage that pays next to nothing, it does.
+constexpr double kSavingSeconds = 60;
 // A button is held, not tapped, while the budget covers this many times its price.
 constexpr Figure kPlenty = 25;
 constexpr double kHoldSeconds = 1.2;
@@ -67,9 +68,17 @@ bool Building::IsDue(const Player& player, const Sight& screen) const {
 }
 
 void Building::Follow(Player& player) {
+    const Figure income = Income(player, Gold(player.Look()));
     Lines lines = WalkDown(player);
-    if (!offer || Gold(player.Look()) < kSavingShare * *offer) WalkUp(player, std::move(lines));
+    if (!offer || *offer - Gold(player.Look()) > income * kSavingSeconds) WalkUp(player, std::move(lines));
     round.Reset(player);
+    lastRound = {player.Now(), Gold(player.Look())};
+}
+
+Figure Building::Income(const Player& player, Figure gold) const {
+    const double seconds = player.Now() - lastRound.first;
+    if (seconds <= 0 || gold <= lastRound.second) return 0;
+    return (gold - lastRound.second) / static_cast<Figure>(seconds);
 }
 
 Building::Lines Building::WalkDown(Player& player) {

@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "playtest/bot/Habit.h"
 
@@ -22,9 +23,13 @@ private:
     Lines WalkDown(Player& player);
     void WalkUp(Player& player, Lines waiting);
     void ConsiderNewLine(Player& player, const Sight& screen);
+    // Gold a second since the last round ended, none when it has not grown.
+    Figure Income(const Player& player, Figure gold) const;
 
     Roster& roster;
     Reminder round{15};
     // What the next line costs, once the player's level allows it.
     std::optional<Figure> offer;
+    // When the last round ended, and the gold then.
+    std::pair<double, Figure> lastRound{0, 0};
 };
