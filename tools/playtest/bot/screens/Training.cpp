@@ -15,7 +15,7 @@ constexpr Figure kWallStages = 5;
 // A run also stands at its wall when twenty minutes bring less than this share of what it has gained past the last
 // vacation's stage: a player who keeps a booster running never quite stalls, but crawls on at a stage every two
 // minutes or so, where a vacation would take the next run further.
-constexpr Figure kCrawlShare = 0.25L;
+constexpr Figure kCrawlShare = 0.2L;
 constexpr int kMostPurchases = 60;
 constexpr Figure kNone = std::numeric_limits<Figure>::max();
 constexpr double kLongestCutScene = 30;
