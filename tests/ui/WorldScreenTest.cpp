@@ -249,4 +249,20 @@ TEST_F(WorldScreenTest, ABoostThatEndsWhileAwayStopsPayingAndShowsNoTimeBelowNot
     Play("expect-hidden Token/TextTime");
 }
 
+// A cloud copy saved before the boost began: after the load the token shows the copy's gears, which run none.
+TEST_F(WorldScreenTest, ACloudLoadPutsTheCopysGearsOnTheToken) {
+    Play("tap ButtonOption\n wait 0.4\n tap ButtonCloudSave\n until UIAlertIconPopup\n wait 0.4\n tap ButtonYes");
+    Play("until UIAlertPopup\n wait 0.4\n tap UIAlertPopup/ButtonOk\n wait 0.3\n key escape\n wait 0.5");
+    auto& booster = User().gearBoosterDataList.emplace_back(std::make_shared<GearBoosterData>());
+    booster->rate = 5;
+    booster->endTime = UtilTime::Now().AddSeconds(600);
+    Send(eMessage::OnGearBooster);
+    Play("wait 0.5\n expect-visible Token/TextTime");
+
+    Play("tap ButtonOption\n wait 0.4\n tap ButtonCloudLoad\n until UICloudLoadPopup\n wait 0.4\n tap GoButtonLoad");
+    Play("wait 0.4\n tap ButtonYes\n wait 2.5\n expect-hidden UIOptionPopup");
+    EXPECT_EQ(GearBoosterDataExtensions::GetGearRate(User()), 0);
+    Play("expect-hidden Token/TextTime");
+}
+
 }  // namespace
