@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphic.h"
+#include "engine/scene/Looks.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Arguments.h"
 
@@ -42,6 +43,8 @@ int TakeOrdinal(std::string_view& name) {
 }  // namespace
 
 Survey::Survey() {
+    // What a player sees, with the poses that undrawn frames left waiting.
+    Looks::Settle();
     const Node& root = *Scene::Current().Root();
     for (int i = 0; i < root.ChildCount(); ++i) Visit({root.Child(i), 0, 0, {}}, Screen::View());
 }

@@ -21,6 +21,14 @@ constexpr float kTolerableDrift = 0.08f;
 // a frame spends no more than this on them, and the rest of the text comes in over the next few frames.
 constexpr std::chrono::microseconds kGlyphTimePerFrame(3000);
 
+// Where a pointer is remembered among 2^bits places: the high bits of its product with the golden ratio, which spread
+// neighbouring allocations apart.
+template <std::size_t bits>
+std::size_t PlaceOf(const void* pointer) {
+    constexpr std::uint64_t kGoldenRatio = 0x9e3779b97f4a7c15;
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(pointer) * kGoldenRatio) >> (64 - bits));
+}
+
 }  // namespace
 
 Atlas::Atlas(Gpu& gpu, std::function<void()> beforeEviction)
@@ -38,9 +46,9 @@ void Atlas::BeginFrame(float newPixelsPerUnit, Misses newMisses) {
         const void* drawing = result.job.drawing.get();
         deferred.erase({drawing, result.job.level});
         // A frame that had to be complete may have made it meanwhile.
-        if (sprites[drawing][result.job.level]) continue;
+        if (LevelsOf(drawing)[result.job.level]) continue;
         const Region region = Add(result.bitmap);
-        sprites[drawing][result.job.level] = region;
+        LevelsOf(drawing)[result.job.level] = region;
     }
 }
 
@@ -60,7 +68,7 @@ Atlas::Region Atlas::Blank() {
 
 Atlas::Region Atlas::Of(const Sprite& sprite, float magnification) {
     const std::size_t level = LevelFor(sprite, magnification);
-    const Levels& levels = sprites[sprite.drawing.get()];
+    const Levels& levels = LevelsOf(sprite.drawing.get());
     if (levels[level]) return *levels[level];
     if (misses == Misses::Rasterise) return Rasterise(sprite, level);
     Defer(sprite, level);
@@ -74,7 +82,12 @@ Atlas::Region Atlas::Of(const Sprite& sprite, float magnification) {
 }
 
 Atlas::Region Atlas::Of(const Glyph& glyph) {
-    if (const auto known = glyphs.find(&glyph); known != glyphs.end()) return known->second;
+    RememberedGlyph& remembered = rememberedGlyphs[PlaceOf<kRememberedBits>(&glyph)];
+    if (remembered.glyph == &glyph) return remembered.region;
+    if (const auto known = glyphs.find(&glyph); known != glyphs.end()) {
+        remembered = {&glyph, known->second};
+        return known->second;
+    }
     if (misses == Misses::Defer && glyphTime >= kGlyphTimePerFrame) {
         ++standIns;
         return Blank();
@@ -97,7 +110,13 @@ Atlas::Region Atlas::Rasterise(const Glyph& glyph) {
 void Atlas::Prepare(const Sprite& sprite) {
     if (packer.PagesInUse() > kMaxPreparedPages || sprite.size.x * sprite.size.y > kLargestPreparedArea) return;
     const std::size_t level = LevelFor(sprite, pixelsPerUnit);
-    if (!sprites[sprite.drawing.get()][level]) Rasterise(sprite, level);
+    if (!LevelsOf(sprite.drawing.get())[level]) Rasterise(sprite, level);
+}
+
+Atlas::Levels& Atlas::LevelsOf(const void* drawing) {
+    RememberedSprite& remembered = rememberedSprites[PlaceOf<kRememberedBits>(drawing)];
+    if (remembered.drawing != drawing) remembered = {drawing, &sprites[drawing]};
+    return *remembered.levels;
 }
 
 std::size_t Atlas::LevelFor(const Sprite& sprite, float magnification) const {
@@ -119,7 +138,7 @@ glm::ivec2 Atlas::PixelsOf(const Sprite& sprite, std::size_t level) const {
 
 Atlas::Region Atlas::Rasterise(const Sprite& sprite, std::size_t level) {
     const Region region = Add(RasterWorker::Rasterise(*sprite.drawing, PixelsOf(sprite, level)));
-    sprites[sprite.drawing.get()][level] = region;
+    LevelsOf(sprite.drawing.get())[level] = region;
     return region;
 }
 
@@ -151,6 +170,8 @@ void Atlas::Clear() {
     blank.reset();
     sprites.clear();
     glyphs.clear();
+    rememberedSprites.fill({});
+    rememberedGlyphs.fill({});
     deferred.clear();
     ++generation;
 }

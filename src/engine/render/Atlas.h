@@ -59,7 +59,20 @@ public:
 private:
     static constexpr std::array kResolutions = {0.25f, 0.5f, 1.0f, 2.0f, 4.0f};
     using Levels = std::array<std::optional<Region>, kResolutions.size()>;
+    // A frame asks for some hundreds of pictures, over a thousand times: the last ones found are kept in front of the
+    // maps, whose search costs a hash and, with the caches cold after the renderer's threads, two misses. A map's
+    // values stay where they are until it is cleared.
+    static constexpr std::size_t kRememberedBits = 9;
+    struct RememberedSprite {
+        const void* drawing = nullptr;
+        Levels* levels = nullptr;
+    };
+    struct RememberedGlyph {
+        const Glyph* glyph = nullptr;
+        Region region{};
+    };
 
+    Levels& LevelsOf(const void* drawing);
     std::size_t LevelFor(const Sprite& sprite, float magnification) const;
     glm::ivec2 PixelsOf(const Sprite& sprite, std::size_t level) const;
     Region Rasterise(const Sprite& sprite, std::size_t level);
@@ -82,6 +95,8 @@ private:
     // By drawing, which a sprite shares with its aliases.
     std::unordered_map<const void*, Levels> sprites;
     std::unordered_map<const Glyph*, Region> glyphs;
+    std::array<RememberedSprite, 1 << kRememberedBits> rememberedSprites{};
+    std::array<RememberedGlyph, 1 << kRememberedBits> rememberedGlyphs{};
     // What the worker has been asked for since the atlas was last emptied; a result from before that is dropped.
     std::set<std::pair<const void*, std::size_t>> deferred;
     int generation = 0;

@@ -59,39 +59,53 @@ void Batcher::BeginFrame(const Affine& newWorldToScreen) {
     isLastFrameWhole = isLastFrameWhole && isSameView;
     worldToScreen = newWorldToScreen;
     isFrameWhole = true;
+    if (!isLastFrameWhole) {
+        kept.clear();
+        isRewritingKept = false;
+    }
+    if (isRewritingKept) {
+        std::swap(kept, lastKept);
+        kept.clear();
+    }
+    keptInUse = 0;
+    // The kept store grows in a frame by what it takes from the last one, at most.
+    freshBase = static_cast<std::uint32_t>(kept.size() + lastFresh.size() + (isRewritingKept ? lastKept.size() : 0));
 }
 
 void Batcher::EndFrame() {
-    if (!indices.empty()) gpu.Draw(vertices, indices);
+    if (!indices.empty()) gpu.Draw(kept, freshBase, fresh, indices);
     isLastFrameWhole = isFrameWhole;
     lastGeneration = atlas.Generation();
-    std::swap(vertices, lastVertices);
+    // Forgotten vertices are let pile up to as many as those in use, and then the store is written afresh.
+    constexpr std::size_t kForgottenAtLeast = 4096;
+    isRewritingKept = kept.size() > 2 * keptInUse + kForgottenAtLeast;
+    lastFreshBase = freshBase;
+    std::swap(fresh, lastFresh);
     std::swap(indices, lastIndices);
-    vertices.clear();
+    fresh.clear();
     indices.clear();
 }
 
 void Batcher::Flush() {
-    if (!indices.empty()) gpu.Draw(vertices, indices);
-    vertices.clear();
+    if (!indices.empty()) gpu.Draw(kept, freshBase, fresh, indices);
+    fresh.clear();
     indices.clear();
     isFrameWhole = false;
 }
 
 Batcher::Written Batcher::Mark() const {
-    return {.firstVertex = static_cast<std::uint32_t>(vertices.size()),
-            .firstIndex = static_cast<std::uint32_t>(indices.size())};
+    return {.firstVertex = NextFresh(), .firstIndex = static_cast<std::uint32_t>(indices.size())};
 }
 
 Batcher::Written Batcher::WrittenSince(const Written& mark) const {
     // A flush on the way leaves the frame broken, and nothing of it is repeated.
-    if (vertices.size() < mark.firstVertex || indices.size() < mark.firstIndex) return Mark();
-    return {mark.firstVertex, static_cast<std::uint32_t>(vertices.size()) - mark.firstVertex, mark.firstIndex,
+    if (NextFresh() < mark.firstVertex || indices.size() < mark.firstIndex) return Mark();
+    return {mark.firstVertex, NextFresh() - mark.firstVertex, mark.firstIndex,
             static_cast<std::uint32_t>(indices.size()) - mark.firstIndex};
 }
 
 void Batcher::DropSince(const Written& mark) {
-    vertices.resize(std::min<std::size_t>(vertices.size(), mark.firstVertex));
+    fresh.resize(std::min<std::size_t>(fresh.size(), mark.firstVertex - freshBase));
     indices.resize(std::min<std::size_t>(indices.size(), mark.firstIndex));
 }
 
@@ -100,25 +114,47 @@ bool Batcher::CanRepeat() const {
 }
 
 Batcher::Written Batcher::Repeat(const Written& last) {
-    const Written now = Mark();
-    const auto lastVertex = lastVertices.begin() + last.firstVertex;
-    vertices.insert(vertices.end(), lastVertex, lastVertex + last.vertexCount);
-    const std::uint32_t shift = now.firstVertex - last.firstVertex;
+    keptInUse += last.vertexCount;
+    const std::span<const Vertex> lastFreshVertices(lastFresh);
+    if (last.firstVertex >= lastFreshBase)
+        return Keep(last, lastFreshVertices.subspan(last.firstVertex - lastFreshBase, last.vertexCount));
+    if (isRewritingKept)
+        return Keep(last, std::span<const Vertex>(lastKept).subspan(last.firstVertex, last.vertexCount));
+    // Where it was, as it was.
+    const auto firstIndex = static_cast<std::uint32_t>(indices.size());
     const auto lastIndex = lastIndices.begin() + last.firstIndex;
-    std::ranges::transform(lastIndex, lastIndex + last.indexCount, std::back_inserter(indices),
-                           [shift](std::uint32_t index) { return index + shift; });
-    return WrittenSince(now);
+    indices.insert(indices.end(), lastIndex, lastIndex + last.indexCount);
+    return {last.firstVertex, last.vertexCount, firstIndex, last.indexCount};
+}
+
+Batcher::Written Batcher::Keep(const Written& last, std::span<const Vertex> from) {
+    const Written now = {.firstVertex = static_cast<std::uint32_t>(kept.size()),
+                         .vertexCount = last.vertexCount,
+                         .firstIndex = static_cast<std::uint32_t>(indices.size()),
+                         .indexCount = last.indexCount};
+    kept.insert(kept.end(), from.begin(), from.end());
+    const std::uint32_t shift = now.firstVertex - last.firstVertex;
+    // Written in place rather than pushed one by one, so that the shift runs over whole registers.
+    indices.resize(indices.size() + last.indexCount);
+    const std::uint32_t* lastIndex = lastIndices.data() + last.firstIndex;
+    std::uint32_t* index = indices.data() + now.firstIndex;
+    for (std::uint32_t i = 0; i < last.indexCount; ++i) index[i] = lastIndex[i] + shift;
+    return now;
+}
+
+std::span<const Vertex> Batcher::VerticesOf(const Written& written) const {
+    if (written.firstVertex >= freshBase)
+        return std::span<const Vertex>(fresh).subspan(written.firstVertex - freshBase, written.vertexCount);
+    return std::span<const Vertex>(kept).subspan(written.firstVertex, written.vertexCount);
 }
 
 bool Batcher::AreSame(const Written& a, const Written& b) const {
     const auto sameVertex = [](const Vertex& x, const Vertex& y) { return std::memcmp(&x, &y, sizeof(Vertex)) == 0; };
-    const std::span<const Vertex> all(vertices);
     const std::span<const std::uint32_t> allIndices(indices);
     const auto relative = [](const Written& w) {
         return [first = w.firstVertex](std::uint32_t index) { return index - first; };
     };
-    return std::ranges::equal(all.subspan(a.firstVertex, a.vertexCount), all.subspan(b.firstVertex, b.vertexCount),
-                              sameVertex) &&
+    return std::ranges::equal(VerticesOf(a), VerticesOf(b), sameVertex) &&
            std::ranges::equal(allIndices.subspan(a.firstIndex, a.indexCount) | std::views::transform(relative(a)),
                               allIndices.subspan(b.firstIndex, b.indexCount) | std::views::transform(relative(b)));
 }
@@ -250,11 +286,14 @@ void Batcher::Add(Polygon& polygon, const Affine& toScreen) {
 }
 
 void Batcher::Append(std::span<const Vertex> fan) {
-    const auto first = static_cast<std::uint32_t>(vertices.size());
+    const std::uint32_t first = NextFresh();
+    const std::size_t triangles = fan.size() < 3 ? 0 : fan.size() - 2;
+    indices.resize(indices.size() + 3 * triangles);
+    std::uint32_t* index = indices.data() + indices.size() - 3 * triangles;
     for (std::uint32_t i = 2; i < fan.size(); ++i) {
-        indices.push_back(first);
-        indices.push_back(first + i - 1);
-        indices.push_back(first + i);
+        *index++ = first;
+        *index++ = first + i - 1;
+        *index++ = first + i;
     }
-    vertices.insert(vertices.end(), fan.begin(), fan.end());
+    fresh.insert(fresh.end(), fan.begin(), fan.end());
 }

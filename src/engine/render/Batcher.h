@@ -1,6 +1,7 @@
 // The painter of the real screen: it turns what graphics draw into one list of triangles.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/Atlas.h"
@@ -8,9 +9,15 @@
 
 struct PlacedGlyph;
 
+//
+// What a graphic drew and draws again unchanged stays where it is in a store of kept vertices, from frame to frame,
+// and the frame only lists its triangles again: copying the vertices of a late frame every frame cost more than any
+// graphic's drawing. A graphic is copied into the store when it is first repeated, and the store is written afresh
+// once most of it is forgotten.
 class Batcher final : public Painter {
 public:
-    // Where the triangles of one graphic lie among those of a frame.
+    // Where the triangles of one graphic lie among those of a frame. Vertices are numbered as the GPU has them: the
+    // kept ones first, then, from `freshBase` on, those drawn in the frame.
     struct Written {
         std::uint32_t firstVertex = 0;
         std::uint32_t vertexCount = 0;
@@ -64,15 +71,29 @@ private:
     // Draws what is written so far; the atlas does so before it empties its pages.
     void Flush();
 
+    std::uint32_t NextFresh() const { return freshBase + static_cast<std::uint32_t>(fresh.size()); }
+    std::span<const Vertex> VerticesOf(const Written& written) const;
+    // Copies what the last frame wrote there to the end of the kept store.
+    Written Keep(const Written& last, std::span<const Vertex> from);
+
     Gpu& gpu;
     Atlas atlas;
     Affine worldToScreen;
     float alpha = 1;
     std::optional<Rect> clip;
-    std::vector<Vertex> vertices;
+    std::vector<Vertex> kept;
+    // While the kept store is written afresh, the one it is copied from.
+    std::vector<Vertex> lastKept;
+    bool isRewritingKept = false;
+    // How much of the kept store the frame uses.
+    std::size_t keptInUse = 0;
+    // Past all that the kept store can grow to in a frame, so that the fresh vertices' numbers hold from the first.
+    std::uint32_t freshBase = 0;
+    std::vector<Vertex> fresh;
     std::vector<std::uint32_t> indices;
     // The last frame's, while it was drawn in one piece.
-    std::vector<Vertex> lastVertices;
+    std::uint32_t lastFreshBase = 0;
+    std::vector<Vertex> lastFresh;
     std::vector<std::uint32_t> lastIndices;
     bool isLastFrameWhole = false;
     bool isFrameWhole = true;

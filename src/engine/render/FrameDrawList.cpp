@@ -80,7 +80,8 @@ void FrameDrawList::Gather(Node& node, Item item, Begins parent, bool isKept) {
 }
 
 void FrameDrawList::Forget(Node& node) {
-    node.gatheredCount = Node::kNotGathered;
+    // Most of what is forgotten was forgotten already, and a write would dirty a line that drawing never reads again.
+    if (node.gatheredCount != Node::kNotGathered) node.gatheredCount = Node::kNotGathered;
     if (!node.isDrawingChanged) return;
     node.isDrawingChanged = node.isBranchDrawingChanged = false;
     for (const auto& child : node.children) Forget(*child);

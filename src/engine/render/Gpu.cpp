@@ -132,9 +132,13 @@ void Gpu::Upload(glm::ivec3 corner, const Bitmap& bitmap) {
                     GL_UNSIGNED_BYTE, bitmap.Data());
 }
 
-void Gpu::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
+void Gpu::Draw(std::span<const Vertex> kept, std::uint32_t freshBase, std::span<const Vertex> fresh,
+               std::span<const std::uint32_t> indices) {
     const Stopwatch stopwatch(driverTime);
-    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    const std::size_t freshOffset = freshBase * sizeof(Vertex);
+    glBufferData(GL_ARRAY_BUFFER, freshOffset + fresh.size_bytes(), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, kept.size_bytes(), kept.data());
+    glBufferSubData(GL_ARRAY_BUFFER, freshOffset, fresh.size_bytes(), fresh.data());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr);
     ++drawCalls;

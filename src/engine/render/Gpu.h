@@ -23,8 +23,10 @@ public:
     void BeginFrame(glm::ivec2 corner, glm::ivec2 size);
     // z is the page; pages are added as needed.
     void Upload(glm::ivec3 corner, const Bitmap& bitmap);
-    // Positions are in pixels from the bottom left corner given to BeginFrame.
-    void Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+    // Positions are in pixels from the bottom left corner given to BeginFrame. The vertices are numbered from the
+    // first kept one, and the fresh ones from `freshBase` on: the numbers between are not drawn.
+    void Draw(std::span<const Vertex> kept, std::uint32_t freshBase, std::span<const Vertex> fresh,
+              std::span<const std::uint32_t> indices);
     void Finish() const;
     Bitmap ReadPixels(glm::ivec2 size) const;
 

@@ -12,14 +12,14 @@ struct Drawing;
 struct Sprite {
     bool HasBorders() const { return slice.left + slice.bottom + slice.right + slice.top > 0; }
 
-    std::string name;
-    // In local units.
+    // What drawing reads of every sprite drawn comes first, to share a cache line. In local units.
     Vec2 size{};
     // A fraction of the size, from the bottom left.
     Vec2 pivot{0.5f};
+    std::shared_ptr<const Drawing> drawing;
     // The borders that do not stretch in a sliced image.
     Insets slice;
-    std::shared_ptr<const Drawing> drawing;
+    std::string name;
 
     // What it covers at its own size, with its pivot on the origin.
     Rect AroundPivot() const { return {-pivot * size, (1.0f - pivot) * size}; }

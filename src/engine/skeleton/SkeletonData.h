@@ -18,26 +18,27 @@ struct Placement {
 };
 
 struct Bone {
-    std::string name;
-    // Parents come before their children.
+    // Parents come before their children. Posing reads these of every bone, every frame.
     int parent = kNoIndex;
     Placement rest;
+    std::string name;
 };
 
 // A place for one picture on a bone. Slots draw in order.
 struct Slot {
-    std::string name;
+    // What posing and drawing read of every slot, every frame, comes first, to share a cache line.
     int bone = 0;
     Affine offset;
+    Color color;
+    float alpha = 1;
+    bool isAdditive = false;
+    // A slot that is left out while this one has an attachment.
+    int hides = kNoIndex;
+    std::string name;
     // What it shows at rest; a skin without that part leaves the slot empty.
     std::string part;
     // The slot also answers to every name that starts so, which lets one slot take any of a family of items.
     std::string prefix;
-    // A slot that is left out while this one has an attachment.
-    int hides = kNoIndex;
-    Color color;
-    float alpha = 1;
-    bool isAdditive = false;
 };
 
 struct Skin {

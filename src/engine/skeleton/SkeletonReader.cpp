@@ -36,7 +36,7 @@ void ReadBone(const XmlElement& element, int parent, std::vector<Bone>& bones) {
     int index = IndexOf(bones, element.Require("name"));
     if (index == kNoIndex) {
         index = static_cast<int>(bones.size());
-        bones.push_back({element.Require("name"), parent, {}});
+        bones.push_back({.parent = parent, .rest = {}, .name = element.Require("name")});
     }
     bones[index].rest = ReadPlacement(element, bones[index].rest);
     for (const XmlElement& child : element.children) ReadBone(child, index, bones);

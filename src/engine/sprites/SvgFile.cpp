@@ -106,8 +106,11 @@ Drawing ReadBox(const XmlElement& element, std::string_view attribute) {
 }
 
 Sprite MakeSprite(std::string name, Vec2 size, Vec2 pivot, Drawing drawing, const XmlElement& element) {
-    Sprite sprite{std::move(name), size, pivot, element.Get("data-slice", Insets{}),
-                  std::make_shared<Drawing>(std::move(drawing))};
+    Sprite sprite{.size = size,
+                  .pivot = pivot,
+                  .drawing = std::make_shared<Drawing>(std::move(drawing)),
+                  .slice = element.Get("data-slice", Insets{}),
+                  .name = std::move(name)};
     SvgFile::CheckBorders(sprite, element);
     return sprite;
 }
