@@ -2,6 +2,7 @@
 #include "app/GameTest.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/camera/Camera.h"
+#include "engine/scene/Looks.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollArea.h"
@@ -15,6 +16,8 @@ class TemplateSweep : public GameTest, public testing::WithParamInterface<Settin
 
 // A button in a scrolling area may lie anywhere, and so may one that is part of the world.
 void ExpectButtonsOnScreen(const Node& top) {
+    // Where a player would see them, with the poses that frames left undrawn let wait.
+    Looks::Settle();
     const Rect screen = Screen::View().Grown(0.01f);
     for (const Button* button : top.GetComponentsInChildren<Button>()) {
         const Node& node = *button->GetNode();

@@ -136,7 +136,7 @@ expect-visible Focus/ImageFocus)",
          0,
          R"(tap ButtonLevelUp
 wait 1
-expect-text Talk/TextTalk Level 10 already! Every level makes the line's heroes stronger.)"},
+expect-text Talk/TextTalk Look at your line grow! Every level makes the line's heroes stronger.)"},
         {"TurboBooster",
          R"(start
 wait 1

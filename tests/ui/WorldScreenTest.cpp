@@ -226,9 +226,43 @@ TEST_F(WorldScreenTest, TheGearRateIsTheSumOfWhatStillRuns) {
     User().unlimitGear = true;
     Send(eMessage::OnGearBooster);
     for (const int rate : {17, 12, 2}) {
-        EXPECT_EQ(State().gearRate, rate);
+        EXPECT_EQ(GearBoosterDataExtensions::GetGearRate(User()), rate);
         Play("wait 2.4");
     }
+}
+
+// Twenty minutes away from a boost with one minute left: the resume leaves the token's countdown to find the end at
+// its next check, a few frames later. The gold rate drops at once, and the time never shows below nothing meanwhile.
+TEST_F(WorldScreenTest, ABoostThatEndsWhileAwayStopsPayingAndShowsNoTimeBelowNothing) {
+    auto& booster = User().gearBoosterDataList.emplace_back(std::make_shared<GearBoosterData>());
+    booster->rate = 5;
+    booster->endTime = UtilTime::Now().AddSeconds(60);
+    Send(eMessage::OnGearBooster);
+    Play("wait 0.5\n expect-visible Token/TextTime");
+    EXPECT_EQ(GearBoosterDataExtensions::GetGearRate(User()), 5);
+
+    Play("away 1200");
+    EXPECT_EQ(GearBoosterDataExtensions::GetGearRate(User()), 0);
+    for (int frame = 0; frame < 20; ++frame) {
+        EXPECT_THAT(Play("wait 0.02\n tree Token"), ::testing::Not(::testing::HasSubstr("\"-"))) << frame;
+    }
+    Play("expect-hidden Token/TextTime");
+}
+
+// A cloud copy saved before the boost began: after the load the token shows the copy's gears, which run none.
+TEST_F(WorldScreenTest, ACloudLoadPutsTheCopysGearsOnTheToken) {
+    Play("tap ButtonOption\n wait 0.4\n tap ButtonCloudSave\n until UIAlertIconPopup\n wait 0.4\n tap ButtonYes");
+    Play("until UIAlertPopup\n wait 0.4\n tap UIAlertPopup/ButtonOk\n wait 0.3\n key escape\n wait 0.5");
+    auto& booster = User().gearBoosterDataList.emplace_back(std::make_shared<GearBoosterData>());
+    booster->rate = 5;
+    booster->endTime = UtilTime::Now().AddSeconds(600);
+    Send(eMessage::OnGearBooster);
+    Play("wait 0.5\n expect-visible Token/TextTime");
+
+    Play("tap ButtonOption\n wait 0.4\n tap ButtonCloudLoad\n until UICloudLoadPopup\n wait 0.4\n tap GoButtonLoad");
+    Play("wait 0.4\n tap ButtonYes\n wait 2.5\n expect-hidden UIOptionPopup");
+    EXPECT_EQ(GearBoosterDataExtensions::GetGearRate(User()), 0);
+    Play("expect-hidden Token/TextTime");
 }
 
 }  // namespace

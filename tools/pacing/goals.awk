@@ -105,7 +105,7 @@ function ReadVacations(file, offset,    at) {
     close(file)
 }
 
-function JudgeVacations(    k, run, last, slowest, ratio, gain, least, slowestBuy, wait, list, early) {
+function JudgeVacations(    k, run, last, slowest, slowestEarly, ratio, gain, least, slowestBuy, wait, list, early) {
     Record("First vacation, between 60:00 and 120:00", vacations ? Clock(vacationAt[1]) : "never",
            vacations && vacationAt[1] >= HOUR && vacationAt[1] <= 2 * HOUR)
     Record("Its stage, 121 to 140", vacations ? vacationStage[1] : "none",
@@ -113,11 +113,13 @@ function JudgeVacations(    k, run, last, slowest, ratio, gain, least, slowestBu
     for (k = 1; k <= vacations && vacationAt[k] <= EARLY_HOURS * HOUR; k++) early = k
     Record("Vacations in the first eight hours, at least 4", early + 0, early >= 4)
     Record("Vacations in " hours " hours", vacations, 1)
-    slowest = 0; least = NEVER; slowestBuy = 0
+    slowest = slowestEarly = 0; least = NEVER; slowestBuy = 0
     for (k = 2; k <= vacations; k++) {
         last = vacationAt[k - 1] - (k > 2 ? vacationAt[k - 2] : 0)
         run = ((k - 1) in backAt ? backAt[k - 1] : NEVER) - vacationAt[k - 1]
         if (run / last > slowest) slowest = run / last
+        # The climbs back from the vacations of the first eight hours, as the goal has it.
+        if (k - 1 <= early && run / last > slowestEarly) slowestEarly = run / last
         gain = vacationStage[k] - vacationStage[k - 1]
         if (gain < least) least = gain
     }
@@ -125,7 +127,9 @@ function JudgeVacations(    k, run, last, slowest, ratio, gain, least, slowestBu
         wait = (k in boughtAt ? boughtAt[k] : NEVER) - (k in restartAt ? restartAt[k] : vacationAt[k])
         if (wait > slowestBuy) slowestBuy = wait
     }
-    Record("Back at the last vacation's stage, within half the last run", sprintf("%.2f", slowest), slowest <= 0.5)
+    Record("Back at the last vacation's stage within half the last run, after those of the first eight hours",
+           sprintf("%.2f", slowestEarly), slowestEarly <= 0.5)
+    Record("The same after every vacation", sprintf("%.2f", slowest), slowest <= 0.5)
     Record("Each vacation at least 5 stages past the last", least >= NEVER ? "none" : "+" least,
            least < NEVER && least >= 5)
     Record("A purchase within 0:30 of each restart", vacations ? Clock(slowestBuy) : "none", slowestBuy <= 30)

@@ -33,13 +33,6 @@ constexpr double kHoldPatience = 180;
 // A tutorial that ends may lead straight into the next, or show what it unlocked a moment later.
 constexpr double kQuietSeconds = 1.5;
 
-std::optional<Vec2> Reach(const Survey& survey, std::string_view path) {
-    for (const Survey::Entry* entry : survey.FindAll(path)) {
-        if (const auto world = survey.Reach(*entry)) return Screen::WorldToScreen(*world);
-    }
-    return std::nullopt;
-}
-
 bool Shows(const Survey& survey, std::string_view path) {
     return !survey.FindAll(path).empty();
 }
@@ -82,7 +75,7 @@ bool Leads(const Survey& survey) {
 
 // Closes the celebration, or the reveal, once it takes a tap.
 bool End(Session& session, const Survey& survey, std::string_view button) {
-    const std::optional<Vec2> end = Reach(survey, button);
+    const std::optional<Vec2> end = survey.TryTouchPoint(button);
     if (!end) return false;
     Finger::Tap(session, *end);
     session.RunFor(kSettleSeconds);
@@ -131,7 +124,7 @@ std::optional<Vec2> HoleOver(const Survey& survey, std::string_view path) {
     if (holes.empty()) return std::nullopt;
     const Rect& hole = holes.front()->rect;
     for (const Survey::Entry* entry : survey.FindAll(path)) {
-        if (hole.Contains(entry->rect.Center())) return Reach(survey, "Focus/ImageFocus");
+        if (hole.Contains(entry->rect.Center())) return survey.TryTouchPoint("Focus/ImageFocus");
     }
     return std::nullopt;
 }
@@ -142,7 +135,7 @@ Vec2 Lesson::TouchPoint(Session& session, std::string_view path, bool isTap) {
     const double giveUp = session.GetDevice().MonotonicSeconds() + kHoldPatience;
     for (;;) {
         const Survey survey;
-        if (const std::optional<Vec2> point = Reach(survey, path)) return *point;
+        if (const std::optional<Vec2> point = survey.TryTouchPoint(path)) return *point;
         if (!Leads(survey)) return survey.TouchPoint(path);
         if (isTap) {
             if (const std::optional<Vec2> hole = HoleOver(survey, path)) return *hole;
@@ -181,15 +174,15 @@ Lesson::eStep Lesson::Step(Session& session) {
     const Survey survey;
     // The hole first: a talk box beside a hole mostly explains it and takes no tap. Where the hole goes unanswered,
     // as on a page that only points something out, the talk box moves on.
-    const std::optional<Vec2> hole = Reach(survey, "Focus/ImageFocus");
-    const std::optional<Vec2> talk = Reach(survey, "Talk/Animator");
+    const std::optional<Vec2> hole = survey.TryTouchPoint("Focus/ImageFocus");
+    const std::optional<Vec2> talk = survey.TryTouchPoint("Talk/Animator");
     if (hole) {
         const int page = PageNumber();
         Finger::Tap(session, *hole);
         session.RunFor(kSettleSeconds);
-        if (!talk || PageNumber() != page || !Reach(Survey(), "Talk/Animator")) return eStep::Followed;
+        if (!talk || PageNumber() != page || !Survey().TryTouchPoint("Talk/Animator")) return eStep::Followed;
     }
-    if (const std::optional<Vec2> point = Reach(Survey(), "Talk/Animator")) {
+    if (const std::optional<Vec2> point = Survey().TryTouchPoint("Talk/Animator")) {
         Finger::Tap(session, *point);
         session.RunFor(kSettleSeconds);
         return eStep::Followed;

@@ -11,6 +11,7 @@
 #include "engine/platform/Process.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Looks.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/Translator.h"
@@ -113,6 +114,8 @@ void Session::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (engine->IsQuitting()) throw PlayFailure("the game has quit");
         if (engine->IsPaused()) throw PlayFailure("the game is in the background: it only goes on after away or kill");
+        // Frames that nobody draws let what only shows wait.
+        if (Looks::AreDrawn() != static_cast<bool>(drawFrame)) Looks::SetDrawn(static_cast<bool>(drawFrame));
         engine->Step();
         if (drawFrame) {
             drawFrame();
@@ -147,11 +150,13 @@ Node* Session::Show(std::string_view templateName) {
 Renderer& Session::Draw(Atlas::Misses misses) {
     if (!window) window = std::make_unique<Window>(Window::Offscreen{options.size});
     if (!renderer) renderer = std::make_unique<Renderer>();
+    Looks::Settle();
     renderer->DrawFrame(options.size, misses);
     return *renderer;
 }
 
 void Session::CheckLabels() {
+    Looks::Settle();
     shownLabels.clear();
     GatherLabels(*Scene::Current().Root(), 0, 1, Screen::View());
     // In the order drawing lays them out, so that their faults are reported in that order too.

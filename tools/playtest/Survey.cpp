@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphic.h"
+#include "engine/scene/Looks.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Arguments.h"
 
@@ -42,6 +43,8 @@ int TakeOrdinal(std::string_view& name) {
 }  // namespace
 
 Survey::Survey() {
+    // What a player sees, with the poses that undrawn frames left waiting.
+    Looks::Settle();
     const Node& root = *Scene::Current().Root();
     for (int i = 0; i < root.ChildCount(); ++i) Visit({root.Child(i), 0, 0, {}}, Screen::View());
 }
@@ -57,6 +60,7 @@ bool Survey::Visit(Entry entry, Rect clip) {
     bool isVisible = bounds.Overlaps(clip);
     entry.order = node.OwnSortingOrder().value_or(entry.order);
     entry.rect = isVisible ? bounds.Intersection(clip) : bounds;
+    entry.isWhole = isVisible && entry.rect.min == bounds.min && entry.rect.max == bounds.max;
     entries.push_back(entry);
     for (int i = 0; i < node.ChildCount(); ++i)
         isVisible |= Visit({node.Child(i), entry.depth + 1, entry.order, {}}, clip);
@@ -89,10 +93,20 @@ const Survey::Entry& Survey::Find(std::string_view path) const {
     throw PlayFailure(fmt::format("'{}' {}", path, isHidden ? "is not visible" : "does not exist"));
 }
 
-Vec2 Survey::TouchPoint(std::string_view path) const {
-    for (const Entry* entry : FindAll(path)) {
-        if (const std::optional<Vec2> world = Reach(*entry)) return Screen::WorldToScreen(*world);
+std::optional<Vec2> Survey::TryTouchPoint(std::string_view path) const {
+    // A carousel's cells come in any order, and the next one's button may peek in at the edge before the one in view.
+    const std::vector<const Entry*> matches = FindAll(path);
+    for (const bool wantsWhole : {true, false}) {
+        for (const Entry* entry : matches) {
+            if (entry->isWhole != wantsWhole) continue;
+            if (const std::optional<Vec2> world = Reach(*entry)) return Screen::WorldToScreen(*world);
+        }
     }
+    return std::nullopt;
+}
+
+Vec2 Survey::TouchPoint(std::string_view path) const {
+    if (const std::optional<Vec2> point = TryTouchPoint(path)) return *point;
     const Entry& first = Find(path);
     const Node* cover = TopHit(first.rect.Center());
     throw PlayFailure(cover && IsInFront(cover, first) ? fmt::format("'{}' is covered by {}", path, cover->Path())

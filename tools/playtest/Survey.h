@@ -14,6 +14,8 @@ public:
         int order;
         // The part of its rectangle that is on screen, in world units.
         Rect rect;
+        // Whether nothing of it is cut off by the screen's edge or a clipping parent.
+        bool isWhole = false;
     };
 
     Survey();
@@ -25,7 +27,10 @@ public:
     std::vector<const Entry*> FindAll(std::string_view path) const;
     // The first of them. Fails when there is none.
     const Entry& Find(std::string_view path) const;
-    // A screen point at which a finger reaches such a node. Fails when all are hidden or covered.
+    // A screen point at which a finger reaches such a node, as a player aims: at one seen whole, where there is one,
+    // before one that a list or the screen's edge cuts off. None when all are hidden or covered.
+    std::optional<Vec2> TryTouchPoint(std::string_view path) const;
+    // The same, failing when there is none.
     Vec2 TouchPoint(std::string_view path) const;
     // A world point at which a finger reaches one of the visible entries, if there is any.
     std::optional<Vec2> Reach(const Entry& entry) const;

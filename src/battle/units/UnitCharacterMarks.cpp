@@ -43,7 +43,7 @@ constexpr float kGhostSeconds = 1;
 void ShowPulsing(Node* mark, Pulse pulse) {
     mark->SetActive(true);
     TweenObjectPool::Play(mark, [mark, pulse] {
-        return Tweens::Scale(mark, pulse.scale, pulse.seconds).SetLoops(Tween::kForever, LoopType::Yoyo);
+        return Tweens::Scale(mark, pulse.scale, pulse.seconds).SetLoops(Tween::kForever, LoopType::Yoyo).SetLook();
     });
 }
 

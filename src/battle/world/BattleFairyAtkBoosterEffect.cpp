@@ -49,7 +49,8 @@ void BattleFairyAtkBoosterEffect::OnEffect() {
         TweenObjectPool::Play(node, [node] {
             return Tweens::Scale(node, kPulseScale, kPulseSeconds)
                 .SetEase(Ease::Linear)
-                .SetLoops(Tween::kForever, LoopType::Yoyo);
+                .SetLoops(Tween::kForever, LoopType::Yoyo)
+                .SetLook();
         });
         flag->SetSprite(boost->rewardType == eFairyRewardType::Ads ? "ui_b35" : "ui_b34");
         flag->SetActive(true);

@@ -123,7 +123,6 @@ public:
     static constexpr std::string_view FAIRY_BOOSTER_GOLD = "FairyBoosterGold";
     static constexpr std::string_view FAIRY_BOOSTER_MP = "FairyBoosterMp";
     static constexpr std::string_view FAIRY_BOOSTER_ATK = "FairyBoosterAtk";
-    int gearRate = 1;  // The sum of the running gear boosts, kept up by the world screen.
     BoosterData& GetBoosterData(eBoosterType type);
     float GetBoosterGoldEffectValue();
     float GetBoosterProductEffectValue();

@@ -6,6 +6,7 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Looks.h"
 #include "engine/ui/Image.h"
 
 REGISTER_COMPONENT(Animator);
@@ -61,7 +62,11 @@ void Animator::Animate() {
     const bool waits = MayWait();
     do {
         if (waits) {
-            isPoseOwed = true;
+            // Out of a Culled's sight, the Culled settles it when it is seen again; in frames not drawn, Looks does.
+            if (!std::exchange(isPoseOwed, true) && !Looks::AreDrawn())
+                Looks::Owe([this, life = GetLifeline()] {
+                    if (life.IsAlive()) CatchUp();
+                });
         } else {
             Pose();
         }
@@ -93,7 +98,7 @@ void Animator::CatchUp() {
 }
 
 bool Animator::MayWait() const {
-    return !isPosedAlways && !GetNode()->IsDrawnInHierarchy();
+    return !isPosedAlways && !Looks::AreSeen(*GetNode());
 }
 
 void Animator::Pose() {

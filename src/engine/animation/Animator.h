@@ -39,8 +39,9 @@ private:
 
     std::size_t TargetIndex(std::string_view path);
     void Pose();
-    // Whether a step may leave the pose until it is drawn: its node or one above it is undrawn, and the clip neither
-    // switches a node on or off, which runs its hooks, nor calls an action, which may read the pose.
+    // Whether a step may leave the pose until it is drawn: the frames are not drawn, or its node or one above it is
+    // left undrawn; and the clip neither switches a node on or off, which runs its hooks, nor calls an action, which
+    // may read the pose.
     bool MayWait() const;
     static void Apply(const ClipTrack& track, const Target& target, float time);
 

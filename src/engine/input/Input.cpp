@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Looks.h"
 
 namespace {
 // In the order of the enumeration.
@@ -125,6 +126,8 @@ bool TakeKey(Key key) {
 
 std::vector<Node*> HitTest(Vec2 world) {
     constexpr float kPointSize = 1e-3f;
+    // A finger meets what a player sees, with the poses that undrawn frames left waiting.
+    Looks::Settle();
     DrawList list;
     std::vector<Node*> hits;
     for (const auto& item : list.Collect(Rect::Around(world, Vec2(kPointSize)), DrawList::Content::TouchTargets)) {

@@ -6,13 +6,15 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Looks.h"
 
 REGISTER_COMPONENT(ParticleSystem);
 
 namespace {
-// Apart from the game's own source, so that a change to an effect never changes play.
-struct CosmeticRandom {
-    RandomSource source;
+// Seeds each system's own source, apart from the game's, so that a change to an effect never changes play. Systems
+// are made in the same order in every run, so each effect still looks the same from one run to the next.
+struct SystemCount {
+    std::uint64_t made = 0;
 };
 
 template <class T>
@@ -20,6 +22,8 @@ T Pick(const std::vector<T>& list, RandomSource& random) {
     return list.empty() ? T{} : list[random.Range(0, static_cast<int>(list.size()))];
 }
 }  // namespace
+
+ParticleSystem::ParticleSystem() : random(++Engine::Current().Service<SystemCount>().made) {}
 
 void ParticleSystem::Bind(Binder& bind) {
     Graphic::Bind(bind);
@@ -68,7 +72,7 @@ void ParticleSystem::Clear() {
 bool ParticleSystem::IsPlaying() const {
     // A system that is not running would never finish, and whoever waits for it would wait for ever.
     const auto isBusy = [](const ParticleSystem* layer) {
-        return layer->IsRunning() && (layer->isEmitting || !layer->particles.empty());
+        return layer->IsRunning() && (layer->isEmitting || layer->lastingSeconds > 0);
     };
     return isBusy(this) || std::ranges::any_of(GetNode()->GetComponentsInChildren<ParticleSystem>(), isBusy);
 }
@@ -82,38 +86,43 @@ void ParticleSystem::Begin() {
 
 void ParticleSystem::Reset() {
     isEmitting = false;
+    lastingSeconds = 0;
+    unseenSeconds = 0;
+    unseenEmissions.clear();
     particles.clear();
     lifetimes.clear();
 }
 
 void ParticleSystem::Animate() {
-    if (!isEmitting && particles.empty()) return;
+    if (!isEmitting && lastingSeconds <= 0) return;
     const float step = Time::DeltaTime();
-    // Most steps spend no particle: the ages alone are a tight loop, and the lists are only combed when one is done.
-    bool isAnySpent = false;
-    for (Lifetime& lifetime : lifetimes) {
-        lifetime.age += step;
-        isAnySpent |= lifetime.age >= lifetime.life;
-    }
-    if (isAnySpent) {
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < lifetimes.size(); ++i) {
-            if (lifetimes[i].age >= lifetimes[i].life) continue;
-            if (kept != i) {
-                lifetimes[kept] = lifetimes[i];
-                particles[kept] = particles[i];
-            }
-            ++kept;
+    lastingSeconds -= step;
+    const bool isSeen = Looks::AreSeen(*GetNode());
+    if (isSeen) {
+        CatchUp();
+        Age(step);
+    } else {
+        unseenSeconds += step;
+        // What was emitted longer ago than the longest life is spent by now.
+        while (!unseenEmissions.empty() && unseenSeconds - unseenEmissions.front().at >= LongestLife()) {
+            unseenEmissions.pop_front();
         }
-        lifetimes.resize(kept);
-        particles.resize(kept);
     }
 
     time += step;
     if (!isEmitting || time < 0) return;
-    if (!std::exchange(hasBurst, true)) Emit(burst);
+    const auto emit = [this, isSeen](int count) {
+        if (count <= 0) return;
+        lastingSeconds = LongestLife();
+        if (isSeen) {
+            Emit(count);
+        } else {
+            unseenEmissions.push_back({unseenSeconds, count});
+        }
+    };
+    if (!std::exchange(hasBurst, true)) emit(burst);
     owed += rate * step;
-    Emit(FloorToInt(owed));
+    emit(FloorToInt(owed));
     owed -= std::floor(owed);
     if (time < duration) return;
     isEmitting = loops;
@@ -121,9 +130,43 @@ void ParticleSystem::Animate() {
     time = 0;
 }
 
+// Most steps spend no particle: the ages alone are a tight loop, and the lists are only combed when one is done.
+void ParticleSystem::Age(float seconds) {
+    bool isAnySpent = false;
+    for (Lifetime& lifetime : lifetimes) {
+        lifetime.age += seconds;
+        isAnySpent |= lifetime.age >= lifetime.life;
+    }
+    if (!isAnySpent) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < lifetimes.size(); ++i) {
+        if (lifetimes[i].age >= lifetimes[i].life) continue;
+        if (kept != i) {
+            lifetimes[kept] = lifetimes[i];
+            particles[kept] = particles[i];
+        }
+        ++kept;
+    }
+    lifetimes.resize(kept);
+    particles.resize(kept);
+}
+
+void ParticleSystem::CatchUp() {
+    if (unseenSeconds == 0) return;
+    const float caughtUp = std::exchange(unseenSeconds, 0.0f);
+    Age(caughtUp);
+    for (const UnseenEmission& emission : unseenEmissions) {
+        const std::size_t first = lifetimes.size();
+        Emit(emission.count);
+        for (std::size_t i = first; i < lifetimes.size(); ++i) lifetimes[i].age = caughtUp - emission.at;
+    }
+    unseenEmissions.clear();
+    // Those of its emissions that are spent by now.
+    Age(0);
+}
+
 void ParticleSystem::Emit(int count) {
-    RandomSource& random = Engine::Current().Service<CosmeticRandom>().source;
-    const auto within = [&random](Vec2 range) { return Lerp(range.x, range.y, random.Value()); };
+    const auto within = [this](Vec2 range) { return Lerp(range.x, range.y, random.Value()); };
     for (int i = 0; i < count; ++i) {
         // Each takes its own share of the arc, so that a small burst is not lopsided.
         const Vec2 direction = DirectionOf(Lerp(angle.x, angle.y, (i + random.Value()) / count));
@@ -144,6 +187,8 @@ Rect ParticleSystem::WorldBounds() const {
 }
 
 void ParticleSystem::Draw(Painter& painter) {
+    // Nothing but drawing reads the particles, so drawing is when they catch up.
+    CatchUp();
     for (std::size_t i = 0; i < particles.size(); ++i) {
         const Particle& particle = particles[i];
         if (!particle.sprite) continue;

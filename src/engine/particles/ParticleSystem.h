@@ -1,21 +1,29 @@
 // Throws out short-lived sprites in its node's space. Its attributes are listed in docs/animation.md.
 // Play, Stop, Clear and IsPlaying take in the systems below it, so several can be layered into one effect.
+// While it is not seen (see Looks) it keeps its time and notes what it emits, and makes and flies the particles only
+// when it is drawn again. An effect's end is worked out from its emission and the longest life, so that whether it was
+// drawn never changes when it ends.
 #pragma once
 
+#include <deque>
+
 #include "engine/animation/Curve.h"
+#include "engine/base/Random.h"
 #include "engine/render/Graphic.h"
 
 struct Sprite;
 
 class ParticleSystem final : public Graphic {
 public:
+    ParticleSystem();
+
     // Emits from the beginning; particles already in the air fly on.
     void Play();
     // Emits no more.
     void Stop();
     // Stops, and removes the particles too.
     void Clear();
-    // While emitting, or while a particle lives.
+    // While emitting, or while a particle emitted may still live.
     bool IsPlaying() const;
     int ParticleCount() const { return static_cast<int>(particles.size()); }
 
@@ -41,6 +49,11 @@ private:
         float age;
         float life;
     };
+    // Particles emitted while unseen, made when it is seen again.
+    struct UnseenEmission {
+        float at;  // On the unseen clock.
+        int count;
+    };
 
     void Bind(Binder& bind) override;
     void OnEnable() override;
@@ -50,6 +63,10 @@ private:
     void Begin();
     void Reset();
     void Emit(int count);
+    void Age(float seconds);
+    // Makes what it emitted unseen, and ages what was in the air, as though they had flown all along.
+    void CatchUp();
+    float LongestLife() const { return std::max(life.x, life.y); }
 
     std::vector<const Sprite*> sprites;
     std::vector<Color> colors;
@@ -78,6 +95,13 @@ private:
     std::vector<Particle> particles;
     // By particle.
     std::vector<Lifetime> lifetimes;
+    // Its own, so that the particles of one system never change those of another, drawn or not.
+    RandomSource random;
+    // Until the last particle emitted would have died at the longest life.
+    float lastingSeconds = 0;
+    // How long it has been unseen, and what it emitted in the last longest life of that, oldest first.
+    float unseenSeconds = 0;
+    std::deque<UnseenEmission> unseenEmissions;
     float time = 0;
     float owed = 0;
     bool isEmitting = false;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Diagnostics.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Looks.h"
 #include "engine/skeleton/Skeleton.h"
 
 REGISTER_COMPONENT(BoneFollower);
@@ -11,6 +12,14 @@ void BoneFollower::Bind(Binder& bind) {
     bind.Value("bone", boneName);
     skeleton = GetNode()->Parent()->GetComponent<Skeleton>();
     if (!skeleton) bind.Fail("a BoneFollower's parent must be a Skeleton");
+}
+
+void BoneFollower::LateUpdate() {
+    if (Looks::AreDrawn()) return Follow();
+    if (std::exchange(isFollowOwed, true)) return;
+    Looks::Owe([this, life = GetLifeline()] {
+        if (life.IsAlive() && std::exchange(isFollowOwed, false)) Follow();
+    });
 }
 
 void BoneFollower::Follow() {

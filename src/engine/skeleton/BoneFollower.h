@@ -1,4 +1,5 @@
-// Keeps its node on a bone of the skeleton that is its parent.
+// Keeps its node on a bone of the skeleton that is its parent. Through frames not drawn it follows only when the looks
+// are settled (see Looks): what it carries is only seen, and whoever reads the screen settles it first.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -11,7 +12,7 @@ class BoneFollower final : public Component {
 private:
     void Bind(Binder& bind) override;
     void Start() override { Follow(); }
-    void LateUpdate() override { Follow(); }
+    void LateUpdate() override;
 
     void Follow();
 
@@ -20,4 +21,5 @@ private:
     // Found again only when the skeleton takes other data: a follower asks for its bone every frame.
     const SkeletonData* foundIn = nullptr;
     const Bone* bone = nullptr;
+    bool isFollowOwed = false;
 };

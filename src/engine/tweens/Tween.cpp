@@ -1,6 +1,7 @@
 #include "engine/tweens/Tween.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/Looks.h"
 #include "engine/tweens/TweenState.h"
 
 namespace {
@@ -39,13 +40,26 @@ void TweenState::Advance(float seconds) {
         elapsed = isRewound ? delay : last;
         isPlaying = false;
     }
-    Apply();
+    if (isLook && !isRewound && !isComplete && !Looks::AreDrawn()) {
+        if (!std::exchange(isOwed, true)) {
+            Looks::Owe([weak = weak_from_this()] {
+                if (const auto state = weak.lock()) state->Settle();
+            });
+        }
+    } else {
+        Apply();
+    }
     Call(onUpdate);
     if (IsAlive() && isComplete) Call(onComplete);
     if (IsAlive() && isRewound) Call(onRewind);
 }
 
+void TweenState::Settle() {
+    if (std::exchange(isOwed, false) && IsAlive()) Apply();
+}
+
 void TweenState::Apply() {
+    isOwed = false;
     const double instant = isBackwards ? 0 : 1;
     const double passes = duration > 0 ? std::max(elapsed - delay, 0.0) / duration : instant;
     // The end of a pass belongs to that pass, so that a tween stops exactly on its target.
@@ -82,6 +96,11 @@ Tween Tween::SetLoops(int count, LoopType type) const {
 
 Tween Tween::SetRelative() const {
     if (state) state->isRelative = true;
+    return *this;
+}
+
+Tween Tween::SetLook() const {
+    if (state) state->isLook = true;
     return *this;
 }
 
@@ -131,7 +150,10 @@ void Tween::PlayBackwards() const {
 }
 
 void Tween::Pause() const {
-    if (state) state->isPlaying = false;
+    if (!state) return;
+    // Paused, it leaves its target where it stands now, which others may change from there.
+    state->Settle();
+    state->isPlaying = false;
 }
 
 void Tween::Restart() const {
@@ -148,5 +170,8 @@ void Tween::Rewind() const {
 }
 
 void Tween::Kill() const {
-    if (state) state->isKilled = true;
+    if (!state) return;
+    // Killed, it leaves its target where it stands now, which the next tween may start from.
+    state->Settle();
+    state->isKilled = true;
 }

@@ -28,6 +28,9 @@ public:
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
     // The end value is an offset from the start value.
     Tween SetRelative() const;
+    // Only seen: nothing in play reads what it moves, so that through frames not drawn it may leave its target as it
+    // was until the looks are settled (see Looks). Its callbacks keep their moments, and its end is always written.
+    Tween SetLook() const;
     // Starts from this value instead of the one found.
     Tween From(Vec2 value) const;
     Tween From(float value) const { return From(Vec2(value)); }

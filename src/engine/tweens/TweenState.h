@@ -12,6 +12,8 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
     void Play();
     void Advance(float seconds);
     void Apply();
+    // Writes what a look left waiting.
+    void Settle();
 
     const Object* target = nullptr;
     Lifeline targetLife;
@@ -38,6 +40,9 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
     bool isBackwards = false;
     bool isListed = false;
     bool isKilled = false;
+    // Only seen (see Tween::SetLook), and its last value not yet written.
+    bool isLook = false;
+    bool isOwed = false;
 };
 
 // In the order they began to play.

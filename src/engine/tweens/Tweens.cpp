@@ -197,11 +197,20 @@ Tween Count(const Object* target, std::uint64_t from, std::uint64_t to, float se
 }
 
 void Kill(const Object* target) {
-    for (const auto& state : Playing()) state->isKilled = state->isKilled || (target && state->target == target);
+    for (const auto& state : Playing()) {
+        if (!target || state->target != target) continue;
+        // Killed, it leaves its target where it stands now, which the next tween may start from.
+        state->Settle();
+        state->isKilled = true;
+    }
 }
 
 void Pause(const Object* target) {
-    for (const auto& state : Playing()) state->isPlaying = state->isPlaying && !(target && state->target == target);
+    for (const auto& state : Playing()) {
+        if (!target || state->target != target) continue;
+        state->Settle();
+        state->isPlaying = false;
+    }
 }
 
 bool IsTweening(const Object* target) {

@@ -117,7 +117,7 @@ void UIFactoryLinePopupCharacter::RenewHero() {
     const TableFactoryLineData* lineRow = DataManager::GetTableFactoryLineData(FactoryLineData->Key);
     const auto* hero = lineRow ? DataManager::GetTableCharacterData(lineRow->unitKey) : nullptr;
     if (!hero) return;
-    TextName->SetText(LocalizeManager::Localize(hero->nameKey));
+    TextName->SetLabel(hero->nameKey);
     TextType->SetText(LocalizeManager::LocalizeAttackType(static_cast<eAttackType>(hero->attackType)));
 }
 

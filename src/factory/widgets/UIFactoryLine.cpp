@@ -59,8 +59,13 @@ void UIFactoryLine::OnRenewal() {
 
 void UIFactoryLine::OnFactoryLineLevelUpClick(int count) {
     if (!UpgradeButton->OnHold(count)) return;
-    if (DataManager::GameData().IsTutorialComplete(eTutorialState::FactoryUpgrade)) return;
-    if (FactoryLineData->classType == eClassType::Sword && FactoryLineData->level == kUpgradeTutorialLevel) {
+    const GameData& game = DataManager::GameData();
+    const bool isTaught =
+        game.IsTutorialComplete(eTutorialState::FactoryUpgrade) || game.IsTutorial(eTutorialState::FactoryUpgrade);
+    // Reached or passed: the line's popup levels it too, without the lesson, which then comes at this button's next
+    // level.
+    if (!isTaught && FactoryLineData->classType == eClassType::Sword &&
+        FactoryLineData->level >= kUpgradeTutorialLevel) {
         TutorialManager::Instance()->OnTutorial(eTutorialState::FactoryUpgrade, true);
     }
 }

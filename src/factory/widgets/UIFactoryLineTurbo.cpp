@@ -137,7 +137,8 @@ void UIFactoryLineTurbo::OnTurbo() {
         TweenObjectPool::Play(OffsetTurboEffect, [this] {
             return Tweens::Scale(OffsetTurboEffect, 1.1f, 0.3f)
                 .SetEase(Ease::OutQuad)
-                .SetLoops(Tween::kForever, LoopType::Yoyo);
+                .SetLoops(Tween::kForever, LoopType::Yoyo)
+                .SetLook();
         });
         effectTurbo = SpawnManager::EffectPool()->Spawn("EffectTurboArrowRight", GetNode());
     }

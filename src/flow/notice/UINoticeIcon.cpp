@@ -63,7 +63,8 @@ void UINoticeIcon::OnRenewal(eNoticeIconMarkType mark) {
     const auto bounce = [this] {
         return Tweens::LocalMoveY(Offset, localMoveY, kBounceSeconds)
             .SetRelative()
-            .SetLoops(Tween::kForever, LoopType::Yoyo);
+            .SetLoops(Tween::kForever, LoopType::Yoyo)
+            .SetLook();
     };
     TweenObjectPool::Play(Offset, bounce, false);
 }

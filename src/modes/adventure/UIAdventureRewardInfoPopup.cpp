@@ -112,7 +112,7 @@ void UIAdventureRewardInfoPopup::SetButton() {
     GORewardButton->SetActive(!IsLock());
     if (IsLock()) return;
     ButtonReward->SetInteractable(CanReward());
-    TextRewardButtonDescription->SetText(LocalizeManager::Localize(CanReward() ? Localize_Popup44 : Localize_Popup42));
+    TextRewardButtonDescription->SetLabel(CanReward() ? Localize_Popup44 : Localize_Popup42);
 }
 
 void UIAdventureRewardInfoPopup::OnRewardClick() {

@@ -1,5 +1,7 @@
 #include "progression/gear/GearLooks.h"
 
+#include <algorithm>
+
 #include "TableKeys/Localize.h"
 #include "core/UtilText.h"
 #include "data/DataManager.h"
@@ -31,6 +33,10 @@ std::string_view Icon(const GearData& gear) {
 
 std::string Description(const GearData& gear) {
     return Format(LocalizeManager::Localize(TableKeys::Localize_Gear9), Util::GetTimeTopText(gear.duration), gear.rate);
+}
+
+std::string TimeLeftText(const GearBoosterData& booster) {
+    return Util::GetTimeText(std::max(GearBoosterDataExtensions::GetBoosterTime(booster), 0.0f));
 }
 
 }  // namespace GearLooks

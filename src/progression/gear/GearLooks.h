@@ -5,6 +5,7 @@
 #include <string_view>
 
 struct GearData;
+struct GearBoosterData;
 
 namespace GearLooks {
 
@@ -15,5 +16,8 @@ std::string_view RateIcon(int rate);
 std::string_view Icon(const GearData& gear);
 // "Gold x5 for 10 min."
 std::string Description(const GearData& gear);
+// What is left of a boost, never below nothing: a countdown's last check may come well after the end, when the clock
+// has jumped, and the renewal that the end brings follows a moment later.
+std::string TimeLeftText(const GearBoosterData& booster);
 
 }  // namespace GearLooks

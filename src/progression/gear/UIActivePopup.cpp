@@ -1,7 +1,6 @@
 #include "progression/gear/UIActivePopup.h"
 
 #include "TableKeys/Localize.h"
-#include "core/UtilText.h"
 #include "core/time/TimerManager.h"
 #include "core/time/UtilTime.h"
 #include "data/DataManager.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
 #include "flow/LocalizeManager.h"
+#include "progression/gear/GearLooks.h"
 #include "progression/gear/UIGearCard.h"
 
 REGISTER_COMPONENT(UIActiveCard);
@@ -39,7 +39,7 @@ void UIActiveCard::OnEnter(std::shared_ptr<GearBoosterData> data) {
     TimerManager::Instance()
         ->SetTimerRealtime(UIGearCard::TimerKey(boosterData->rate), UtilTime::Now(), std::max(0.0, left))
         ->AddEvent([self, booster = boosterData](double) {
-            if (self) self->timeTxt->SetText(Util::GetTimeText(GearBoosterDataExtensions::GetBoosterTime(*booster)));
+            if (self) self->timeTxt->SetText(GearLooks::TimeLeftText(*booster));
         })
         ->AddComplete([self] {
             if (self) self->SetActive(false);

@@ -2,7 +2,6 @@
 
 #include "TableKeys/Gear.h"
 #include "TableKeys/Localize.h"
-#include "core/UtilText.h"
 #include "core/time/TimerManager.h"
 #include "core/time/UtilTime.h"
 #include "data/DataManager.h"
@@ -12,7 +11,6 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "flow/LocalizeManager.h"
 #include "progression/gear/GearLooks.h"
 #include "progression/gear/UIGearCheckPopup.h"
 #include "progression/gear/UIGearUnlimitOffer.h"
@@ -51,20 +49,20 @@ void UIGearCard::OnEnter(std::shared_ptr<GearBoosterData> data) {
 void UIGearCard::OnRenewal() {
     if (!gearData) {
         Disable->SetActive(!DataManager::UserData().unlimitGear);
-        timeTxt->SetText(LocalizeManager::Localize(TableKeys::Localize_Gear24));
+        timeTxt->SetLabel(TableKeys::Localize_Gear24);
         return;
     }
     time = GearBoosterDataExtensions::GetBoosterTime(*gearData);
     Disable->SetActive(time <= 0);
     if (time <= 0) {
-        timeTxt->SetText(LocalizeManager::Localize(TableKeys::Localize_Gear4));
+        timeTxt->SetLabel(TableKeys::Localize_Gear4);
         return;
     }
     const Ref self(this);
     TimerManager::Instance()
         ->SetTimerRealtime(timerKey, UtilTime::Now(), time)
         ->AddEvent([self, booster = gearData](double) {
-            if (self) self->timeTxt->SetText(Util::GetTimeText(GearBoosterDataExtensions::GetBoosterTime(*booster)));
+            if (self) self->timeTxt->SetText(GearLooks::TimeLeftText(*booster));
         })
         ->AddComplete([self] {
             if (self) self->OnRenewal();

@@ -5,7 +5,6 @@
 #include "TableKeys/Gear.h"
 #include "TableKeys/Localize.h"
 #include "core/RoutineUtil.h"
-#include "core/UtilText.h"
 #include "core/bus/EventMessage.h"
 #include "core/pools/SpawnManager.h"
 #include "core/time/TimerManager.h"
@@ -14,12 +13,10 @@
 #include "data/state/GameData.h"
 #include "data/state/booster/GearData.h"
 #include "data/state/tutorial/TutorialData.h"
-#include "engine/base/Math.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "flow/LocalizeManager.h"
 #include "progression/gear/GearLooks.h"
 #include "progression/gear/GearShop.h"
 #include "progression/gear/UIActivePopup.h"
@@ -168,18 +165,17 @@ void UIGearPopup::ShowSummary() {
         return;
     }
 
-    const int total = SaturateAdd(boosts.totalRate, unlimited ? unlimited->gearRate : 0);
+    const int total = GearBoosterDataExtensions::GetGearRate(DataManager::UserData());
     currentIcon->SetSprite(GearLooks::RateIcon(boosts.bestRate));
     currentRateTxt->SetActive(true);
     currentRateTxt->SetText(GearLooks::RateText(total));
     const Ref self(this);
     const auto first = boosts.firstToEnd;
-    currentTimeTxt->SetText(Util::GetTimeText(GearBoosterDataExtensions::GetBoosterTime(*first)));
+    currentTimeTxt->SetText(GearLooks::TimeLeftText(*first));
     TimerManager::Instance()
         ->SetTimerRealtime(kTimerGearKey, UtilTime::Now(), GearBoosterDataExtensions::GetBoosterTime(*first))
         ->AddEvent([self, first](double) {
-            if (self)
-                self->currentTimeTxt->SetText(Util::GetTimeText(GearBoosterDataExtensions::GetBoosterTime(*first)));
+            if (self) self->currentTimeTxt->SetText(GearLooks::TimeLeftText(*first));
         })
         ->AddComplete([self] {
             RoutineUtil::WaitFrame(

@@ -46,7 +46,7 @@ void UIItemCard::OnEnter(std::shared_ptr<::ItemData> item) {
 void UIItemCard::OnRenewal() {
     const ::ItemData& item = *ItemData;
     const auto* resource = DataManager::GetTableItemResourceData(ItemDataExtensions::GetItemResourceKey(item));
-    TextName->SetText(LocalizeManager::Localize(NameKeyOf(item)));
+    TextName->SetLabel(NameKeyOf(item));
     ImageCard->SetSprite(ResourceManager::GetSprite(static_cast<eItemGrade>(item.gradeLevel)));
     ImageIcon->SetSprite(resource ? resource->iconSpriteName : "");
     ImageClassIcon->SetSprite(ResourceManager::GetSpriteClassIcon(item.classType));

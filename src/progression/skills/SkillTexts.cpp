@@ -49,7 +49,7 @@ std::string EffectValue(const TableSkillData& row, float percent) {
 
 void ShowEffect(UIItemIconNText& line, const TableSkillData& row, std::string_view value) {
     Show(line, eSkillAbilityType{row.effectValueType}, row.effectDescKey1, value);
-    if (row.effectValueRate1 <= 0) line.SetText(LocalizeManager::Localize(row.effectDescKey1));
+    if (row.effectValueRate1 <= 0) line.SetLabel(row.effectDescKey1);
 }
 
 void ShowDuration(UIItemIconNText& line, const TableSkillData& row, std::string_view value) {

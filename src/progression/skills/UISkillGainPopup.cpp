@@ -10,7 +10,6 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
-#include "flow/LocalizeManager.h"
 #include "progression/skills/SkillTexts.h"
 #include "progression/skills/UISkillCard.h"
 #include "ui/framework/widgets/UIItemIconNText.h"
@@ -92,7 +91,7 @@ void UISkillGainPopup::OnEnter() {
 
 void UISkillGainPopup::OnRenewal() {
     TextState->SetLabel(IsNew() ? TableKeys::Localize_SkillStateNew : TableKeys::Localize_SkillStateLevelUp);
-    UIITDesc->SetText(LocalizeManager::Localize(TableNewSkillData->descKey));
+    UIITDesc->SetLabel(TableNewSkillData->descKey);
     ShowFigures();
     SkillTexts::ShowMana(*UIITAbilityMp, *TableNewSkillData);
     for (UIItemIconNText* line : {UIITDesc, UIITAbilityEffect, UIITAbilityDuration, UIITAbilityMp}) line->SetShow();

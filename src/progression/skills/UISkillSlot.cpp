@@ -108,7 +108,8 @@ void UISkillSlot::OnPointActive(bool isShown) {
     }
     TweenObjectPool::Play(GoPoint, [this] {
         return Tweens::LocalMoveY(GoPoint, GoPoint->LocalPosition().y - kPointerDip, kPointerDipSeconds)
-            .SetLoops(Tween::kForever, LoopType::Yoyo);
+            .SetLoops(Tween::kForever, LoopType::Yoyo)
+            .SetLook();
     });
     AnimatorSkillCard->Play("Idle", Random::Value());
 }

@@ -51,7 +51,7 @@ void UISkinCard::OnRenewal() {
     AbilityStat->SetActive(false);
     GoDefaultItemIcon->SetActive(false);
     isCostume ? OnRenewalCostume() : OnRenewalItem();
-    TextName->SetText(LocalizeManager::Localize(TableSkinItemData->nameKey));
+    TextName->SetLabel(TableSkinItemData->nameKey);
 
     // Skins without a grade belong to the set of an element.
     const int grade = SkinDataExtensions::GetGrade(*SkinData);
@@ -173,7 +173,7 @@ void UISkinCard::OnRenewalLocked() {
         case eSkinGainType::Package:
         case eSkinGainType::Raid:
             GoDisableButton->SetActive(true);
-            TextDisable->SetText(LocalizeManager::Localize(TableSkinItemData->gainConditionNameKey));
+            TextDisable->SetLabel(TableSkinItemData->gainConditionNameKey);
             break;
         case eSkinGainType::Hold: break;
     }

@@ -34,7 +34,7 @@ void UISkinRewardPopup::OnRenewal() {
     ImageCard->SetSprite(ResourceManager::GetSprite(static_cast<eSkinGrade>(row->grade)));
 
     ITName->Inits();
-    ITName->SetText(LocalizeManager::Localize(row->nameKey));
+    ITName->SetLabel(row->nameKey);
     ITName->SetImage(ResourceManager::GetSpriteClassIcon(SkinDataExtensions::GetClassType(*SkinItemData)));
     ITName->SetShow();
     ITAbility->Inits();

@@ -9,7 +9,6 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "flow/LocalizeManager.h"
 #include "flow/services/ads/AdsManager.h"
 #include "flow/services/analytics/LogManager.h"
 #include "progression/training/UITrainingCard.h"
@@ -70,8 +69,8 @@ void UITrainingGainPopup::OnRenewal() {
         return ClosePopup();
     }
     ImageTrainingIcon->SetSprite(data->spriteIconName);
-    TextTrainingName->SetText(LocalizeManager::Localize(data->nameKey));
-    UIITDesc->SetText(LocalizeManager::Localize(data->effectNameKey));
+    TextTrainingName->SetLabel(data->nameKey);
+    UIITDesc->SetLabel(data->effectNameKey);
     UIITReward->SetText(Format("X {0}", data->gainRewardJewel));
     UIITDesc->SetShow();
     UIITReward->SetShow();

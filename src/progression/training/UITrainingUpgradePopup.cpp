@@ -114,7 +114,7 @@ void UITrainingUpgradePopup::OnRenewal() {
 
     ImageIcon->SetSprite(row.spriteIconName);
     ImageBG->SetSprite(ResourceManager::GetSprite(static_cast<eTrainingGrade>(row.grade)));
-    TextName->SetText(LocalizeManager::Localize(row.nameKey));
+    TextName->SetLabel(row.nameKey);
     TextLevel->SetText(Format(LocalizeManager::Localize(TableKeys::Localize_LevelShortDot), TrainingData->level));
     TextGrade->SetText(LocalizeManager::Localize(static_cast<eGradeType>(row.grade)));
 
@@ -122,8 +122,8 @@ void UITrainingUpgradePopup::OnRenewal() {
     HeroObj->SetActive(isProductSpeed);
     TextEffectName->SetText(isProductSpeed ? GetEffectNameProductSpeedText()
                                            : LocalizeManager::Localize(row.effectNameKey));
-    TextEffectDesc1Name->SetText(LocalizeManager::Localize(row.effectDescKey1));
-    TextEffectDesc2Name->SetText(LocalizeManager::Localize(row.effectDescKey2));
+    TextEffectDesc1Name->SetLabel(row.effectDescKey1);
+    TextEffectDesc2Name->SetLabel(row.effectDescKey2);
     TextEffectDesc1Value->SetText(GetEffectValueText1(isMax));
     TextEffectDesc2Value->SetText(GetEffectValueText2(isMax));
     GoEffectDesc1->SetActive(!row.effectDescKey1.empty());
@@ -140,7 +140,7 @@ void UITrainingUpgradePopup::ShowProgress(bool isMax) {
     GoButtonMax->SetActive(isMax);
     ButtonUpgrade->SetActive(!isMax);
     if (isMax) {
-        TextProgressLevel->SetText(LocalizeManager::Localize(TableKeys::Localize_TrainingMax));
+        TextProgressLevel->SetLabel(TableKeys::Localize_TrainingMax);
         SliderLevel->SetValue(1);
         ButtonUpgrade->SetInteractable(false);
         return;

@@ -29,7 +29,7 @@ void UILeaguePackageCoinFrame::Bind(Binder& bind) {
 
 void UILeaguePackageCoinFrame::OnEnter(const LeaguePackageData&, const RewardData& reward) {
     const bool isWeapon = reward.rewardType == eRewardType::WeaponCoin;
-    TxtTitle->SetText(LocalizeManager::Localize(isWeapon ? Localize_CoinType3 : Localize_CoinType4));
+    TxtTitle->SetLabel(isWeapon ? Localize_CoinType3 : Localize_CoinType4);
     ImgIcon->SetSprite(ResourceManager::GetSprite(isWeapon ? eCoinType::Weapon : eCoinType::Helmet));
     TxtCount->SetText(Format("x{0}", reward.rewardAmount));
 }

@@ -14,7 +14,6 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/Text.h"
-#include "flow/LocalizeManager.h"
 #include "shop/packages/UIHeroPackageCard.h"
 
 REGISTER_COMPONENT(UIRaidPackagePopup);
@@ -41,7 +40,7 @@ UIRaidPackagePopup* UIRaidPackagePopup::SetData(std::shared_ptr<ShopRaidPackageD
 
 void UIRaidPackagePopup::OnRenewal() {
     UIProductPackagePopup::OnRenewal();
-    TextBubble->SetText(LocalizeManager::Localize(TableKeys::Localize_Shop3004));
+    TextBubble->SetLabel(TableKeys::Localize_Shop3004);
     packageCard->OnEnter(ShopPackageData);
     ShowBoss();
 }

@@ -90,7 +90,7 @@ void UIStageShopPackageProductInfo::ShowItem(const RewardData& reward) {
     productCard->SetSprite(ResourceManager::GetSprite(static_cast<eItemGrade>(grade)));
     uiItemGrade->SetGrade(static_cast<eGradeType>(grade))->Show();
     productCardItemIcon->SetSprite(resource ? std::string_view(resource->iconSpriteName) : std::string_view());
-    productCardText->SetText(LocalizeManager::Localize(item->nameKey));
+    productCardText->SetLabel(item->nameKey);
     productCardHeroIcon->SetSprite(ResourceManager::GetSpriteClassIcon(static_cast<eClassType>(item->classType)));
 }
 
@@ -100,6 +100,6 @@ void UIStageShopPackageProductInfo::ShowCostume(const RewardData& reward) {
     SkeletonCharacter->SetActive(true);
     const auto* skin = DataManager::GetTableSkinItemData(std::to_string(reward.rewardAmount));
     if (!skin) return;
-    productText->SetText(LocalizeManager::Localize(skin->nameKey));
+    productText->SetLabel(skin->nameKey);
     ::ShowCostume(*SkeletonCharacter, *skin);
 }

@@ -7,7 +7,6 @@
 #include "engine/routines/Routines.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
-#include "flow/LocalizeManager.h"
 #include "flow/SoundManager.h"
 #include "tutorial/prologue/BaseChapter.h"
 
@@ -43,7 +42,7 @@ void PrologueManager::StartPrologue() {
     isFF = false;
     ffTransform->SetActive(false);
     isLockFF = false;
-    TextSkip->SetText(LocalizeManager::Localize(TableKeys::Localize_Popup77));
+    TextSkip->SetLabel(TableKeys::Localize_Popup77);
 }
 
 void PrologueManager::PlayChapter(ePrologueChapter chapter) {

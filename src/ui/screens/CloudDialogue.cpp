@@ -18,6 +18,7 @@
 #include "ui/framework/overlays/UILoading.h"
 #include "ui/framework/popups/UIAlertPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
+#include "ui/framework/toasts/UIToastManager.h"
 #include "ui/screens/main/UIManager.h"
 #include "ui/screens/main/UIState.h"
 
@@ -91,6 +92,8 @@ void AdoptCloudCopy() {
 void RestartFromCloud() {
     UIManager::Instance()->ShowFade(kFadeSeconds, kFadeSeconds, kFadeHoldSeconds, 1, 1, 1)->OnFadeInCallback([] {
         UIPopupManager::Instance()->ClearPopup();
+        // The old game's toasts go with its popups: the copy may speak another language, as a change of it does.
+        UIToastManager::Instance()->ClearToasts();
         // The loaded copy replaces the record the running tutorial walks, and with it the reason for its locks.
         TutorialManager::Instance()->CloseTutorial();
         GameManager::Instance()->OnRestartGame(eGameState::World, AdoptCloudCopy);

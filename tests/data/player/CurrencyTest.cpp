@@ -23,11 +23,14 @@ TEST_F(CurrencyTest, GoldTakesOnlyTheBonusesAskedFor) {
     User().boosterGold.endTime = UtilTime::Now().AddHours(1);
     User().discoveryMergeItemStep = 2;
     SetMergeCollectionBonus(User());
-    Game().gearRate = 5;
+    auto& gear = User().gearBoosterDataList.emplace_back(std::make_shared<GearBoosterData>());
+    gear->rate = 5;
+    gear->endTime = UtilTime::Now().AddHours(1);
     EXPECT_EQ(GetGoldBonusRate(User(), eAddGoldType::All), 2 * 9 * 5);
     AddGold(User(), 10, eAddGoldType::Booster | eAddGoldType::Gear);
     EXPECT_EQ(User().gold_inf, 100);
-    Game().gearRate = 0;
+    // An ended gear pays nothing from that moment, whatever the screen still shows.
+    gear->endTime = UtilTime::Now().AddSeconds(-1);
     EXPECT_EQ(GetGoldBonusRate(User(), eAddGoldType::All), 2 * 9);
 }
 

@@ -1,6 +1,8 @@
 #include "FactoryFixture.h"
 #include "Numbers.h"
+#include "core/time/UtilTime.h"
 #include "data/GlobalData.h"
+#include "data/state/booster/GearData.h"
 #include "data/state/relic/RelicData.h"
 #include "data/state/training/TrainingData.h"
 #include "data/state/tutorial/TutorialData.h"
@@ -72,7 +74,11 @@ TEST_F(HeroStatsTest, EveryBonusMultiplies) {
     for (const auto effect : {AllATK, ShortHP, GearATK, StageATK, LongATK, RaidATK, BoosterHP}) {
         Game().CalculateSkinEffectValue(effect, 1);
     }
-    expectRaisedBy(8, 2, "the set effects that apply to a swordsman in the world");
+    expectRaisedBy(4, 2, "the set effects that apply to a swordsman in the world, no gear running");
+    auto& gear = User().gearBoosterDataList.emplace_back(std::make_shared<GearBoosterData>());
+    gear->rate = 2;
+    gear->endTime = UtilTime::Now().AddMinutes(1);
+    expectRaisedBy(2, 1, "the gear set effect, while a gear runs");
     BoosterDataExtensions::AddBooster(Game().GetBoosterData(eBoosterType::Gold), eBoosterType::Gold, kMinute);
     expectRaisedBy(1, 2, "gold booster");
     Game().CurrentGameState = eGameState::Colosseum;

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationTest.h"
 #include "engine/animation/ClipLibrary.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Looks.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -16,6 +17,9 @@ constexpr std::string_view kClips = R"(<Animations><Clips name="card">
     <Key target="Badge" active="0:false .8:true"/>
     <Event time="0.2" name="Cue" value="early"/>
     <Event name="Cue" value="end"/>
+  </Clip>
+  <Clip name="Slide" length="1">
+    <Key target="Face" x="0:100 1:0/Linear"/>
   </Clip>
   <Clip name="Idle" length="0.5" loop="true">
     <Key target="." rotation="0:0 .5:50/Linear"/>
@@ -97,6 +101,19 @@ TEST_F(AnimatorTest, AnEventMayRestartOrDestroyItsAnimator) {
     animator->SetSpeed(100);
     engine.Step(5);
     EXPECT_THAT(log, ElementsAre("early", "end", "early"));
+}
+
+TEST_F(AnimatorTest, APoseWaitsThroughFramesNotDrawnUntilTheLooksAreSettled) {
+    Node* slid = Build(R"(<Animator clips="card" play="Slide"><Node name="Face"/></Animator>)")->Find("Face");
+    Looks::SetDrawn(false);
+    engine.RunFor(0.5f);
+    EXPECT_THAT(slid->AnchoredPosition(), IsNear(100, 0));
+    Looks::Settle();
+    EXPECT_THAT(slid->AnchoredPosition(), IsNear(50, 0));
+    // A clip with events poses at every step, since what they call may read the pose.
+    Looks::SetDrawn(false);
+    engine.RunFor(0.5f);
+    EXPECT_THAT(face->AnchoredPosition(), IsNear(10, 5));
 }
 
 TEST_F(AnimatorTest, MistakesAreNamed) {

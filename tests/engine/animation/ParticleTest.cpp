@@ -42,6 +42,35 @@ TEST_F(ParticleTest, ALoopEmitsAtItsRateUntilStoppedAndHidingClearsIt) {
     EXPECT_EQ(system->ParticleCount(), 0);
 }
 
+TEST_F(ParticleTest, UnseenItKeepsTimeAndDrawingCatchesItsParticlesUp) {
+    constexpr std::string_view kFountain = R"(<ParticleSystem sprites="hat_tall" rate="20" burst="5" life="1 1"
+                                                  fade="0:1 1:0/Linear" loop="true" autoplay="true"/>)";
+    auto* seen = Make(kFountain);
+    auto* unseen = Make(kFountain);
+    unseen->GetNode()->SetDrawn(false);
+    const auto fades = [](ParticleSystem& system) {
+        std::vector<float> alphas;
+        for (const Quad& quad : Drawn(system)) alphas.push_back(std::round(quad.paint.tint.a * 100));
+        std::ranges::sort(alphas);
+        return alphas;
+    };
+    engine.RunFor(0.5f);
+    EXPECT_EQ(unseen->ParticleCount(), 0);
+    unseen->GetNode()->SetDrawn(true);
+    EXPECT_EQ(fades(*unseen), fades(*seen));
+
+    unseen->GetNode()->SetDrawn(false);
+    engine.RunFor(1.5f);
+    seen->Stop();
+    unseen->Stop();
+    for (int frame = 0; seen->IsPlaying(); ++frame) {
+        ASSERT_LT(frame, 100);
+        EXPECT_TRUE(unseen->IsPlaying());
+        engine.Step();
+    }
+    EXPECT_FALSE(unseen->IsPlaying());
+}
+
 TEST_F(ParticleTest, TheGamesRandomNumbersAreLeftAlone) {
     RandomSource untouched = Random::Source();
     Make(R"(<ParticleSystem sprites="hat_tall doll.face" burst="20" speed="1 9" autoplay="true"/>)");

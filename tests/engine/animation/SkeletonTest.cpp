@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationTest.h"
 #include "engine/base/Time.h"
+#include "engine/scene/Looks.h"
 #include "engine/skeleton/SkeletonLibrary.h"
 
 namespace {
@@ -61,6 +62,19 @@ TEST_F(SkeletonTest, BonesFollowTheirParentsAndTheMirror) {
     EXPECT_THAT(Hand(), IsNear(20, 10));
     engine.Step();
     EXPECT_THAT(doll->GetNode()->Child(0)->LocalPosition(), IsNear(20, 10));
+}
+
+TEST_F(SkeletonTest, AFollowerWaitsThroughFramesNotDrawnUntilTheLooksAreSettled) {
+    const Node& follower = *doll->GetNode()->Child(0);
+    doll->SetAnimation("swing", false);
+    engine.Step();
+    const Vec2 before = follower.LocalPosition();
+    Looks::SetDrawn(false);
+    engine.RunFor(0.5f);
+    EXPECT_EQ(follower.LocalPosition(), before);
+    EXPECT_NE(Hand(), before);
+    Looks::Settle();
+    EXPECT_EQ(follower.LocalPosition(), Hand());
 }
 
 TEST_F(SkeletonTest, OneLongStepFiresEveryEventOfEveryLapOnce) {

@@ -1,4 +1,5 @@
 #include "engine/EngineTest.h"
+#include "engine/scene/Looks.h"
 #include "engine/tweens/Tweens.h"
 
 using TweenTest = EngineTest;
@@ -63,4 +64,28 @@ TEST_F(TweenTest, HugeCountsArriveExactly) {
     Tweens::Count(nullptr, 3, UINT64_MAX - 1, 0.2f, [&](std::uint64_t value) { shown = value; });
     engine.RunFor(0.2f);
     EXPECT_EQ(shown, UINT64_MAX - 1);
+}
+
+TEST_F(TweenTest, ALookWaitsThroughFramesNotDrawnButKeepsItsMomentsAndEnds) {
+    Node* pulsing = NewNode();
+    Node* sliding = NewNode();
+    Node* spinning = NewNode();
+    Tweens::Scale(pulsing, 2.0f, 1).SetEase(Ease::Linear).SetLoops(Tween::kForever, LoopType::Yoyo).SetLook();
+    int completions = 0;
+    Tweens::LocalMoveX(sliding, 10, 1).SetEase(Ease::Linear).SetLook().OnComplete([&] { ++completions; });
+    Tweens::Rotate(spinning, 90, 1).SetEase(Ease::Linear).SetLook();
+    Looks::SetDrawn(false);
+    engine.RunFor(0.5f);
+    EXPECT_EQ(pulsing->LocalScale().x, 1);
+    EXPECT_EQ(sliding->LocalPosition().x, 0);
+    // A kill leaves its target where the tween had it by then.
+    Tweens::Kill(spinning);
+    EXPECT_NEAR(spinning->LocalRotation(), 45, 0.5f);
+    Looks::Settle();
+    EXPECT_NEAR(pulsing->LocalScale().x, 1.5f, 0.01f);
+    EXPECT_NEAR(sliding->LocalPosition().x, 5, 0.1f);
+
+    engine.RunFor(0.6f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(sliding->LocalPosition().x, 10);
 }

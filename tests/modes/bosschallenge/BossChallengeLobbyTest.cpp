@@ -169,7 +169,7 @@ TEST_F(BossChallengeLobbyTest, TheCounterCountsDownToTheNextTicketAndShowsItWhen
     const int most = Tickets().GetTicketMax();
     Play("tap ButtonBossChallenge\n wait 1");
     Play("expect-text BossChallengeTicket/TextTicket " + std::to_string(most - 1) + "/" + std::to_string(most));
-    Play("expect-text BossChallengeTicket/TextTicketTimer <size=30>Next ticket in</size>\\n03:59:59");
+    Play("expect-text BossChallengeTicket/TextTicketTimer <size=30>Next ticket in</size>\\n02:59:59");
 
     UtilTime::AddOffset(Tickets().GetTicketChargeTime());
     Play("wait 1");

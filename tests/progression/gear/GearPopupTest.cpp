@@ -48,9 +48,9 @@ TEST_F(GearPopupTest, TheEndlessGearStandsBeforeTheBoostsThatHaveEnded) {
 TEST_F(GearPopupTest, AnOpenPopupLetsTheTokenDropTheRateWhenABoostEnds) {
     RunFor(20, 3);
     Play("tap Token\n wait 0.6\n expect-text currentRateTxt x20");
-    EXPECT_EQ(State().gearRate, 20);
+    EXPECT_EQ(GearBoosterDataExtensions::GetGearRate(User()), 20);
     Play("wait 3");
-    EXPECT_EQ(State().gearRate, 0);
+    EXPECT_EQ(GearBoosterDataExtensions::GetGearRate(User()), 0);
     Play("expect-text currentTimeTxt \"None running\"\n expect-hidden currentRateTxt");
 
     RunFor(20, 60);

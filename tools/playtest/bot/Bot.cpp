@@ -1,6 +1,7 @@
 #include "playtest/bot/Bot.h"
 
 #include "playtest/bot/Ledger.h"
+#include "playtest/bot/Roster.h"
 #include "playtest/bot/Savings.h"
 #include "playtest/bot/Scout.h"
 #include "playtest/bot/World.h"
@@ -26,7 +27,9 @@ void Bot::Play(Session& session, double seconds, Diary& diary, eProfile profile)
     Ledger ledger(player);
     Savings savings;
     Fighting fighting;
-    Building building;
+    Roster roster;
+    player.Keep(roster);
+    Building building(roster);
     Claiming claiming;
     Studying studying(savings);
     Training training(savings);

@@ -85,7 +85,10 @@ void Player::PressBack() {
 
 Lesson::eStep Player::FollowLesson() {
     const Lesson::eStep step = Lesson::Step(session);
-    if (step == Lesson::eStep::Followed) Note("lesson");
+    if (step == Lesson::eStep::Followed) {
+        Note("lesson");
+        for (Lookout* lookout : lookouts) lookout->See(*this, Look());
+    }
     if (step != Lesson::eStep::Waited) {
         lessonProgress = Now();
     } else if (Now() > lessonProgress + kLessonPatience) {

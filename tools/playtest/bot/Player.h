@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "playtest/Lesson.h"
 #include "playtest/bot/Bot.h"
+#include "playtest/bot/Lookout.h"
 #include "playtest/bot/Sight.h"
 
 class Diary;
@@ -21,6 +22,8 @@ public:
     double Now() const;
     void Note(std::string_view event, Figure figure = 0);
     bool WatchesVideos() const { return profile == Bot::eProfile::Videos; }
+    // From now on it also looks out for that whenever a lesson moves on.
+    void Keep(Lookout& lookout) { lookouts.push_back(&lookout); }
 
     // These three do nothing, and say so, when their target is out of reach.
     bool Tap(const Sight& target);
@@ -50,6 +53,7 @@ private:
     double duration;
     // When a tutorial last moved on, or none was on screen.
     double lessonProgress = 0;
+    std::vector<Lookout*> lookouts;
 };
 
 // Something that is done now and then, and for the first time at once.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "TableKeys/Gear.h"
 #include "core/bus/EventManager.h"
 #include "core/time/UtilTime.h"
 #include "data/DataManager.h"
@@ -66,8 +67,12 @@ bool UseGear(GearData& gear, int count) {
 namespace GearBoosterDataExtensions {
 
 Running GetRunning() {
+    return GetRunning(DataManager::UserData());
+}
+
+Running GetRunning(const UserData& user) {
     Running boosts;
-    for (const auto& booster : DataManager::UserData().gearBoosterDataList) {
+    for (const auto& booster : user.gearBoosterDataList) {
         if (!IsBooster(*booster)) continue;
         boosts.totalRate = SaturateAdd(boosts.totalRate, booster->rate);
         boosts.bestRate = std::max(boosts.bestRate, booster->rate);
@@ -75,6 +80,18 @@ Running GetRunning() {
             boosts.firstToEnd = booster;
     }
     return boosts;
+}
+
+int GetGearRate(const UserData& user) {
+    // Asked at every gold gain and every hero's stats: one look at the clock, and none of the countdown's bookkeeping.
+    const DateTime now = UtilTime::Now();
+    int rate = 0;
+    for (const auto& booster : user.gearBoosterDataList) {
+        if (booster->endTime >= now) rate = SaturateAdd(rate, booster->rate);
+    }
+    const TableGearData* endless =
+        user.unlimitGear ? DataManager::GetTableGearData(TableKeys::Gear_403000001) : nullptr;
+    return SaturateAdd(rate, endless ? endless->gearRate : 0);
 }
 
 bool IsBooster(const GearBoosterData& booster) {

@@ -4,6 +4,8 @@
 #include "core/SerializeDateTime.h"
 #include "data/state/IGameData.h"
 
+struct UserData;
+
 struct GearData final : IGameData {
     int rate = 0;
     float duration = 0;  // Seconds.
@@ -49,6 +51,10 @@ struct Running {
 };
 
 Running GetRunning();
+Running GetRunning(const UserData& user);
+// The multiplier that gold and the gear skin bonuses read: the running boosts and, while owned, the endless gear. It is
+// worked out from the records whenever asked, so that a boost stops paying the moment it ends, shown or not.
+int GetGearRate(const UserData& user);
 bool IsBooster(const GearBoosterData& booster);
 float GetBoosterTime(const GearBoosterData& booster);
 void AddBooster(GearBoosterData& booster, float seconds);

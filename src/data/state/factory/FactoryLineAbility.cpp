@@ -13,6 +13,7 @@
 #include "data/state/GameData.h"
 #include "data/state/UserData.h"
 #include "data/state/booster/BoosterData.h"
+#include "data/state/booster/GearData.h"
 #include "data/state/item/ItemData.h"
 #include "data/state/skin/SkinData.h"
 #include "data/state/unit/CharacterData.h"
@@ -42,7 +43,7 @@ StatFactors GetSkinSetFactors(GameData& game, eClassType classType) {
     } else {
         apply(ShortATK, ShortHP);
     }
-    if (game.gearRate > 0) apply(GearATK, GearHP);
+    if (GearBoosterDataExtensions::GetGearRate(game.userData) > 0) apply(GearATK, GearHP);
     if (BoosterDataExtensions::IsBooster(game.GetBoosterData(eBoosterType::Gold))) apply(BoosterATK, BoosterHP);
     if (game.GetCurrentBattleState() == eGameState::World) factors.atk *= game.GetSkinEffectValue(StageATK);
     if (game.GetCurrentBattleState() == eGameState::Raid) factors.atk *= game.GetSkinEffectValue(RaidATK);

@@ -11,6 +11,7 @@
 #include "data/state/Counters.h"
 #include "data/state/DataHooks.h"
 #include "data/state/GameData.h"
+#include "data/state/booster/GearData.h"
 #include "data/state/user/UserExtensions.h"
 #include "data/tables/InfiniteDataManager.h"
 
@@ -51,6 +52,7 @@ void AddGold(UserData& user, const Infinite& gold, eAddGoldType type) {
 
 Infinite GetGoldBonusRate(const UserData& user, eAddGoldType type) {
     GameData& gameData = DataManager::GameData();
+    const int gearRate = GearBoosterDataExtensions::GetGearRate(user);
     Infinite rate = 1;
     if (HasFlag(type, eAddGoldType::Booster)) {
         if (const float boost = gameData.GetBoosterGoldEffectValue(); boost > 0) rate *= boost + 1;
@@ -60,12 +62,12 @@ Infinite GetGoldBonusRate(const UserData& user, eAddGoldType type) {
         rate *= gameData.mergeCollectionBonus;
     if (HasFlag(type, eAddGoldType::SkinSet)) {
         rate *= gameData.GetSkinEffectValue(eSkinSetEffectType::GoldRate);
-        if (gameData.gearRate > 0) rate *= gameData.GetSkinEffectValue(eSkinSetEffectType::GearGold);
+        if (gearRate > 0) rate *= gameData.GetSkinEffectValue(eSkinSetEffectType::GearGold);
         if (BoosterDataExtensions::IsBooster(user.boosterGold)) {
             rate *= gameData.GetSkinEffectValue(eSkinSetEffectType::BoosterGold);
         }
     }
-    if (HasFlag(type, eAddGoldType::Gear) && gameData.gearRate > 0) rate *= gameData.gearRate;
+    if (HasFlag(type, eAddGoldType::Gear) && gearRate > 0) rate *= gearRate;
     return rate;
 }
 

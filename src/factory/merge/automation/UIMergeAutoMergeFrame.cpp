@@ -77,7 +77,10 @@ void UIMergeAutoMergeFrame::OnEnter() {
     }
     for (Node* wheel : {create.wheel, merge.wheel}) {
         TweenObjectPool::Play(wheel, [wheel] {
-            return Tweens::Rotate(wheel, kWheelDegrees, kWheelSeconds).SetEase(Ease::Linear).SetLoops(Tween::kForever);
+            return Tweens::Rotate(wheel, kWheelDegrees, kWheelSeconds)
+                .SetEase(Ease::Linear)
+                .SetLoops(Tween::kForever)
+                .SetLook();
         });
     }
     StartTimers();

@@ -47,12 +47,12 @@ void UIBossChallengeFrame::OnRenewal() {
 
     if (const TableMonsterData* boss = data->TableMonster()) {
         ImageBoss->SetSprite(boss->spriteName);
-        TextBossName->SetText(LocalizeManager::Localize(boss->nameKey));
+        TextBossName->SetLabel(boss->nameKey);
         ImageProperty->SetSprite(ElementalData(boss->elementalKey).GetSprite());
     }
     if (const auto* relic = row ? DataManager::GetTableRelicData(row->relicKey) : nullptr) {
         ImageRelicIcon->SetSprite(relic->IconNameDisable);
-        TextRelicName->SetText(LocalizeManager::Localize(relic->nameKey));
+        TextRelicName->SetLabel(relic->nameKey);
     }
     const bool isFree = BossChallengeExtensions::IsFreeEnter(*data);
     GoFreeButton->SetActive(isFree);

@@ -201,7 +201,7 @@ void UIColosseumPopup::OnRenewal() {
         if (user.pvpTicket <= 0) LogManager::SetEventADImpression(LogData::Create(LogEvent_AD_PvPTicket_Impression));
     } else {
         MatchingBtn->SetInteractable(false);
-        MatchingTxt->SetText(LocalizeManager::Localize(Localize_Colosseum9));
+        MatchingTxt->SetLabel(Localize_Colosseum9);
     }
 
     const bool rewardWaiting = IsPassRewardWaiting(user);

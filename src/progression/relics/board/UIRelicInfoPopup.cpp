@@ -66,7 +66,7 @@ void UIRelicInfoPopup::OnRenewal() {
     const TableRelicData* row = relicData ? relicData->TableData() : nullptr;
     if (!row) return;
 
-    TextName->SetText(LocalizeManager::Localize(row->nameKey));
+    TextName->SetLabel(row->nameKey);
     ImageIcon->SetSprite(row->iconNameEnable);
     const auto star = DataManager::GameData().GetRelicStar();
     const std::string level = Format(LocalizeManager::Localize(Localize_LevelShortDot), relicData->level);

@@ -85,7 +85,7 @@ void UIRelicShopPopup::OnRenewal() {
 
     if (user.relicDailyRefreshCount <= 0) {
         ImageAds->SetSprite(kVideoButton);
-        TextAds->SetText(LocalizeManager::Localize(Localize_ArtifactShop4));
+        TextAds->SetLabel(Localize_ArtifactShop4);
     } else {
         ImageAds->SetSprite(kVideoUsedButton);
     }

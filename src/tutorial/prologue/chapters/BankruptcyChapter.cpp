@@ -4,7 +4,6 @@
 #include "engine/scene/Binder.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
-#include "flow/LocalizeManager.h"
 #include "tutorial/prologue/actors/BasePrologueActor.h"
 
 REGISTER_COMPONENT(BankruptcyChapter);
@@ -29,7 +28,7 @@ void BankruptcyChapter::Bind(Binder& bind) {
 
 void BankruptcyChapter::Init() {
     BaseChapter::Init();
-    signTMP->SetText(LocalizeManager::Localize(TableKeys::Localize_Popup18));
+    signTMP->SetLabel(TableKeys::Localize_Popup18);
     scenes.emplace_back(nullptr, 0, true);
     scenes.emplace_back([this] { SceneSadMan(); }, 2, true);
     scenes.emplace_back([this] { SceneShutter(); }, 2, true);

@@ -32,6 +32,10 @@ void UIItemIconNText::SetText(std::string_view value) {
     Label->SetText(value);
 }
 
+void UIItemIconNText::SetLabel(std::string_view key) {
+    Label->SetLabel(key);
+}
+
 void UIItemIconNText::SetImage(const Sprite* sprite) {
     Icon->SetSprite(sprite);
 }

@@ -28,6 +28,8 @@ private:
 class UIItemIconNText final : public UIRevealLine {
 public:
     void SetText(std::string_view value);
+    // The text of a localisation key, which follows a change of language.
+    void SetLabel(std::string_view key);
     void SetImage(const Sprite* sprite);
 
 private:

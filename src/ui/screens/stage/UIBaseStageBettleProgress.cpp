@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "flow/LocalizeManager.h"
 #include "ui/framework/widgets/UIAbnormalMark.h"
 
 REGISTER_COMPONENT(UIBaseStageBettleProgress);
@@ -19,7 +18,7 @@ REGISTER_COMPONENT(UIBaseStageBettleProgress);
 void UIBaseStageBettleProgress::OnRenewalMonsterInfo() {
     const BaseUnit* monster = UnitManager::Instance()->GetMonster();
     if (!monster) return;
-    if (TextBossName) TextBossName->SetText(LocalizeManager::Localize(monster->NameKey()));
+    if (TextBossName) TextBossName->SetLabel(monster->NameKey());
     const auto* row = monster->UnitData() ? DataManager::GetTableMonsterData(monster->UnitData()->Key) : nullptr;
     const ElementalData element = row ? ElementalData(row->elementalKey) : ElementalData::Normal();
     ImageElementalIcon->SetSprite(element.GetSprite());

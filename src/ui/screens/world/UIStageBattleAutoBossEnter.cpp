@@ -27,7 +27,7 @@ void UIStageBattleAutoBossEnter::OnRenewal() {
     Node* arrow = autoBossEnterArrowImage;
     Tweens::Kill(arrow);
     if (isOn) {
-        Tweens::Rotate(arrow, -360, 1.5f).SetRelative().SetEase(Ease::Linear).SetLoops(Tween::kForever);
+        Tweens::Rotate(arrow, -360, 1.5f).SetRelative().SetEase(Ease::Linear).SetLoops(Tween::kForever).SetLook();
     } else {
         Tweens::Rotate(arrow, -60, 0.5f).SetRelative();
     }

@@ -72,7 +72,10 @@ void UIStageStateWorldBooster::OnRenewal() {
     NoticeIcon->SetActive(Disable->ActiveInHierarchy() && !DataManager::UserData().isShowBooster);
     if (NoticeIcon->ActiveSelf()) {
         const auto bounce = [this] {
-            return Tweens::LocalMoveY(NoticeIcon, 10, 0.3f).SetRelative().SetLoops(Tween::kForever, LoopType::Yoyo);
+            return Tweens::LocalMoveY(NoticeIcon, 10, 0.3f)
+                .SetRelative()
+                .SetLoops(Tween::kForever, LoopType::Yoyo)
+                .SetLook();
         };
         TweenObjectPool::Play(NoticeIcon, bounce, false);
     }

@@ -3,19 +3,18 @@
 #include "TableKeys/Gear.h"
 #include "TableKeys/Localize.h"
 #include "core/RoutineUtil.h"
-#include "core/UtilText.h"
 #include "core/time/TimerManager.h"
 #include "core/time/UtilTime.h"
 #include "data/DataManager.h"
-#include "data/state/GameData.h"
+#include "data/state/UserData.h"
 #include "data/state/booster/GearData.h"
 #include "data/state/tutorial/TutorialData.h"
 #include "engine/scene/Binder.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "flow/LocalizeManager.h"
 #include "flow/unlock/ContentUnlockManager.h"
+#include "progression/gear/GearLooks.h"
 #include "progression/gear/UIGearPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
@@ -26,8 +25,6 @@ namespace {
 constexpr std::string_view kTimerGearKey = "GearBooster";
 constexpr std::string_view kTagGear = "Gear";
 constexpr int kFramesUntilOver = 2;
-// Of the gears of one rate, the one whose icon stands for it.
-constexpr int kIconGearIndex = 1;
 
 }  // namespace
 
@@ -47,8 +44,6 @@ void UIStageStateWorldToken::OnRenewal() {
     const GearBoosterDataExtensions::Running boosts = GearBoosterDataExtensions::GetRunning();
     const TableGearData* unlimited =
         DataManager::UserData().unlimitGear ? DataManager::GetTableGearData(TableKeys::Gear_403000001) : nullptr;
-    const int rate = SaturateAdd(boosts.totalRate, unlimited ? unlimited->gearRate : 0);
-    DataManager::GameData().gearRate = rate;
 
     const bool isBooster = boosts.bestRate > 0;
     isTurning = isBooster || unlimited;
@@ -57,15 +52,14 @@ void UIStageStateWorldToken::OnRenewal() {
 
     gearIcon->StopGleam();
     gearIcon->SetGleamPosition(0);
-    gearTxt->SetText(Format(LocalizeManager::Localize(TableKeys::Localize_Gear18), rate));
+    gearTxt->SetText(GearLooks::RateText(GearBoosterDataExtensions::GetGearRate(DataManager::UserData())));
     if (isBooster) {
         CountDown(boosts.firstToEnd);
     } else {
-        timeTxt->SetText(LocalizeManager::Localize(TableKeys::Localize_Gear24));
+        timeTxt->SetLabel(TableKeys::Localize_Gear24);
     }
     Rerun(TurnIcon(), kTagGear);
-    const TableGearData* look = isBooster ? DataManager::GetTableGearData(boosts.bestRate, kIconGearIndex) : unlimited;
-    if (look) gearIcon->SetSprite(look->IconName);
+    gearIcon->SetSprite(isBooster ? GearLooks::RateIcon(boosts.bestRate) : std::string_view(unlimited->IconName));
 }
 
 void UIStageStateWorldToken::ShowIdle() {
@@ -81,7 +75,7 @@ void UIStageStateWorldToken::CountDown(std::shared_ptr<const GearBoosterData> bo
     TimerManager::Instance()
         ->SetTimerRealtime(kTimerGearKey, UtilTime::Now(), GearBoosterDataExtensions::GetBoosterTime(*booster))
         ->AddEvent([self, booster](double) {
-            if (self) self->timeTxt->SetText(Util::GetTimeText(GearBoosterDataExtensions::GetBoosterTime(*booster)));
+            if (self) self->timeTxt->SetText(GearLooks::TimeLeftText(*booster));
         })
         ->AddComplete([renew] { RoutineUtil::WaitFrame(renew, kFramesUntilOver); })
         ->OnBuild();

@@ -1,4 +1,5 @@
-// The gold-gear token. It sums the running boosts into the rate that gold income uses, so it works while hidden too.
+// The gold-gear token: the rate that the running boosts give gold income, the time of the one that ends first, and the
+// way into the gear popup. The rate itself is the records', not the token's (GearBoosterDataExtensions::GetGearRate).
 #pragma once
 
 #include <memory>

@@ -106,7 +106,7 @@ void UIStageWorldBattleProgress::OnRenewalWave() {
     ImageBossIcon->SetSprite(gameData.IsWorldBossStage() ? "ui_277" : "ui_90");
     icon->SetLocalScale(gameData.IsWorldBossStage() ? kWorldBossIconScale : 1);
     Tweens::PunchScale(icon, Vec2(0.5f), 1, 5, 0.2f).SetLoops(2).OnComplete([icon] {
-        Tweens::PunchScale(icon, Vec2(0.1f), 2, 3, 0).SetLoops(Tween::kForever);
+        Tweens::PunchScale(icon, Vec2(0.1f), 2, 3, 0).SetLoops(Tween::kForever).SetLook();
     });
 }
 

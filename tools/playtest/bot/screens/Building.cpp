@@ -1,5 +1,6 @@
 #include "playtest/bot/screens/Building.h"
 
+#include "playtest/bot/Roster.h"
 #include "playtest/bot/World.h"
 
 namespace {
@@ -7,8 +8,9 @@ namespace {
 constexpr int kMostSwipes = 6;
 constexpr int kMostTurboTaps = 10;
 constexpr int kMostPurchases = 12;
-// With this share of a new line's price in hand, no more goes on levels.
-constexpr Figure kSavingShare = 0.3L;
+// No more goes on levels while the gold coming in would pay the rest of the next line's price within this long. Further
+// off, as after a vacation that leaves most of a line's price at a first stage that pays next to nothing, it does.
+constexpr double kSavingSeconds = 60;
 // A button is held, not tapped, while the budget covers this many times its price.
 constexpr Figure kPlenty = 25;
 constexpr double kHoldSeconds = 1.2;
@@ -66,9 +68,17 @@ bool Building::IsDue(const Player& player, const Sight& screen) const {
 }
 
 void Building::Follow(Player& player) {
+    const Figure income = Income(player, Gold(player.Look()));
     Lines lines = WalkDown(player);
-    if (!offer || Gold(player.Look()) < kSavingShare * *offer) WalkUp(player, std::move(lines));
+    if (!offer || *offer - Gold(player.Look()) > income * kSavingSeconds) WalkUp(player, std::move(lines));
     round.Reset(player);
+    lastRound = {player.Now(), Gold(player.Look())};
+}
+
+Figure Building::Income(const Player& player, Figure gold) const {
+    const double seconds = player.Now() - lastRound.first;
+    if (seconds <= 0 || gold <= lastRound.second) return 0;
+    return (gold - lastRound.second) / static_cast<Figure>(seconds);
 }
 
 Building::Lines Building::WalkDown(Player& player) {
@@ -76,38 +86,33 @@ Building::Lines Building::WalkDown(Player& player) {
     offer.reset();
     for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
         const std::size_t known = lines.size();
-        for (const std::string& name : LinesInReach(World::Attend(player))) {
+        const Sight view = World::Attend(player);
+        roster.See(player, view);
+        for (const std::string& name : LinesInReach(view)) {
             lines.insert(name);
             SetOffTurbo(player, name);
         }
         const Sight screen = World::Attend(player);
         if (screen["GoHidePanel"]["ButtonBuy"].IsInReach()) {
-            ConsiderNewLine(player, screen, static_cast<int>(lines.size()));
+            ConsiderNewLine(player, screen);
             break;
         }
         if (screen["GoHidePanel"]["GoLock"].IsInReach() || (swipe > 0 && lines.size() == known)) break;
         World::ScrollDown(player);
     }
-    NoteLines(player, static_cast<int>(lines.size()));
     return lines;
 }
 
-void Building::ConsiderNewLine(Player& player, const Sight& screen, int owned) {
+void Building::ConsiderNewLine(Player& player, const Sight& screen) {
     const Sight button = screen["GoHidePanel"]["ButtonBuy"];
     const Figure price = button["TextAddPrice"].Amount();
     if (Gold(screen) < price) {
         offer = price;
     } else if (player.Tap(button)) {
-        NoteLines(player, owned + 1);
         player.Note("line-price", price);
         player.LetSettle();
+        roster.See(player, player.Look());
     }
-}
-
-// A line may also come from a lesson, or back after a vacation: the diary gets each count of lines once a run.
-void Building::NoteLines(Player& player, int owned) {
-    if (owned == 0) noted = 0;
-    for (; noted < owned; ++noted) player.Note("line", noted + 1);
 }
 
 // Each line gets an even share of what is left, the newest first.

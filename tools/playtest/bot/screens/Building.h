@@ -2,11 +2,16 @@
 #pragma once
 
 #include <set>
+#include <string>
+#include <utility>
 
 #include "playtest/bot/Habit.h"
 
+class Roster;
+
 class Building final : public Habit {
 public:
+    explicit Building(Roster& roster) : roster(roster) {}
     std::string_view Name() const override { return "factory"; }
     bool IsDue(const Player& player, const Sight& screen) const override;
     void Follow(Player& player) override;
@@ -17,12 +22,14 @@ private:
 
     Lines WalkDown(Player& player);
     void WalkUp(Player& player, Lines waiting);
-    void ConsiderNewLine(Player& player, const Sight& screen, int owned);
-    void NoteLines(Player& player, int owned);
+    void ConsiderNewLine(Player& player, const Sight& screen);
+    // Gold a second since the last round ended, none when it has not grown.
+    Figure Income(const Player& player, Figure gold) const;
 
+    Roster& roster;
     Reminder round{15};
     // What the next line costs, once the player's level allows it.
     std::optional<Figure> offer;
-    // The lines that the diary has been told of in this run.
-    int noted = 0;
+    // When the last round ended, and the gold then.
+    std::pair<double, Figure> lastRound{0, 0};
 };

@@ -12,6 +12,10 @@ namespace {
 
 constexpr double kWallSeconds = 20 * 60;
 constexpr Figure kWallStages = 5;
+// A run also stands at its wall when twenty minutes bring less than this share of what it has gained past the last
+// vacation's stage: a player who keeps a booster running never quite stalls, but crawls on at a stage every two
+// minutes or so, where a vacation would take the next run further.
+constexpr Figure kCrawlShare = 0.2L;
 constexpr int kMostPurchases = 60;
 constexpr Figure kNone = std::numeric_limits<Figure>::max();
 constexpr double kLongestCutScene = 30;
@@ -101,7 +105,8 @@ void Training::Watch(const Player& player, Figure stage) {
 
 bool Training::IsAtTheWall(const Player& player, Figure stage) const {
     const auto& [since, then] = stages.front();
-    return since <= player.Now() - kWallSeconds && stage - then < kWallStages;
+    const Figure gained = stage - (lastVacation > 0 ? lastVacation : required);
+    return since <= player.Now() - kWallSeconds && stage - then < std::max(kWallStages, kCrawlShare * gained);
 }
 
 void Training::Spend(Player& player) {

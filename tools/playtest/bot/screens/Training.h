@@ -1,7 +1,8 @@
 // A visit to the training tab: the medals go on the cheapest level to be had, and at the wall the bot travels in time
 // while the jewels allow and then takes the vacation, with its video for a player who watches them. It watches the
-// stage on its way in, since the wall is where twenty minutes bring fewer than five stages. Once a travel is on offer
-// it looks up its price, which the savings then keep back from the other spending.
+// stage on its way in, since the wall is where twenty minutes bring fewer than five stages, or less than a fifth of
+// what the run has gained past the last vacation's stage. Once a travel is on offer it looks up its price, which the
+// savings then keep back from the other spending.
 #pragma once
 
 #include <deque>

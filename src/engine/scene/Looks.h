@@ -1,0 +1,22 @@
+// Whether the frames are drawn, and what only shows owes while they are not. A run that steps the game without
+// drawing it (the bots, the ordeal, most play scripts) lets poses and particles wait, since nobody sees them; whoever
+// then draws the screen or reads it as a player would (a hit test, a look for what is on screen) settles them first.
+#pragma once
+
+#include <functional>
+
+class Node;
+
+namespace Looks {
+// On unless a run steps the game without drawing it.
+bool AreDrawn();
+// Turning drawing on settles what was owed.
+void SetDrawn(bool drawn);
+// Whether a node shows: the frames are drawn, and neither it nor a node above it is left undrawn.
+bool AreSeen(const Node& node);
+
+// Has `settle` run at the next Settle; it finds out itself whether what owes is still there.
+void Owe(std::function<void()> settle);
+// Takes every look owed since the last time.
+void Settle();
+}  // namespace Looks
