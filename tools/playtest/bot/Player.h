@@ -1,6 +1,8 @@
 // The bot's eyes, finger and watch: all that its habits may know of the game or do to it, at a human rate.
 #pragma once
 
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "playtest/Lesson.h"
 #include "playtest/bot/Bot.h"
