@@ -238,13 +238,14 @@ private:
     // must be gathered anew.
     bool isDrawingChanged = true;
     bool isBranchDrawingChanged = true;
+    // Where FrameDrawList last put this branch's entries, from where its parent's begin, and how many there were.
+    // Beside the flags, so that a walk which passes over a hidden or unchanged child reads a single line of it.
+    int gatheredBegin = 0;
+    int gatheredCount = kNotGathered;
     float alpha = 1;
     std::optional<int> sortingOrder;
     Graphic* graphic = nullptr;
     std::vector<std::unique_ptr<Node>> children;
-    // Where FrameDrawList last put this branch's entries, from where its parent's begin, and how many there were.
-    int gatheredBegin = 0;
-    int gatheredCount = kNotGathered;
 
     Node* parent = nullptr;
     mutable Affine toWorld;

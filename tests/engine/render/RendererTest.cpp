@@ -136,6 +136,23 @@ TEST_F(RendererTest, AFrameShowsEveryChangeThatTheOneBeforeDidNotHave) {
     }
 }
 
+TEST_F(RendererTest, RepeatedGraphicsStayRightWhileTheirKeptVerticesAreWrittenAfresh) {
+    // More vertices than are let lie forgotten among the kept ones: changing them all at once has the store written
+    // afresh, while the blue one goes on being repeated.
+    constexpr int kChanging = 1500;
+    std::string xml = "<Node><Image x='200' width='100' height='100' color='#0000ff'/>";
+    for (int i = 0; i < kChanging; ++i) xml += "<Image x='-200' width='100' height='100' color='#ff0000'/>";
+    Node* node = Show(xml + "</Node>");
+    for (const int color : {kRed, kWhite, kWhite, kRed, kRed, kWhite}) {
+        for (int i = 1; i <= kChanging; ++i) node->Child(i)->GetComponent<Image>()->SetColor(Color::Hex(color));
+        for (const std::string_view frame : {"the first frame", "the frame after"}) {
+            Draw();
+            EXPECT_THAT(At(-200, 0), IsColor(color)) << frame << " of #" << fmt::format("{:06x}", color);
+            EXPECT_THAT(At(200, 0), IsColor(kBlue)) << frame << " of #" << fmt::format("{:06x}", color);
+        }
+    }
+}
+
 TEST_F(RendererTest, MasksTextAndAddedLightShareOneDrawCall) {
     Show(R"(<Node>
         <Node y="600" width="100" height="100" clip="true"><Image width="400" height="400" rotation="30"/></Node>
