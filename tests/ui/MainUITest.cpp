@@ -2,7 +2,9 @@
 #include "core/bus/EventManager.h"
 #include "data/state/ability/AbilityData.h"
 #include "data/state/ability/ElementalData.h"
+#include "engine/scene/Looks.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "flow/states/GameStateManager.h"
 #include "flow/unlock/ContentUnlockManager.h"
 #include "ui/screens/main/UIState.h"
@@ -96,6 +98,36 @@ TEST_F(MainUITest, DamageNumbersObeyTheOptionAndReturnToTheirPool) {
     EXPECT_EQ(SpawnManager::UIPool()->SpawnedCount(), before + 2);
     Play("wait 0.5\n expect-text OffsetExpTextEffect/UITextLabel +EXP 120\n wait 1.1");
     EXPECT_EQ(SpawnManager::UIPool()->SpawnedCount(), before);
+}
+
+// Where the numbers showing stand is worked out from their own times while their rise and fade wait undrawn: a crowd
+// still spreads over the area, and the oldest of it make way.
+TEST_F(MainUITest, ACrowdOfDamageNumbersSpreadsAndTheOldestMakeWay) {
+    constexpr int kHits = 14;
+    for (int i = 0; i < kHits; ++i)
+        Display().OnMonsterDamageTextEffect(Infinite(123), ElementalData::Normal().Key, false);
+    Play("wait 0.3");
+    Looks::Settle();
+    std::vector<const Text*> clear;
+    int gone = 0;
+    const Node* numbers = At("OffsetDamageTextEffect");
+    for (int i = 0; i < numbers->ChildCount(); ++i) {
+        const Node* number = numbers->Child(i);
+        if (!number->ActiveSelf()) continue;
+        const auto* label = number->GetComponent<Text>();
+        if (label->GetColor().a == 0) ++gone;
+        if (label->GetColor().a > 0.9f) clear.push_back(label);
+    }
+    EXPECT_GE(gone, kHits - 10);
+    EXPECT_GE(clear.size(), 3u);
+    const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); };
+    for (std::size_t i = 0; i < clear.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            const Rect a = clear[i]->WorldBounds();
+            const Rect b = clear[j]->WorldBounds();
+            EXPECT_LT(area(a.Intersection(b)), 0.5f * std::min(area(a), area(b)));
+        }
+    }
 }
 
 TEST_F(MainUITest, AbnormalStatesOfOneTypeShareAMark) {

@@ -104,8 +104,9 @@ void ParticleSystem::Animate() {
     } else {
         unseenSeconds += step;
         // What was emitted longer ago than the longest life is spent by now.
-        while (!unseenEmissions.empty() && unseenSeconds - unseenEmissions.front().at >= LongestLife()) {
+        while (!unseenEmissions.empty() && unseenSeconds - oldestUnseenAt >= LongestLife()) {
             unseenEmissions.pop_front();
+            if (!unseenEmissions.empty()) oldestUnseenAt = unseenEmissions.front().at;
         }
     }
 
@@ -117,6 +118,7 @@ void ParticleSystem::Animate() {
         if (isSeen) {
             Emit(count);
         } else {
+            if (unseenEmissions.empty()) oldestUnseenAt = unseenSeconds;
             unseenEmissions.push_back({unseenSeconds, count});
         }
     };

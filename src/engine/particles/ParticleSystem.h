@@ -68,16 +68,29 @@ private:
     void CatchUp();
     float LongestLife() const { return std::max(life.x, life.y); }
 
-    std::vector<const Sprite*> sprites;
-    std::vector<Color> colors;
+    // What every step reads, seen or not, comes first, to share a cache line.
+    bool isEmitting = false;
+    bool hasBurst = false;
+    bool loops = false;
     int burst = 0;
     float rate = 0;
-    float delay = 0;
     float duration = 0;
-    bool loops = false;
-    bool playsOnEnable = false;
+    float time = 0;
+    float owed = 0;
+    // Until the last particle emitted would have died at the longest life.
+    float lastingSeconds = 0;
+    // How long it has been unseen, and what it emitted in the last longest life of that, oldest first.
+    float unseenSeconds = 0;
+    // When the oldest of those was emitted, kept here so that a step need not reach into the list's memory.
+    float oldestUnseenAt = 0;
     // Each of these is a range, from x to y.
     Vec2 life{0.6f};
+    std::deque<UnseenEmission> unseenEmissions;
+
+    std::vector<const Sprite*> sprites;
+    std::vector<Color> colors;
+    float delay = 0;
+    bool playsOnEnable = false;
     Vec2 speed{0};
     Vec2 angle{0, 360};
     Vec2 size{40};
@@ -97,13 +110,4 @@ private:
     std::vector<Lifetime> lifetimes;
     // Its own, so that the particles of one system never change those of another, drawn or not.
     RandomSource random;
-    // Until the last particle emitted would have died at the longest life.
-    float lastingSeconds = 0;
-    // How long it has been unseen, and what it emitted in the last longest life of that, oldest first.
-    float unseenSeconds = 0;
-    std::deque<UnseenEmission> unseenEmissions;
-    float time = 0;
-    float owed = 0;
-    bool isEmitting = false;
-    bool hasBurst = false;
 };

@@ -44,7 +44,7 @@ void DamageTextLayout::Place(Text& label, const Node& area, float rise) {
     float bestCover = std::numeric_limits<float>::max();
     for (int i = 0; i < kCandidates && bestCover > 0; ++i) {
         const Vec2 centre(places.Range(centres.min.x, centres.max.x), places.Range(centres.min.y, centres.max.y));
-        const float cover = Cover(Rect::Around(centre, bounds.Size()));
+        const float cover = Cover(Rect::Around(centre, bounds.Size()), bestCover);
         if (cover < bestCover) {
             bestCover = cover;
             best = centre;
@@ -82,9 +82,13 @@ float DamageTextLayout::Shown::AlphaAt(double now) const {
     return alphaAtMakingWay * (1 - Evaluate(kMakeWayEase, share));
 }
 
-float DamageTextLayout::Cover(const Rect& rect) const {
+float DamageTextLayout::Cover(const Rect& rect, float enough) const {
     float cover = 0;
-    for (const auto& [bounds, alpha] : covering) cover += Area(rect.Intersection(bounds)) * alpha;
+    for (const auto& [bounds, alpha] : covering) {
+        cover += Area(rect.Intersection(bounds)) * alpha;
+        // The sum only grows: past the best place's, this one has lost.
+        if (cover >= enough) break;
+    }
     return cover;
 }
 

@@ -40,8 +40,9 @@ private:
         float AlphaAt(double now) const;
     };
 
-    // How much of `rect` the numbers showing hide, each counted by how clearly it shows: of those in `covering`.
-    float Cover(const Rect& rect) const;
+    // How much of `rect` the numbers showing hide, each counted by how clearly it shows: of those in `covering`. The
+    // count stops once it reaches `enough`.
+    float Cover(const Rect& rect, float enough) const;
     void Forget(const Node& reused);
 
     std::vector<Shown> shown;
