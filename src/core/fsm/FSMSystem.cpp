@@ -19,13 +19,18 @@ bool FSMSystem::AddFSMState(StateID id, FSMFunction function) {
 
 void FSMSystem::RemoveFSMState(StateID id) {
     if (id == StateID()) return;
-    std::erase_if(states, [id](const auto& state) { return state->id == id; });
+    std::erase_if(states, [id](const auto& state) {
+        if (state->id != id) return false;
+        state->isRegistered = false;
+        return true;
+    });
     std::erase(ids, id);
     std::erase(queue, id);
 }
 
 void FSMSystem::ClearFSMState() {
     ++changes;
+    for (const auto& state : states) state->isRegistered = false;
     states.clear();
     ids.clear();
     current.reset();
@@ -93,10 +98,6 @@ void FSMSystem::Update() {
     if (current && current->delayDuration > 0 && !IsEnterPending()) Enter();
     if (!current || IsEnterPending()) return;
     if (const auto state = current; state->function.update) state->function.update();
-}
-
-bool FSMSystem::IsEnterPending() const {
-    return current && current->delayDuration > 0 && !Util::IsPassTime(current->delayEnterTime, current->delayDuration);
 }
 
 FSMState* FSMSystem::Switch(StateID id, float delay) {

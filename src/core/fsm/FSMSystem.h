@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Util.h"
 #include "core/fsm/FSMState.h"
 
 class FSMSystem final {
@@ -47,8 +48,15 @@ public:
     StateID PrevStateID() const { return prevStateID; }
     StateID CurrentStateID() const { return currentStateID; }
     FSMState* CurrentState() const { return current.get(); }
+    /// The current state while the machine holds it: what FindFSMState(CurrentStateID()) finds, without the search.
+    const FSMState* CurrentRegisteredState() const {
+        return current && current->isRegistered ? current.get() : nullptr;
+    }
     /// Whether the current state still waits for its delay to pass.
-    bool IsEnterPending() const;
+    bool IsEnterPending() const {
+        return current && current->delayDuration > 0 &&
+               !Util::IsPassTime(current->delayEnterTime, current->delayDuration);
+    }
 
 private:
     std::shared_ptr<FSMState> Share(StateID id) const;
