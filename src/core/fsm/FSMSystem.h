@@ -64,6 +64,9 @@ private:
     void Leave();
     void Enter();
     void RunEnterCallbacks();
+    // Lets go of a state. The one whose update is running stays until that update returns, since any callback may
+    // rebuild the machine that runs it; the update itself takes no share, which would cost two atomic counts a frame.
+    void Drop(std::shared_ptr<FSMState> state);
 
     AIController& owner;
     // Shared, so that a state outlives a callback of its own that clears the machine.
@@ -72,6 +75,8 @@ private:
     std::vector<StateID> ids;
     std::shared_ptr<FSMState> current;
     std::vector<StateID> queue;
+    const FSMState* updating = nullptr;
+    std::shared_ptr<FSMState> keptWhileUpdating;
     StateID prevStateID;
     StateID currentStateID;
     /// Counts changes of state, by which a change sees that one of its callbacks has overtaken it.
