@@ -42,9 +42,10 @@ void StandOnBelt(UnitCharacter& hero) {
     hero.SetIdleAnimation(true);
 }
 
-void Scroll(Image& belt, float pixels) {
-    const float tiles = belt.TileOffset().x - pixels / belt.GetSprite()->size.x;
-    belt.SetTileOffset({Repeat(tiles, 1), 0});
+void Scroll(Image& belt, float pixels, int times) {
+    float tiles = belt.TileOffset().x;
+    for (int i = 0; i < times; ++i) tiles = Repeat(tiles - pixels / belt.GetSprite()->size.x, 1);
+    belt.SetTileOffset({tiles, 0});
 }
 
 }  // namespace
@@ -153,7 +154,7 @@ void FactoryLine::OnMoveEnter() {
 }
 
 void FactoryLine::OnMoveUpdate() {
-    TurnBelts();
+    belts.Step(GetLifeline(), Time::DeltaTime() / productSecond);
     if (IsEnterZoneComplete() || Util::IsPassTime(GetCurrentStateEnterTime(), kRidePatience * productSecond)) {
         SetState(FactoryLineStateID::Idle);
     }
@@ -228,13 +229,14 @@ void FactoryLine::CarryToZone(UnitCharacter& hero, BaseFactoryLineZone& zone) co
     hero.SetState(UnitStateID::Move, delay)->OnComplete([&zone](AIController&) { zone.IsEnter = true; });
 }
 
-void FactoryLine::TurnBelts() const {
-    const float share = Time::DeltaTime() / productSecond;
+void FactoryLine::TurnBelts(float share, int turns) const {
     const float spacing = (ZoneList[1]->Offset->Position().x - ZoneList[0]->Offset->Position().x) * kPixelsPerUnit;
-    Scroll(*SpriteRendererBeltTop, spacing * share);
-    Scroll(*SpriteRendererBeltBottom, -spacing * share);
+    Scroll(*SpriteRendererBeltTop, spacing * share, turns);
+    Scroll(*SpriteRendererBeltBottom, -spacing * share, turns);
     for (Node* gear : TransformGear) {
-        gear->SetLocalRotation(Repeat(gear->LocalRotation() + kGearDegreesPerRide * share, 360));
+        float degrees = gear->LocalRotation();
+        for (int i = 0; i < turns; ++i) degrees = Repeat(degrees + kGearDegreesPerRide * share, 360);
+        gear->SetLocalRotation(degrees);
     }
 }
 
