@@ -1,7 +1,6 @@
 // A look that moves by a step every frame: a belt that scrolls, a gear that turns, the stripes of a turbo. While the
 // frames are drawn each step is made as it comes. While they are not, nobody sees it, so the steps are only counted,
-// and are made when the looks are next settled, one by one with the same arithmetic, so that the picture comes out
-// the same as if they had been made in their frames.
+// and are made together when the looks are next settled (before anything draws or reads the screen).
 #pragma once
 
 #include <functional>
@@ -10,7 +9,7 @@
 
 class OwedSteps final {
 public:
-    // Makes `count` steps of `size`, one after another.
+    // Makes `count` steps of `size`, in one go or one after another.
     using Make = std::function<void(float size, int count)>;
 
     explicit OwedSteps(Make make) : make(std::move(make)) {}

@@ -42,10 +42,9 @@ void StandOnBelt(UnitCharacter& hero) {
     hero.SetIdleAnimation(true);
 }
 
-void Scroll(Image& belt, float pixels, int times) {
-    float tiles = belt.TileOffset().x;
-    for (int i = 0; i < times; ++i) tiles = Repeat(tiles - pixels / belt.GetSprite()->size.x, 1);
-    belt.SetTileOffset({tiles, 0});
+void Scroll(Image& belt, float pixels) {
+    const float tiles = belt.TileOffset().x - pixels / belt.GetSprite()->size.x;
+    belt.SetTileOffset({Repeat(tiles, 1), 0});
 }
 
 }  // namespace
@@ -230,13 +229,14 @@ void FactoryLine::CarryToZone(UnitCharacter& hero, BaseFactoryLineZone& zone) co
 }
 
 void FactoryLine::TurnBelts(float share, int turns) const {
+    // Turns that waited are made in one: the belts and gears may then stand apart from where turning in every frame
+    // would have left them, by rounding. One turn a frame is the same as ever.
+    const float rides = share * static_cast<float>(turns);
     const float spacing = (ZoneList[1]->Offset->Position().x - ZoneList[0]->Offset->Position().x) * kPixelsPerUnit;
-    Scroll(*SpriteRendererBeltTop, spacing * share, turns);
-    Scroll(*SpriteRendererBeltBottom, -spacing * share, turns);
+    Scroll(*SpriteRendererBeltTop, spacing * rides);
+    Scroll(*SpriteRendererBeltBottom, -spacing * rides);
     for (Node* gear : TransformGear) {
-        float degrees = gear->LocalRotation();
-        for (int i = 0; i < turns; ++i) degrees = Repeat(degrees + kGearDegreesPerRide * share, 360);
-        gear->SetLocalRotation(degrees);
+        gear->SetLocalRotation(Repeat(gear->LocalRotation() + kGearDegreesPerRide * rides, 360));
     }
 }
 
