@@ -48,7 +48,7 @@ public:
     StateID PrevStateID() const { return prevStateID; }
     StateID CurrentStateID() const { return currentStateID; }
     FSMState* CurrentState() const { return current.get(); }
-    /// The current state while the machine holds it: what FindFSMState(CurrentStateID()) finds, without the search.
+    /// The current state, or null once the machine has dropped it; asked every frame, so it takes no search.
     const FSMState* CurrentRegisteredState() const {
         return current && current->isRegistered ? current.get() : nullptr;
     }
