@@ -31,11 +31,16 @@ void AnimationTrack::Begin(std::shared_ptr<TrackEntry> entry) {
 
 void AnimationTrack::Advance(float seconds) {
     if (!current) return;
-    const std::shared_ptr<TrackEntry> entry = current;
     fade.weight = std::max(0.0f, fade.weight - seconds / kBlendSeconds);
-    entry->age += seconds * entry->timeScale;
-    entry->playhead.Advance(seconds * entry->timeScale);
+    current->age += seconds * current->timeScale;
+    current->playhead.Advance(seconds * current->timeScale);
+    // Most frames pass nothing: no listener is called, so the entry needs no holding.
+    if (!current->playhead.HasDue()) {
+        if (IsNextDue(*current)) BeginNext();
+        return;
+    }
 
+    const std::shared_ptr<TrackEntry> entry = current;
     while (entry == current) {
         if (const ClipEvent* event = entry->playhead.TakeEvent()) {
             entry->Event(*event);
@@ -44,13 +49,19 @@ void AnimationTrack::Advance(float seconds) {
             entry->Complete();
             if (entry == current && !queue.empty() && queue.front()->delay <= 0) break;
         } else {
-            const bool isNextDue = !queue.empty() && (queue.front()->delay > 0 ? entry->age >= queue.front()->delay
-                                                                               : entry->playhead.IsFinished());
-            if (isNextDue) break;
+            if (IsNextDue(*entry)) break;
             return;
         }
     }
-    if (entry != current) return;
+    if (entry == current) BeginNext();
+}
+
+bool AnimationTrack::IsNextDue(const TrackEntry& entry) const {
+    if (queue.empty()) return false;
+    return queue.front()->delay > 0 ? entry.age >= queue.front()->delay : entry.playhead.IsFinished();
+}
+
+void AnimationTrack::BeginNext() {
     Begin(std::move(queue.front()));
     queue.erase(queue.begin());
 }

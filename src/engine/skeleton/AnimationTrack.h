@@ -21,18 +21,20 @@ public:
     float TimeScale() const { return timeScale; }
     void SetTimeScale(float scale) { timeScale = scale; }
 
-    Signal<const ClipEvent&> Event;
-    // At the end of every lap.
-    Signal<> Complete;
-
 private:
     friend class AnimationTrack;
 
+    // What every frame reads comes first, to share a cache line.
     Playhead playhead;
     float delay;
     float age = 0;
     float timeScale = 1;
     bool isComplete = false;
+
+public:
+    Signal<const ClipEvent&> Event;
+    // At the end of every lap.
+    Signal<> Complete;
 };
 
 class AnimationTrack final {
@@ -55,6 +57,8 @@ public:
 
 private:
     void Begin(std::shared_ptr<TrackEntry> entry);
+    bool IsNextDue(const TrackEntry& entry) const;
+    void BeginNext();
 
     // Shared, so that an entry outlives a listener of its own that replaces it.
     std::shared_ptr<TrackEntry> current;
