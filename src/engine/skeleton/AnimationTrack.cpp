@@ -6,18 +6,22 @@ constexpr float kBlendSeconds = 0.08f;
 
 TrackEntry* AnimationTrack::Set(const Clip& clip, bool loop) {
     queue.clear();
+    QueueChanged();
     Begin(std::make_shared<TrackEntry>(clip, loop, 0));
     return Current();
 }
 
 TrackEntry* AnimationTrack::Add(const Clip& clip, bool loop, float delay) {
     if (!current) return Set(clip, loop);
-    return queue.emplace_back(std::make_shared<TrackEntry>(clip, loop, delay)).get();
+    TrackEntry* entry = queue.emplace_back(std::make_shared<TrackEntry>(clip, loop, delay)).get();
+    QueueChanged();
+    return entry;
 }
 
 void AnimationTrack::Clear() {
     current.reset();
     queue.clear();
+    QueueChanged();
     fade = {};
 }
 
@@ -47,7 +51,7 @@ void AnimationTrack::Advance(float seconds) {
         } else if (entry->playhead.TakeEnd()) {
             entry->isComplete = true;
             entry->Complete();
-            if (entry == current && !queue.empty() && queue.front()->delay <= 0) break;
+            if (entry == current && !queue.empty() && queuedDelay <= 0) break;
         } else {
             if (IsNextDue(*entry)) break;
             return;
@@ -58,10 +62,12 @@ void AnimationTrack::Advance(float seconds) {
 
 bool AnimationTrack::IsNextDue(const TrackEntry& entry) const {
     if (queue.empty()) return false;
-    return queue.front()->delay > 0 ? entry.age >= queue.front()->delay : entry.playhead.IsFinished();
+    return queuedDelay > 0 ? entry.age >= queuedDelay : entry.playhead.IsFinished();
 }
 
 void AnimationTrack::BeginNext() {
-    Begin(std::move(queue.front()));
+    std::shared_ptr<TrackEntry> next = std::move(queue.front());
     queue.erase(queue.begin());
+    QueueChanged();
+    Begin(std::move(next));
 }

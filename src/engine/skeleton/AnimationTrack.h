@@ -59,9 +59,12 @@ private:
     void Begin(std::shared_ptr<TrackEntry> entry);
     bool IsNextDue(const TrackEntry& entry) const;
     void BeginNext();
+    void QueueChanged() { queuedDelay = queue.empty() ? 0 : queue.front()->delay; }
 
     // Shared, so that an entry outlives a listener of its own that replaces it.
     std::shared_ptr<TrackEntry> current;
     std::vector<std::shared_ptr<TrackEntry>> queue;
+    // The delay of the first queued entry, asked for in every frame: kept here, it is read without the entry.
+    float queuedDelay = 0;
     Fade fade;
 };
