@@ -16,7 +16,7 @@ void Collider::SetBox(Vec2 size, Vec2 offset) {
 
 void Collider::SetCircle(float newRadius, Vec2 offset) {
     shape = {.points = {offset}, .count = 1, .radius = newRadius};
-    Reshape();
+    ForgetOutline();
 }
 
 void Collider::SetPolygon(const std::vector<Vec2>& outline) {
@@ -24,11 +24,7 @@ void Collider::SetPolygon(const std::vector<Vec2>& outline) {
     const std::size_t count = std::min(outline.size(), Outline::kMaxPoints);
     shape = {.count = static_cast<int>(count)};
     for (std::size_t i = 0; i < count; ++i) shape.points[i] = outline[i * outline.size() / count];
-    Reshape();
-}
-
-void Collider::Reshape() {
-    isOutlined = false;
+    ForgetOutline();
 }
 
 Rect Collider::Bounds() const {

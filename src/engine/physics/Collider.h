@@ -44,7 +44,7 @@ private:
         WorldOutline();
         return worldBounds;
     }
-    void Reshape();
+    void ForgetOutline() { isOutlined = false; }
 
     // What the world reads at every step comes first, to share a cache line.
     mutable bool isOutlined = false;

@@ -27,11 +27,7 @@ void CollisionWorld::LetLayersMeet(std::string_view first, std::string_view seco
     const std::size_t namesBefore = layerNames.size();
     const std::pair pair(indexOf(std::min(first, second)), indexOf(std::max(first, second)));
     if (std::ranges::find(meetingLayers, pair) == meetingLayers.end()) meetingLayers.push_back(pair);
-    if (layerNames.size() != namesBefore) {
-        for (Entry& entry : colliders) {
-            if (entry.collider) entry.layer = IndexOf(*entry.collider);
-        }
-    }
+    if (layerNames.size() != namesBefore) PlaceAll();
 }
 
 CollisionWorld::LayerIndex CollisionWorld::IndexOf(const Collider& collider) const {
@@ -42,6 +38,10 @@ CollisionWorld::LayerIndex CollisionWorld::IndexOf(const Collider& collider) con
 void CollisionWorld::SortLayers() {
     if (sortedAt == Node::LayerChanges()) return;
     sortedAt = Node::LayerChanges();
+    PlaceAll();
+}
+
+void CollisionWorld::PlaceAll() {
     for (Entry& entry : colliders) {
         if (entry.collider) entry.layer = IndexOf(*entry.collider);
     }

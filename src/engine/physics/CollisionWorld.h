@@ -37,6 +37,7 @@ private:
     LayerIndex IndexOf(const Collider& collider) const;
     // After any node's layer has changed, every collider's place is looked up again.
     void SortLayers();
+    void PlaceAll();
     void Gather(LayerIndex layer, std::vector<Collider*>& found) const;
     static void Notify(const Body& receiver, const Body& other);
 
