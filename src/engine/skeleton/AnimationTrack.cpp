@@ -19,6 +19,7 @@ TrackEntry* AnimationTrack::Add(const Clip& clip, bool loop, float delay) {
 }
 
 void AnimationTrack::Clear() {
+    Release();
     current.reset();
     queue.clear();
     QueueChanged();
@@ -27,42 +28,52 @@ void AnimationTrack::Clear() {
 
 void AnimationTrack::Begin(std::shared_ptr<TrackEntry> entry) {
     // An entry that never ran was never seen, so the blend goes on from the one before it.
-    if (current && current->age > 0) fade = {&current->Animation(), current->AnimationTime(), 1};
+    if (current && playing.age > 0) fade = {&current->Animation(), current->AnimationTime(), 1};
     // The empty clip is a clean cut, both ways.
     if (entry->AnimationEnd() == 0 || (fade.clip && fade.clip->length == 0)) fade = {};
+    Release();
     current = std::move(entry);
+    playing = current->own;
+    current->progress = &playing;
+}
+
+void AnimationTrack::Release() {
+    if (!current) return;
+    current->own = playing;
+    current->progress = &current->own;
 }
 
 void AnimationTrack::Advance(float seconds) {
     if (!current) return;
     fade.weight = std::max(0.0f, fade.weight - seconds / kBlendSeconds);
-    current->age += seconds * current->timeScale;
-    current->playhead.Advance(seconds * current->timeScale);
+    playing.age += seconds * playing.timeScale;
+    playing.playhead.Advance(seconds * playing.timeScale);
     // Most frames pass nothing: no listener is called, so the entry needs no holding.
-    if (!current->playhead.HasDue()) {
-        if (IsNextDue(*current)) BeginNext();
+    if (!playing.playhead.HasDue()) {
+        if (IsNextDue()) BeginNext();
         return;
     }
 
     const std::shared_ptr<TrackEntry> entry = current;
     while (entry == current) {
-        if (const ClipEvent* event = entry->playhead.TakeEvent()) {
+        // While the entry plays, its progress is the track's.
+        if (const ClipEvent* event = playing.playhead.TakeEvent()) {
             entry->Event(*event);
-        } else if (entry->playhead.TakeEnd()) {
+        } else if (playing.playhead.TakeEnd()) {
             entry->isComplete = true;
             entry->Complete();
             if (entry == current && !queue.empty() && queuedDelay <= 0) break;
         } else {
-            if (IsNextDue(*entry)) break;
+            if (IsNextDue()) break;
             return;
         }
     }
     if (entry == current) BeginNext();
 }
 
-bool AnimationTrack::IsNextDue(const TrackEntry& entry) const {
+bool AnimationTrack::IsNextDue() const {
     if (queue.empty()) return false;
-    return queuedDelay > 0 ? entry.age >= queuedDelay : entry.playhead.IsFinished();
+    return queuedDelay > 0 ? playing.age >= queuedDelay : playing.playhead.IsFinished();
 }
 
 void AnimationTrack::BeginNext() {
