@@ -244,6 +244,9 @@ private:
     // must be gathered anew.
     bool isDrawingChanged = true;
     bool isBranchDrawingChanged = true;
+    // Whether every child is still stale since this node last marked them, so that marking it again need not visit
+    // them; a child that refreshes, or joins, clears it.
+    mutable bool areChildrenStale = false;
     // Where FrameDrawList last put this branch's entries, from where its parent's begin, and how many there were.
     // Beside the flags, so that a walk which passes over a hidden or unchanged child reads a single line of it.
     int gatheredBegin = 0;
