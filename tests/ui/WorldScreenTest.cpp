@@ -10,6 +10,7 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
+#include "progression/gear/GearLooks.h"
 #include "ui/framework/effects/UIEffectBanners.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/screens/main/UIHudBand.h"
@@ -247,6 +248,18 @@ TEST_F(WorldScreenTest, ABoostThatEndsWhileAwayStopsPayingAndShowsNoTimeBelowNot
         EXPECT_THAT(Play("wait 0.02\n tree Token"), ::testing::Not(::testing::HasSubstr("\"-"))) << frame;
     }
     Play("expect-hidden Token/TextTime");
+}
+
+// Ten minutes away from a boost with half an hour left: at the first frame back the token shows the twenty minutes
+// left, not the time from before the absence that its next check, ten frames on, would mend.
+TEST_F(WorldScreenTest, TheTokenShowsTheTimeLeftAtTheFirstFrameBackFromAnAbsence) {
+    auto& booster = User().gearBoosterDataList.emplace_back(std::make_shared<GearBoosterData>());
+    booster->rate = 5;
+    booster->endTime = UtilTime::Now().AddSeconds(1800);
+    Send(eMessage::OnGearBooster);
+    Play("wait 0.5");
+    Play("away 600");
+    Play("expect-text Token/TextTime " + GearLooks::TimeLeftText(*booster));
 }
 
 // A cloud copy saved before the boost began: after the load the token shows the copy's gears, which run none.
