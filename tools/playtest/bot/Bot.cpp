@@ -34,7 +34,7 @@ void Bot::Play(Session& session, double seconds, Diary& diary, eProfile profile)
     Studying studying(savings);
     Training training(savings);
     Merging merging;
-    Collecting collecting;
+    Collecting collecting(savings);
     Shopping shopping(savings);
     Equipping equipping;
     Gearing gearing;
