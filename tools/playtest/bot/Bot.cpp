@@ -25,6 +25,7 @@
 void Bot::Play(Session& session, double seconds, Diary& diary, eProfile profile) {
     Player player(session, seconds, diary, profile);
     Ledger ledger(player);
+    player.KeepBooks(ledger);
     Savings savings;
     Fighting fighting;
     Roster roster;
