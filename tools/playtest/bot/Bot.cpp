@@ -63,6 +63,9 @@ void Bot::Play(Session& session, double seconds, Diary& diary, eProfile profile)
             for (Habit* errand : errands) {
                 for (Habit* habit : always) follow(*habit);
                 follow(*errand);
+                if (!training.HasMedalsWaiting()) continue;
+                for (Habit* habit : always) follow(*habit);
+                follow(training);
             }
         }
     } catch (const Player::TimeIsUp&) {

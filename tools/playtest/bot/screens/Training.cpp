@@ -77,10 +77,11 @@ std::optional<Figure> TravelPrice(const Sight& travel) {
 
 bool Training::IsDue(const Player& player, const Sight& screen) const {
     const bool isWorthIt = screen["TextMedal"].Amount() > 0 || World::ShownStage(screen) >= required;
-    return visit.IsDue(player) && isWorthIt && World::IsTabOpen(screen["TabTraining"]);
+    return (visit.IsDue(player) || hasMedalsWaiting) && isWorthIt && World::IsTabOpen(screen["TabTraining"]);
 }
 
 void Training::Follow(Player& player) {
+    hasMedalsWaiting = false;
     const Figure stage = World::ShownStage(player.Look());
     Watch(player, stage);
     player.Tap(player.Look()["TabTraining"]);
@@ -186,6 +187,7 @@ void Training::TakeVacation(Player& player, Figure stage) {
     hasLookedUpTravel = false;
     stages.clear();
     AwaitWelcome(player, "vacation-medals");
+    hasMedalsWaiting = true;
 }
 
 // By its close buttons: the way on that closes other popups, the vacation's own button, would take the vacation.

@@ -18,6 +18,9 @@ public:
     std::string_view Name() const override { return "training"; }
     bool IsDue(const Player& player, const Sight& screen) const override;
     void Follow(Player& player) override;
+    // Once a vacation's medals are paid: they go on training after the factory's first round of the new run, not a
+    // round of errands later, which took the videos profile eleven minutes.
+    bool HasMedalsWaiting() const { return hasMedalsWaiting; }
 
 private:
     void Watch(const Player& player, Figure stage);
@@ -40,6 +43,7 @@ private:
     // Once a run, the travel's price is looked up: it rises with each travel of the day and falls back at midnight.
     // Before the first vacation the popup offers none, and the savings hold nothing back.
     bool hasLookedUpTravel = false;
+    bool hasMedalsWaiting = false;
     // The best stage seen in this game, and since when.
     Figure best = 0;
     double bestSince = 0;
