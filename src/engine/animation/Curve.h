@@ -1,6 +1,7 @@
 // A value that changes over time, written as one text of keys: "0:1 0.2:1.3/OutBack 0.5:1".
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,10 @@ struct Curve {
     explicit operator bool() const { return !keys.empty(); }
 
     // Both need a key, and hold the first and last values outside the keyed time.
-    T At(float time) const {
-        const auto next = FirstAfter(time);
+    T At(float time) const { return At(keys, time); }
+    // The same for keys kept elsewhere, such as a copy laid out beside others.
+    static T At(std::span<const Key> keys, float time) {
+        const auto next = FirstAfter(keys, time);
         if (next == keys.begin()) return next->value;
         const Key& last = next[-1];
         if (next == keys.end()) return last.value;
@@ -31,12 +34,13 @@ struct Curve {
     }
 
     const T& StepAt(float time) const {
-        const auto next = FirstAfter(time);
-        return next == keys.begin() ? next->value : next[-1].value;
+        const std::span<const Key> all(keys);
+        const auto next = FirstAfter(all, time);
+        return next == all.begin() ? next->value : next[-1].value;
     }
 
 private:
-    auto FirstAfter(float time) const {
+    static auto FirstAfter(std::span<const Key> keys, float time) {
         return std::ranges::find_if(keys, [time](const Key& key) { return key.time > time; });
     }
 };

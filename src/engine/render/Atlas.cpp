@@ -29,10 +29,16 @@ std::size_t PlaceOf(const void* pointer) {
     return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(pointer) * kGoldenRatio) >> (64 - bits));
 }
 
+// Every atlas's fillings are numbered apart, so that a sprite's remembered place never stands for another atlas's.
+int lastGeneration = 0;
+
 }  // namespace
 
 Atlas::Atlas(Gpu& gpu, std::function<void()> beforeEviction)
-    : gpu(gpu), beforeEviction(std::move(beforeEviction)), packer(Gpu::kPageSize, kMaxPages) {}
+    : gpu(gpu),
+      beforeEviction(std::move(beforeEviction)),
+      packer(Gpu::kPageSize, kMaxPages),
+      generation(++lastGeneration) {}
 
 void Atlas::BeginFrame(float newPixelsPerUnit, Misses newMisses) {
     misses = newMisses;
@@ -68,8 +74,14 @@ Atlas::Region Atlas::Blank() {
 
 Atlas::Region Atlas::Of(const Sprite& sprite, float magnification) {
     const std::size_t level = LevelFor(sprite, magnification);
+    Sprite::AtlasPlace& place = sprite.atlasPlace;
+    // A region stays where it is until the pages are emptied.
+    if (place.generation == generation && place.level == static_cast<int>(level)) return place.region;
     const Levels& levels = LevelsOf(sprite.drawing.get());
-    if (levels[level]) return *levels[level];
+    if (levels[level]) {
+        place = {generation, static_cast<int>(level), *levels[level]};
+        return *levels[level];
+    }
     if (misses == Misses::Rasterise) return Rasterise(sprite, level);
     Defer(sprite, level);
     ++standIns;
@@ -173,5 +185,5 @@ void Atlas::Clear() {
     rememberedSprites.fill({});
     rememberedGlyphs.fill({});
     deferred.clear();
-    ++generation;
+    generation = ++lastGeneration;
 }

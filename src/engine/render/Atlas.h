@@ -14,18 +14,13 @@
 #include "engine/render/Gpu.h"
 #include "engine/render/RasterWorker.h"
 #include "engine/render/ShelfPacker.h"
+#include "engine/render/Sprite.h"
 
 struct Glyph;
-struct Sprite;
 
 class Atlas final {
 public:
-    // Texture coordinates of a picture's bottom left and top right corners.
-    struct Region {
-        glm::vec2 min;
-        glm::vec2 max;
-        float page;
-    };
+    using Region = AtlasRegion;
 
     // How a frame treats a sprite that it has not rasterised at the resolution it needs.
     enum class Misses {
@@ -53,7 +48,7 @@ public:
 
     // Grows whenever a frame is handed a stand-in for a picture not yet rasterised, which a later frame replaces.
     int StandIns() const { return standIns; }
-    // Grows whenever the pages are emptied, which moves every picture.
+    // Changes whenever the pages are emptied, which moves every picture; no two atlases share one.
     int Generation() const { return generation; }
 
 private:
@@ -99,7 +94,7 @@ private:
     std::array<RememberedGlyph, 1 << kRememberedBits> rememberedGlyphs{};
     // What the worker has been asked for since the atlas was last emptied; a result from before that is dropped.
     std::set<std::pair<const void*, std::size_t>> deferred;
-    int generation = 0;
+    int generation;
     int standIns = 0;
     RasterWorker worker;
 };

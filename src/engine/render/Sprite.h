@@ -9,7 +9,23 @@
 
 struct Drawing;
 
+// Texture coordinates of a picture's bottom left and top right corners, on one of the atlas's pages.
+struct AtlasRegion {
+    glm::vec2 min;
+    glm::vec2 max;
+    float page;
+};
+
 struct Sprite {
+    // Where the atlas found the sprite last, at which of its resolutions and in which filling of its pages: a frame
+    // asks for several hundred sprites, and finding one again is then a comparison in a line that drawing reads anyway.
+    // The atlas alone writes it, on the main thread.
+    struct AtlasPlace {
+        int generation = 0;
+        int level = 0;
+        AtlasRegion region{};
+    };
+
     bool HasBorders() const { return slice.left + slice.bottom + slice.right + slice.top > 0; }
 
     // What drawing reads of every sprite drawn comes first, to share a cache line. In local units.
@@ -17,6 +33,7 @@ struct Sprite {
     // A fraction of the size, from the bottom left.
     Vec2 pivot{0.5f};
     std::shared_ptr<const Drawing> drawing;
+    mutable AtlasPlace atlasPlace;
     // The borders that do not stretch in a sliced image.
     Insets slice;
     std::string name;

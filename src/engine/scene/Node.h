@@ -194,7 +194,13 @@ public:
 
     // The collision layer of this node's colliders.
     const std::string& Layer() const { return layer; }
-    void SetLayer(std::string_view newLayer) { layer = newLayer; }
+    void SetLayer(std::string_view newLayer) {
+        if (layer == newLayer) return;
+        layer = newLayer;
+        ++layerChanges;
+    }
+    // Counts the changes of every node's layer, so that whoever keeps nodes by layer knows when to look again.
+    static std::uint64_t LayerChanges() { return layerChanges; }
 
 private:
     friend class FrameDrawList;
@@ -268,4 +274,5 @@ private:
     const XmlElement* source = nullptr;
     bool isKeptAcrossScenes = false;
     bool isDoomed = false;
+    static inline std::uint64_t layerChanges = 0;
 };

@@ -50,6 +50,27 @@ struct Skin {
     Rect bounds;
 };
 
+// What a clip keys, laid out for posing, which reads all of the playing clip every frame: each curve that moves a bone
+// or dresses a slot, in the clip's order, with the keys of the plain numbers side by side. The tracks themselves are
+// large and lie apart, and their curves' keys each in a block of their own.
+struct ClipChannels {
+    enum class Kind : std::uint8_t { X, Y, Rotation, Scale, Alpha, Color, Active, Sprite };
+    struct Channel {
+        Kind kind = Kind::X;
+        // The bone for the pose's kinds, the slot for the looks'.
+        int target = kNoIndex;
+        // Among `numbers` or `scales`; for a colour, a switch or a sprite, `first` is the track.
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+
+    std::vector<Channel> pose;
+    std::vector<Channel> looks;
+    // Of position, rotation and alpha.
+    std::vector<Curve<float>::Key> numbers;
+    std::vector<Curve<Vec2>::Key> scales;
+};
+
 struct SkeletonData {
     // The bone and the slot that a track names.
     struct Binding {
@@ -68,6 +89,8 @@ struct SkeletonData {
     // By clip, then by bone: the tracks that move the bone, in the clip's order. A follower's bone alone is worked
     // out every frame, and this spares it the look through every track of the clip for each bone above it.
     std::vector<std::vector<std::vector<std::size_t>>> movers;
+    // By clip.
+    std::vector<ClipChannels> channels;
 
     // Each gives null for an unknown name.
     const Clip* FindAnimation(std::string_view clipName) const { return FindClip(clips, clipName); }

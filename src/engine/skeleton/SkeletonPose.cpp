@@ -4,8 +4,13 @@ namespace {
 constexpr float kFullTurn = 360;
 
 // The empty clip belongs to no skeleton, but having no tracks it never gets here.
-SkeletonData::Binding BindingOf(const SkeletonData& data, const Clip& clip, std::size_t track) {
-    return data.bindings[&clip - data.clips.data()][track];
+const ClipChannels& ChannelsOf(const SkeletonData& data, const Clip& clip) {
+    return data.channels[&clip - data.clips.data()];
+}
+
+template <class T>
+T ValueAt(const std::vector<typename Curve<T>::Key>& keys, const ClipChannels::Channel& channel, float time) {
+    return Curve<T>::At(std::span(keys).subspan(channel.first, channel.count), time);
 }
 
 Placement Blend(const Placement& from, const Placement& to, float t) {
@@ -54,10 +59,27 @@ void SkeletonPose::Compute(const SkeletonData& data, const Skin& skin, const Ani
 void SkeletonPose::Place(const SkeletonData& data, const Clip* clip, float time, std::vector<Placement>& placements) {
     placements.resize(data.bones.size());
     std::ranges::transform(data.bones, placements.begin(), &Bone::rest);
-    for (std::size_t i = 0; clip && i < clip->tracks.size(); ++i) {
-        const int bone = BindingOf(data, *clip, i).bone;
-        if (bone == kNoIndex) continue;
-        Move(placements[bone], data.bones[bone].rest, clip->tracks[i], time);
+    if (!clip || clip->tracks.empty()) return;
+    const ClipChannels& laid = ChannelsOf(data, *clip);
+    // As Move does it, track by track.
+    for (const ClipChannels::Channel& channel : laid.pose) {
+        Placement& placement = placements[channel.target];
+        const Placement& rest = data.bones[channel.target].rest;
+        switch (channel.kind) {
+            case ClipChannels::Kind::X:
+                placement.position.x = rest.position.x + ValueAt<float>(laid.numbers, channel, time);
+                break;
+            case ClipChannels::Kind::Y:
+                placement.position.y = rest.position.y + ValueAt<float>(laid.numbers, channel, time);
+                break;
+            case ClipChannels::Kind::Rotation:
+                placement.rotation = rest.rotation + ValueAt<float>(laid.numbers, channel, time);
+                break;
+            case ClipChannels::Kind::Scale:
+                placement.scale = rest.scale * ValueAt<Vec2>(laid.scales, channel, time);
+                break;
+            default: break;
+        }
     }
 }
 
@@ -80,19 +102,29 @@ Affine SkeletonPose::BoneAlone(const SkeletonData& data, const AnimationTrack& t
 }
 
 void SkeletonPose::Dress(const SkeletonData& data, const Skin& skin, const Clip* clip, float time) {
-    looks.resize(data.slots.size());
-    for (std::size_t i = 0; i < looks.size(); ++i)
-        looks[i] = {skin.atRest[i], data.slots[i].color, data.slots[i].alpha};
-    for (std::size_t i = 0; clip && i < clip->tracks.size(); ++i) {
-        const int slot = BindingOf(data, *clip, i).slot;
-        if (slot == kNoIndex) continue;
-        const ClipTrack& track = clip->tracks[i];
-        Look& look = looks[slot];
-        if (track.alpha) look.alpha = Clamp01(track.alpha.At(time));
-        if (track.color) look.color = track.color.At(time);
-        if (track.active) look.isShown = track.active.StepAt(time);
-        if (track.sprite) {
-            if (const Sprite* sprite = skin.parts.at(track.sprite.StepAt(time))) look.sprite = sprite;
+    if (restData != &data || restSkin != &skin) {
+        restData = &data;
+        restSkin = &skin;
+        restLooks.resize(data.slots.size());
+        for (std::size_t i = 0; i < restLooks.size(); ++i)
+            restLooks[i] = {skin.atRest[i], data.slots[i].color, data.slots[i].alpha};
+    }
+    looks = restLooks;
+    if (!clip || clip->tracks.empty()) return;
+    // Track by track, each in the order alpha, colour, switch and sprite.
+    for (const ClipChannels::Channel& channel : ChannelsOf(data, *clip).looks) {
+        Look& look = looks[channel.target];
+        switch (channel.kind) {
+            case ClipChannels::Kind::Alpha:
+                look.alpha = Clamp01(ValueAt<float>(ChannelsOf(data, *clip).numbers, channel, time));
+                break;
+            case ClipChannels::Kind::Color: look.color = clip->tracks[channel.first].color.At(time); break;
+            case ClipChannels::Kind::Active: look.isShown = clip->tracks[channel.first].active.StepAt(time); break;
+            case ClipChannels::Kind::Sprite:
+                if (const Sprite* sprite = skin.parts.at(clip->tracks[channel.first].sprite.StepAt(time)))
+                    look.sprite = sprite;
+                break;
+            default: break;
         }
     }
 }

@@ -30,4 +30,8 @@ private:
     std::vector<Placement> fading;
     std::vector<Affine> bones;
     std::vector<Look> looks;
+    // What the slots show at rest in that skin, which every pose starts from.
+    const SkeletonData* restData = nullptr;
+    const Skin* restSkin = nullptr;
+    std::vector<Look> restLooks;
 };

@@ -78,6 +78,39 @@ std::vector<SkeletonData::Binding> BindTracks(const Clip& clip, const SkeletonDa
     return bindings;
 }
 
+ClipChannels LayOut(const Clip& clip, std::span<const SkeletonData::Binding> bindings) {
+    using Kind = ClipChannels::Kind;
+    ClipChannels laid;
+    const auto add = [](std::vector<ClipChannels::Channel>& channels, Kind kind, int target, auto& keys,
+                        const auto& curve) {
+        if (!curve) return;
+        channels.push_back(
+            {kind, target, static_cast<std::uint32_t>(keys.size()), static_cast<std::uint32_t>(curve.keys.size())});
+        keys.insert(keys.end(), curve.keys.begin(), curve.keys.end());
+    };
+    const auto addTrack = [](std::vector<ClipChannels::Channel>& channels, Kind kind, int target, std::size_t track,
+                             bool isKeyed) {
+        if (isKeyed) channels.push_back({kind, target, static_cast<std::uint32_t>(track), 0});
+    };
+    for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+        const ClipTrack& track = clip.tracks[i];
+        // In the order in which posing applies them, so that a later track still wins.
+        if (const int bone = bindings[i].bone; bone != kNoIndex) {
+            add(laid.pose, Kind::X, bone, laid.numbers, track.x);
+            add(laid.pose, Kind::Y, bone, laid.numbers, track.y);
+            add(laid.pose, Kind::Rotation, bone, laid.numbers, track.rotation);
+            add(laid.pose, Kind::Scale, bone, laid.scales, track.scale);
+        }
+        if (const int slot = bindings[i].slot; slot != kNoIndex) {
+            add(laid.looks, Kind::Alpha, slot, laid.numbers, track.alpha);
+            addTrack(laid.looks, Kind::Color, slot, i, static_cast<bool>(track.color));
+            addTrack(laid.looks, Kind::Active, slot, i, static_cast<bool>(track.active));
+            addTrack(laid.looks, Kind::Sprite, slot, i, static_cast<bool>(track.sprite));
+        }
+    }
+    return laid;
+}
+
 // A skin with no sprites yet, but an entry for every part that a slot or clip may show.
 Skin BareSkin(const SkeletonData& data) {
     Skin skin;
@@ -149,6 +182,7 @@ SkeletonData ReadSkeleton(std::span<const XmlElement* const> lineage) {
         for (std::size_t track = 0; track < bindings.size(); ++track) {
             if (bindings[track].bone != kNoIndex) movers[bindings[track].bone].push_back(track);
         }
+        data.channels.push_back(LayOut(clip, bindings));
     }
 
     Skin plain = BareSkin(data);
