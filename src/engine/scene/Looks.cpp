@@ -7,13 +7,22 @@
 #include "engine/scene/Node.h"
 
 namespace {
+struct LookState;
+// The engine's, found without a look-up: nearly every look asks it every frame. It lives as long as its engine.
+LookState* current = nullptr;
+
 struct LookState {
+    LookState() { current = this; }
+    ~LookState() { current = nullptr; }
+    LookState(const LookState&) = delete;
+    LookState& operator=(const LookState&) = delete;
+
     bool areDrawn = true;
     std::vector<std::function<void()>> owed;
 };
 
 LookState& State() {
-    return Engine::Current().Service<LookState>();
+    return current ? *current : Engine::Current().Service<LookState>();
 }
 }  // namespace
 

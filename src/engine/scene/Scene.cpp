@@ -8,6 +8,13 @@ namespace {
 // How far ahead of the component it runs the walk fetches the next: about the time one idle component takes.
 constexpr std::size_t kFetchedAhead = 4;
 
+// A component's header, switches and phases span two cache lines as often as not.
+void Fetch(const Component* component) {
+    if (!component) return;
+    __builtin_prefetch(component);
+    __builtin_prefetch(reinterpret_cast<const char*>(component) + sizeof(Object) + sizeof(void*));
+}
+
 int CountNodes(const Node& node) {
     int count = 1;
     for (int i = 0; i < node.ChildCount(); ++i) count += CountNodes(*node.Child(i));
@@ -84,7 +91,7 @@ void Scene::Run(FramePhase phase) {
     // Whatever joins the list during the walk waits for the next frame.
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {
         // The components lie all over memory: the next ones are fetched while this one runs.
-        if (i + kFetchedAhead < count) __builtin_prefetch(list[i + kFetchedAhead]);
+        if (i + kFetchedAhead < count) Fetch(list[i + kFetchedAhead]);
         Component* component = list[i];
         if (!component || !component->running || !component->started) continue;
         switch (phase) {
@@ -95,7 +102,9 @@ void Scene::Run(FramePhase phase) {
     }
     if (!std::exchange(hasGaps[static_cast<int>(phase)], false)) return;
     std::size_t kept = 0;
-    for (Component* component : list) {
+    for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+        if (i + kFetchedAhead < count) Fetch(list[i + kFetchedAhead]);
+        Component* component = list[i];
         if (!component) continue;
         auto& state = component->Phase(phase);
         state.isListed = state.isWanted && component->running;

@@ -156,10 +156,14 @@ Tween PunchScale(Node* node, Vec2 amount, float seconds, int vibrato, float elas
             other->elapsed = other->delay + static_cast<double>(other->duration) * other->loops;
         }
     }
-    const int swings = std::max(2, SaturateCast<int>(static_cast<float>(vibrato) * seconds));
-    auto state = BeginBoth(node, kScale, {}, seconds, [=](float t) { return amount * Swing(t, swings, elasticity); });
+    auto state = BeginBoth(node, kScale, {}, seconds,
+                           [=](float t) { return amount * PunchShare(t, seconds, vibrato, elasticity); });
     state->isPunch = true;
     return Tween(state).SetRelative();
+}
+
+float PunchShare(float t, float seconds, int vibrato, float elasticity) {
+    return Swing(t, std::max(2, SaturateCast<int>(static_cast<float>(vibrato) * seconds)), elasticity);
 }
 
 Tween Tint(Graphic* graphic, Color to, float seconds) {

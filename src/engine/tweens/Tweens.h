@@ -36,6 +36,8 @@ Tween Rotate(Node* node, float degrees, float seconds);
 // Swings about the starting scale `vibrato` times a second, dying away; `elasticity` is how far it swings back.
 // A punch that interrupts another takes over its starting scale, so that quick punches never add up.
 Tween PunchScale(Node* node, Vec2 amount, float seconds, int vibrato = 10, float elasticity = 1);
+// The share of its amount that such a punch adds at eased progress t, for one who works out its look from its time.
+float PunchShare(float t, float seconds, int vibrato = 10, float elasticity = 1);
 
 Tween Tint(Graphic* graphic, Color to, float seconds);
 Tween Fade(Graphic* graphic, float alpha, float seconds);

@@ -16,6 +16,7 @@ constexpr float kPunch = 0.1f;
 constexpr float kCriticalPunch = 0.5f;
 constexpr float kPunchSeconds = 0.5f;
 constexpr int kPunchVibrato = 8;
+constexpr Ease kPunchEase = Ease::OutExpo;
 constexpr float kRiseSeconds = 1;
 constexpr Ease kRiseEase = Ease::OutExpo;
 constexpr float kFadeSeconds = 0.99f;
@@ -66,7 +67,7 @@ Text* SpawnWord(Node* parent, std::string_view text) {
 void Pop(Graphic* label, float scale, bool isCritical, float rise) {
     label->GetNode()->SetLocalScale(isCritical ? scale * kCriticalScale : scale);
     Tweens::PunchScale(label->GetNode(), Vec2(isCritical ? kCriticalPunch : kPunch), kPunchSeconds, kPunchVibrato)
-        .SetEase(Ease::OutExpo)
+        .SetEase(kPunchEase)
         .SetLook();
     Float(label, rise, kRiseSeconds);
 }
@@ -82,6 +83,12 @@ void Float(Graphic* label, float rise, float seconds) {
 
 float RiseAt(double seconds) {
     return Evaluate(kRiseEase, static_cast<float>(std::clamp(seconds / kRiseSeconds, 0.0, 1.0)));
+}
+
+float GrowthAt(double seconds, float restScale, bool isCritical) {
+    const auto t = static_cast<float>(std::clamp(seconds / kPunchSeconds, 0.0, 1.0));
+    const float share = Tweens::PunchShare(Evaluate(kPunchEase, t), kPunchSeconds, kPunchVibrato);
+    return (restScale + (isCritical ? kCriticalPunch : kPunch) * share) / restScale;
 }
 
 float AlphaAt(double seconds) {

@@ -28,5 +28,7 @@ void Float(Graphic* label, float rise, float seconds);
 // who may not read its node while nothing draws: the share of its rise behind it, and how clearly it shows.
 float RiseAt(double seconds);
 float AlphaAt(double seconds);
+// Its scale over its scale at rest, which its pop swings about.
+float GrowthAt(double seconds, float restScale, bool isCritical);
 
 }  // namespace DamageLabel

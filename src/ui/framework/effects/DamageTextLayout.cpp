@@ -25,7 +25,7 @@ float Area(const Rect& rect) {
 
 }  // namespace
 
-void DamageTextLayout::Place(Text& label, const Node& area, float rise) {
+void DamageTextLayout::Place(Text& label, const Node& area, float rise, bool isCritical) {
     Node& node = *label.GetNode();
     Forget(node);
     const double now = Time::Now();
@@ -68,12 +68,15 @@ void DamageTextLayout::Place(Text& label, const Node& area, float rise) {
             Tweens::Fade(other.label.Get(), 0, kMakeWaySeconds).SetEase(kMakeWayEase).SetLook();
         }
     }
-    shown.push_back({Ref(&label), Ref(node.Parent()), placed, risen, now, 0, 0, false});
+    shown.push_back(
+        {Ref(&label), Ref(node.Parent()), placed, offset, node.LocalScale().y, isCritical, risen, now, 0, 0, false});
 }
 
 Rect DamageTextLayout::Shown::BoundsAt(double now) const {
-    const Vec2 up{0, risen * DamageLabel::RiseAt(now - poppedAt)};
-    return {placed.min + up, placed.max + up};
+    const double age = now - poppedAt;
+    const float growth = DamageLabel::GrowthAt(age, restScale, isCritical);
+    const Vec2 pivot = placed.Center() + offset + Vec2{0, risen * DamageLabel::RiseAt(age)};
+    return Rect::Around(pivot - offset * growth, placed.Size() * growth);
 }
 
 float DamageTextLayout::Shown::AlphaAt(double now) const {

@@ -19,7 +19,7 @@ class DamageTextLayout final {
 public:
     // Numbers stand wholly inside `area`, a node whose rectangle it is, also once they have risen by `rise` pixels.
     // The label has just popped (DamageLabel::Pop).
-    void Place(Text& label, const Node& area, float rise);
+    void Place(Text& label, const Node& area, float rise, bool isCritical);
 
 private:
     struct Shown {
@@ -29,6 +29,10 @@ private:
         // Its bounds at rest where it was placed, how far up its whole rise takes it, in world units, and when it
         // popped, on the game's clock.
         Rect placed;
+        // From where it stands to the middle of its bounds, which its pop scales, at rest.
+        Vec2 offset;
+        float restScale;
+        bool isCritical;
         float risen;
         double poppedAt;
         // Once it makes way: since when, and how clearly it showed then.

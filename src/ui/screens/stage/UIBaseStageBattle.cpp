@@ -60,7 +60,7 @@ void UIBaseStageBattle::OnMonsterDamageTextEffect(const Infinite& damage, std::s
         {Random::Range(kDamageArea.min.x, kDamageArea.max.x), Random::Range(kDamageArea.min.y, kDamageArea.max.y)});
     DamageLabel::Pop(label, 1, isCritical, kDamageRise);
     // Where the display gives them room, the numbers spread over it, clear of the monster's name and bar.
-    if (DamageTextArea) damageTextLayout.Place(*label, *DamageTextArea, kDamageRise);
+    if (DamageTextArea) damageTextLayout.Place(*label, *DamageTextArea, kDamageRise, isCritical);
 }
 
 void UIBaseStageBattle::OnExpTextEffect(int exp) {
