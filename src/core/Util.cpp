@@ -20,10 +20,6 @@ std::uint64_t AddRoundedUp(std::uint64_t value, double change) {
 
 }  // namespace
 
-bool Util::IsPassTime(double startTime, float duration) {
-    return static_cast<float>(Time::Now() - startTime) > duration;
-}
-
 bool Util::IsPassTime(DateTime time, double duration) {
     return (UtilTime::Now() - time).TotalSeconds() > duration;
 }

@@ -11,6 +11,7 @@
 #include "core/UtilRandom.h"
 #include "core/UtilText.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Time.h"
 
 namespace Util {
 
@@ -54,7 +55,10 @@ constexpr bool Find(const auto& target, const Collection auto& items) {
 }
 
 /// Whether strictly more than `duration` seconds have passed: of scaled engine time, or on the game clock.
-bool IsPassTime(double startTime, float duration);
+/// The first is asked many times a frame by every state machine, so it is inlined.
+inline bool IsPassTime(double startTime, float duration) {
+    return static_cast<float>(Time::Now() - startTime) > duration;
+}
 bool IsPassTime(DateTime time, double duration);
 
 // Masks are ints or enumerators.

@@ -8,9 +8,11 @@
 #include "core/scene/AnimatorLinker.h"
 #include "core/scene/CameraManager.h"
 #include "core/scene/MeshOutline.h"
+#include "core/scene/OwedSteps.h"
 #include "core/scene/ResolutionManager.h"
 #include "core/scene/ResolutionRectTransform.h"
 #include "core/scene/UtilScene.h"
+#include "engine/scene/Looks.h"
 #include "engine/scene/Templates.h"
 #include "engine/tweens/Tweens.h"
 
@@ -146,6 +148,28 @@ TEST(ObjectPool, HandsOutTheOldestIdleObjectBeforeMakingOne) {
     ObjectPool<int> pool;
     for (const int value : {1, 2}) pool.Despawn(std::make_unique<int>(value));
     for (const int expected : {1, 2, 0}) EXPECT_EQ(*pool.Spawn(), expected);
+}
+
+TEST_F(SceneServices, StepsOfALookWaitWhileNothingDrawsAndAreMadeInOrderOfTheirSizes) {
+    std::vector<std::pair<float, int>> made;
+    OwedSteps steps([&made](float size, int count) { made.emplace_back(size, count); });
+    Node* owner = Build(R"(<Node name="Belt"/>)");
+    steps.Step(owner->GetLifeline(), 1);
+    EXPECT_THAT(made, ElementsAre(std::pair(1.0f, 1)));
+
+    Looks::SetDrawn(false);
+    for (const float size : {1, 1, 1, 2, 2}) steps.Step(owner->GetLifeline(), size);
+    EXPECT_THAT(made, ElementsAre(std::pair(1.0f, 1), std::pair(1.0f, 3)));
+    Looks::Settle();
+    EXPECT_THAT(made, ElementsAre(std::pair(1.0f, 1), std::pair(1.0f, 3), std::pair(2.0f, 2)));
+
+    // What a destroyed owner still owed is dropped with it.
+    made.clear();
+    steps.Step(owner->GetLifeline(), 2);
+    owner->Destroy();
+    engine.Step();
+    Looks::Settle();
+    EXPECT_TRUE(made.empty());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/UtilText.h"
 #include "core/bus/EventManager.h"
 #include "core/time/UtilTime.h"
 #include "data/state/skin/SkinData.h"
@@ -182,6 +183,14 @@ TEST_F(BoosterPopupTest, ABoosterThatRanOutIsOfferedAgainAtOnce) {
     SetSecondsLeft(-1);
     Play("tap ButtonBooster\n expect-hidden UIBoosterPopup/TimeTxt");
     EXPECT_TRUE(IsVideoOffered());
+}
+
+// Ten minutes away with the popup open: its countdown shows the time left at the first frame back.
+TEST_F(BoosterPopupTest, TheCountdownShowsTheTimeLeftAtTheFirstFrameBack) {
+    SetSecondsLeft(3600);
+    Play("tap ButtonBooster\n wait 0.5\n away 600");
+    Play("expect-text UIBoosterPopup/TimeTxt " +
+         Util::GetTimeHMMText(BoosterDataExtensions::GetBoosterTime(User().boosterGold)));
 }
 
 TEST_F(BoosterPopupTest, AFailedVideoGrantsNothing) {

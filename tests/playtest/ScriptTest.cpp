@@ -7,6 +7,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "playtest/Session.h"
 
@@ -24,6 +25,10 @@ protected:
         Templates::Current().Add(ParseXml(R"(<Library>
             <Template name="Cover"><Image anchor="fill" touch="true"/></Template>
             <Template name="Faulty"><Text width="9" height="9" text="Too long"><Image sprite="nothing"/></Text></Template>
+            <Template name="Roomy"><Node width="300" height="60"><Text name="Label" anchor="fill" text="Too long"/>
+                <Node name="Shut" active="false"><Text name="Label" width="9" height="9" text="Too long"/></Node>
+                <Node name="Clear" alpha="0"><Text name="Label" width="9" height="9" text="Too long"/></Node></Node>
+            </Template>
             </Library>)",
                                           "test.xml"));
         Script::RunLine(*session, "scene Gallery", out);
@@ -82,6 +87,23 @@ TEST_F(ScriptTest, ALineThatDoesNotHoldFailsWithItsReason) {
         EXPECT_THAT(Play(script), HasSubstr(reason));
         Launch();
     }
+}
+
+// The check lays out only the labels on screen that have changed since their last layout: one that fitted and is
+// shrunk later, or one laid out nowhere yet that comes into sight, is still found, by a line or during a wait.
+TEST_F(ScriptTest, TheLabelCheckFindsALabelThatOverflowsOnlyOnceShownOrShrunk) {
+    EXPECT_EQ(Play("show Roomy\nwait 1"), "");
+    const auto label = [](std::string_view path) { return Scene::Current().Root()->Find(path); };
+    label("Showcase/Roomy/Shut")->SetActive(true);
+    EXPECT_THAT(Play("wait 0.5"), HasSubstr("overflowing label: Showcase/Roomy/Shut/Label"));
+    Launch();
+    EXPECT_EQ(Play("show Roomy\nwait 1"), "");
+    label("Showcase/Roomy/Clear")->SetAlpha(1);
+    EXPECT_THAT(Play("wait 0.5"), HasSubstr("overflowing label: Showcase/Roomy/Clear/Label"));
+    Launch();
+    EXPECT_EQ(Play("show Roomy\nwait 1"), "");
+    label("Showcase/Roomy")->SetSize({9, 9});
+    EXPECT_THAT(Play("wait 0.5"), HasSubstr("overflowing label: Showcase/Roomy/Label"));
 }
 
 TEST_F(ScriptTest, TimeAwayMovesTheClockButNotTheGame) {

@@ -1,10 +1,15 @@
 #include "TableKeys/Define.h"
+#include "TableKeys/Localize.h"
 #include "app/GameTest.h"
+#include "core/UtilText.h"
+#include "core/time/UtilTime.h"
 #include "data/state/UserData.h"
 #include "data/state/item/ItemData.h"
 #include "data/state/pass/PassData.h"
 #include "data/state/shop/ShopPackageData.h"
 #include "flow/Journal.h"
+#include "flow/LocalizeManager.h"
+#include "shop/pass/HeroPassClaims.h"
 #include "shop/pass/UIHeroPassPopup.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
@@ -163,6 +168,18 @@ TEST_F(HeroPassTest, ARelaunchDuringThePurchaseRevealKeepsThePass) {
         "wait 0.5");
     EXPECT_TRUE(User().HeroPass);
     EXPECT_EQ(State().ShopHeroPassPackageData->userPurchaseCount, 1);
+}
+
+// Both countdowns of the season read the game clock: an hour away, each shows the time left at the first frame back,
+// where counting frame time they kept the hour that the absence took.
+TEST_F(HeroPassTest, TheSeasonsCountdownsShowTheTimeLeftAtTheFirstFrameBack) {
+    const auto timeLeft = [] { return Util::GetTimeThirdText(HeroPassClaims::SecondsToSeasonEnd(UtilTime::Now())); };
+    Reach(0, false);
+    Open();
+    Play("tap PassbuyBtn\n wait 0.6\n away 3600");
+    Play("expect-text UIHeroPassPopup/TimeTxt " + timeLeft());
+    Play("expect-text UIHeroPassPurchasePopup/TimeTxt " + LocalizeManager::Localize(TableKeys::Localize_Colosseum17) +
+         " : " + timeLeft());
 }
 
 class HeroPassSeasonEndTest : public HeroPassTest {

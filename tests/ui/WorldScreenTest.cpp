@@ -10,6 +10,7 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
+#include "progression/gear/GearLooks.h"
 #include "ui/framework/effects/UIEffectBanners.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/screens/main/UIHudBand.h"
@@ -25,6 +26,13 @@ protected:
 
     static void Send(EventMessage message) { EventManager::Instance()->OnEvent(message); }
     static BaseUnit& Monster() { return *UnitManager::Instance()->GetMonster(); }
+    // A gear boost that ends that many seconds from now.
+    static GearBoosterData& AddBoost(int rate, double seconds) {
+        auto& booster = User().gearBoosterDataList.emplace_back(std::make_shared<GearBoosterData>());
+        booster->rate = rate;
+        booster->endTime = UtilTime::Now().AddSeconds(seconds);
+        return *booster;
+    }
 
     void CatchFairy(eFairyBoosterType type, eFairyRewardType rewardType) {
         Send(EventMessage::Create(eMessage::OnApperFairyBooster).SetInt(type, rewardType));
@@ -218,11 +226,7 @@ TEST_F(WorldScreenTest, TheBoosterIconFollowsALoadedGame) {
 }
 
 TEST_F(WorldScreenTest, TheGearRateIsTheSumOfWhatStillRuns) {
-    for (const auto& [rate, seconds] : {std::pair{5, 2}, {10, 4}, {50, -1}}) {
-        auto& booster = User().gearBoosterDataList.emplace_back(std::make_shared<GearBoosterData>());
-        booster->rate = rate;
-        booster->endTime = UtilTime::Now().AddSeconds(seconds);
-    }
+    for (const auto& [rate, seconds] : {std::pair{5, 2}, {10, 4}, {50, -1}}) AddBoost(rate, seconds);
     User().unlimitGear = true;
     Send(eMessage::OnGearBooster);
     for (const int rate : {17, 12, 2}) {
@@ -231,12 +235,10 @@ TEST_F(WorldScreenTest, TheGearRateIsTheSumOfWhatStillRuns) {
     }
 }
 
-// Twenty minutes away from a boost with one minute left: the resume leaves the token's countdown to find the end at
-// its next check, a few frames later. The gold rate drops at once, and the time never shows below nothing meanwhile.
+// Twenty minutes away from a boost with one minute left: the token's countdown finds the end at the first frame back,
+// and the token renews a few frames later. The gold rate drops at once, and the time never shows below nothing.
 TEST_F(WorldScreenTest, ABoostThatEndsWhileAwayStopsPayingAndShowsNoTimeBelowNothing) {
-    auto& booster = User().gearBoosterDataList.emplace_back(std::make_shared<GearBoosterData>());
-    booster->rate = 5;
-    booster->endTime = UtilTime::Now().AddSeconds(60);
+    AddBoost(5, 60);
     Send(eMessage::OnGearBooster);
     Play("wait 0.5\n expect-visible Token/TextTime");
     EXPECT_EQ(GearBoosterDataExtensions::GetGearRate(User()), 5);
@@ -249,13 +251,21 @@ TEST_F(WorldScreenTest, ABoostThatEndsWhileAwayStopsPayingAndShowsNoTimeBelowNot
     Play("expect-hidden Token/TextTime");
 }
 
+// Ten minutes away from a boost with half an hour left: at the first frame back the token shows the twenty minutes
+// left, not the time from before the absence that its next check, ten frames on, would mend.
+TEST_F(WorldScreenTest, TheTokenShowsTheTimeLeftAtTheFirstFrameBackFromAnAbsence) {
+    const GearBoosterData& booster = AddBoost(5, 1800);
+    Send(eMessage::OnGearBooster);
+    Play("wait 0.5");
+    Play("away 600");
+    Play("expect-text Token/TextTime " + GearLooks::TimeLeftText(booster));
+}
+
 // A cloud copy saved before the boost began: after the load the token shows the copy's gears, which run none.
 TEST_F(WorldScreenTest, ACloudLoadPutsTheCopysGearsOnTheToken) {
     Play("tap ButtonOption\n wait 0.4\n tap ButtonCloudSave\n until UIAlertIconPopup\n wait 0.4\n tap ButtonYes");
     Play("until UIAlertPopup\n wait 0.4\n tap UIAlertPopup/ButtonOk\n wait 0.3\n key escape\n wait 0.5");
-    auto& booster = User().gearBoosterDataList.emplace_back(std::make_shared<GearBoosterData>());
-    booster->rate = 5;
-    booster->endTime = UtilTime::Now().AddSeconds(600);
+    AddBoost(5, 600);
     Send(eMessage::OnGearBooster);
     Play("wait 0.5\n expect-visible Token/TextTime");
 

@@ -28,7 +28,7 @@ BEGIN {
         header = header " Seed " seed[i] " |"
         rule = rule "---|"
         ReadOpening(seed[i] ".opening.tsv")
-        ReadNight(seed[i] ".played.tsv", seed[i] ".away.tsv", seed[i] ".night")
+        ReadNight(seed[i] ".opening.tsv", seed[i] ".played.tsv", seed[i] ".away.tsv", seed[i] ".night")
         ReadVacations(seed[i] ".opening.tsv", 0)
         ReadVacations(seed[i] ".played.tsv", opening + 10)
         ReadLife(seed[i] ".opening.tsv", 0)
@@ -69,19 +69,27 @@ function ReadOpening(file,    lastDeed) {
     close(file)
 }
 
-# The night was left from a moment of the played future (measure.sh), which goes on playing from there.
-function ReadNight(played, away, night,    from) {
+# The night was left from a moment of the game (measure.sh, in seconds from the new game), which the played game goes
+# on from. The hour of play is the one that led there, at the stages the night pays for; the three hours are those
+# played on from it, through the vacation and past the night's stage.
+function ReadNight(early, played, away, night,    from) {
     awayGold = hourGold = playedGold = from = 0
     if ((getline from < night) <= 0) from = 0
     while ((getline < away) > 0) if ($2 == "away-gold") awayGold = $3
-    while ((getline < played) > 0) {
-        if ($1 <= from || $1 > from + PLAYED_SECONDS || ($2 != "levels" && $2 != "line-price")) continue
-        playedGold += $3
-        if ($1 <= from + HOUR) hourGold = playedGold
-    }
+    NightGold(early, from, 0)
+    NightGold(played, from, opening + 10)
     close(night)
     close(away)
-    close(played)
+}
+
+function NightGold(file, from, offset,    at) {
+    while ((getline < file) > 0) {
+        at = $1 + offset
+        if ($2 != "levels" && $2 != "line-price") continue
+        if (at > from - HOUR && at <= from) hourGold += $3
+        if (at > from && at <= from + PLAYED_SECONDS) playedGold += $3
+    }
+    close(file)
 }
 
 # Each vacation's time, stage and medals, and each run's purchases, on one clock from the new game on.

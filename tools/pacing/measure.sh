@@ -28,7 +28,8 @@ wall=600
 played=$((hours * 3600 - opening - 10))
 
 # One opening, and two futures from its save: one played on to the end, and one left for the night at the second
-# run's wall. The bot replays a game as it played it, so the night's save is the played future's own at that moment.
+# run's wall. The bot replays a game as it played it, so the night's save is the played game's own at that moment:
+# replayed from the opening's save, or from a new game where the second vacation comes within the opening.
 play() {
     local seed=$1 later=$((start + opening + 10)) night
     local run=(nice -n 10 "$playtest" $flags --seed "$seed")
@@ -37,16 +38,22 @@ play() {
         "${run[@]}" --data-dir "$seed.save" --start "$start" -
     cp -r "$seed.save" "$seed.left"
     echo "bot $played $profile $seed.played.tsv" | "${run[@]}" --data-dir "$seed.save" --start "$later" -
-    # Seconds into the played future; none when the second vacation comes too soon, or never.
+    # Seconds from the new game; the opening's end when there is no second vacation.
     night=$(awk -v offset=$((opening + 10)) -v before="$wall" '
         FNR == 1 { shift = FILENAME ~ /played/ ? offset : 0 }
         $2 == "vacation" && ++vacations == 2 { at = $1 + shift - before; exit }
-        END { print (at > offset ? int(at - offset) : 0) }' "$seed.opening.tsv" "$seed.played.tsv")
+        END { print (at > 0 ? int(at) : offset) }' "$seed.opening.tsv" "$seed.played.tsv")
     echo "$night" >"$seed.night"
-    if ((night > 0)); then
-        echo "bot $night $profile $seed.replay.tsv" | "${run[@]}" --data-dir "$seed.left" --start "$later" -
+    if ((night < opening)); then
+        rm -rf "$seed.left"
+        printf 'start\nbot %s %s %s.replay.tsv\n' "$night" "$profile" "$seed" |
+            "${run[@]}" --data-dir "$seed.left" --start "$start" -
+    elif ((night > opening + 10)); then
+        echo "bot $((night - opening - 10)) $profile $seed.replay.tsv" |
+            "${run[@]}" --data-dir "$seed.left" --start "$later" -
     fi
-    echo "bot 60 $profile $seed.away.tsv" | "${run[@]}" --data-dir "$seed.left" --start $((later + night + away)) -
+    # A few seconds past the night, which the away pay stops counting at eight hours.
+    echo "bot 60 $profile $seed.away.tsv" | "${run[@]}" --data-dir "$seed.left" --start $((start + night + 10 + away)) -
 }
 
 out=${1:-$root/build/pacing}

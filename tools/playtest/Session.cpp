@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <ranges>
 
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Time.h"
@@ -22,8 +24,7 @@
 namespace {
 
 // Without drawing, the labels on screen are laid out twice a second, and after every line of the script: a label
-// shown for less than that is not read by a player either, and walking the whole tree more often would cost a tenth
-// of a headless run.
+// shown for less than that is not read by a player either.
 constexpr int kFramesBetweenLabelChecks = Time::kFramesPerSecond / 2;
 // Width over height of the screens that the layouts are made for; any other is letterboxed.
 constexpr float kNarrowest = 9.0f / 20;
@@ -155,30 +156,46 @@ Renderer& Session::Draw(Atlas::Misses misses) {
     return *renderer;
 }
 
+// Only a label's layout can report a fault, and a label laid out already for what it shows now reports nothing new:
+// of the labels on screen, only those that would be laid out anew are looked for.
 void Session::CheckLabels() {
     Looks::Settle();
     shownLabels.clear();
-    GatherLabels(*Scene::Current().Root(), 0, 1, Screen::View());
+    auto& labels = Text::AllAwake();
+    std::erase_if(labels, [](const Ref<Text>& label) { return !label; });
+    for (const Ref<Text>& label : labels) {
+        const Node& node = *label->GetNode();
+        if (!label->IsEnabled() || !node.ActiveInHierarchy() || !node.IsDrawnInHierarchy()) continue;
+        if (node.GetGraphic() != label.Get() || label->IsLaidOut()) continue;
+        const std::optional<int> order = ShownOrder(*label);
+        if (!order) continue;
+        std::vector<int> place;
+        for (const Node* step = &node; step->Parent(); step = step->Parent()) place.push_back(step->SiblingIndex());
+        std::ranges::reverse(place);
+        shownLabels.push_back({label.Get(), *order, std::move(place)});
+    }
     // In the order drawing lays them out, so that their faults are reported in that order too.
-    std::ranges::stable_sort(shownLabels, {}, &ShownLabel::order);
+    std::ranges::sort(shownLabels, [](const ShownLabel& a, const ShownLabel& b) {
+        return a.order != b.order ? a.order < b.order : a.place < b.place;
+    });
     for (const ShownLabel& label : shownLabels) label.text->Layout();
 }
 
-// The walk of DrawList, less the graphics that are not labels: only a label's bounds or layout can report a fault.
-void Session::GatherLabels(const Node& node, int order, float alpha, Rect clip) {
-    order = node.OwnSortingOrder().value_or(order);
-    alpha *= node.Alpha();
-    if (node.Clips()) clip = clip.Intersection(node.WorldRect());
-    if (clip.IsEmpty() || alpha <= 0) return;
-
-    const Graphic* graphic = node.GetGraphic();
-    if (graphic && typeid(*graphic) == typeid(Text) && graphic->IsEnabled() && graphic->WorldBounds().Overlaps(clip))
-        shownLabels.push_back({static_cast<const Text*>(graphic), order});
-    for (int i = 0; i < node.ChildCount(); ++i) __builtin_prefetch(node.Child(i));
-    for (int i = 0; i < node.ChildCount(); ++i) {
-        const Node& child = *node.Child(i);
-        if (child.ActiveSelf() && child.IsDrawn()) GatherLabels(child, order, alpha, clip);
+// The walk of DrawList from the root down to the label's node, less the other graphics.
+std::optional<int> Session::ShownOrder(const Text& label) {
+    std::vector<const Node*> way;
+    for (const Node* step = label.GetNode(); step; step = step->Parent()) way.push_back(step);
+    int order = 0;
+    float alpha = 1;
+    Rect clip = Screen::View();
+    for (const Node* node : std::views::reverse(way)) {
+        order = node->OwnSortingOrder().value_or(order);
+        alpha *= node->Alpha();
+        if (node->Clips()) clip = clip.Intersection(node->WorldRect());
+        if (clip.IsEmpty() || alpha <= 0) return std::nullopt;
     }
+    if (!label.WorldBounds().Overlaps(clip)) return std::nullopt;
+    return order;
 }
 
 const std::vector<std::string>& Session::Problems() {

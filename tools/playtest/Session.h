@@ -54,12 +54,14 @@ private:
     struct ShownLabel {
         const Text* text;
         int order;
+        // The sibling indices of its way down from the root, which sort labels in the order drawing walks the tree.
+        std::vector<int> place;
     };
 
     void Launch();
     void Quit();
-    // Gathers the labels below the node as drawing walks the tree, asking no other graphic for its bounds.
-    void GatherLabels(const Node& node, int order, float alpha, Rect clip);
+    // Whether drawing would reach the label, and at what sorting order: the walk of DrawList down to its node.
+    static std::optional<int> ShownOrder(const Text& label);
 
     PlayOptions options;
     SimulatedDevice device;

@@ -14,6 +14,14 @@ namespace {
 constexpr float kArrivalDistance = 0.01f;
 constexpr float kEvenOdds = 50;
 constexpr float kMomentSeconds = 0.01f;
+
+// A state's callback that runs one of the unit's hooks. The hook is part of the callback's type, so that the callback
+// holds only the unit: it then fits inside the state, and each frame's update reaches the hook without a further hop
+// through memory.
+template <void (BaseUnit::*Hook)()>
+Method::FunctionVoid Call(BaseUnit* unit) {
+    return [unit] { (unit->*Hook)(); };
+}
 }  // namespace
 
 void BaseUnit::Bind(Binder& bind) {
@@ -68,18 +76,21 @@ void BaseUnit::MakeFSM() {
     FSMSystem& machine = FSM();
     if (machine.GetStatesCount() > 0) return;
 
-    const auto call = [this](void (BaseUnit::*hook)()) { return [this, hook] { (this->*hook)(); }; };
     machine.AddFSMState(UnitStateID::Stand);
-    machine.AddFSMState(UnitStateID::Idle, {call(&BaseUnit::OnIdleEnter), call(&BaseUnit::OnIdleUpdate), {}});
-    machine.AddFSMState(UnitStateID::Move, {call(&BaseUnit::OnMoveEnter), call(&BaseUnit::OnMoveUpdate), {}});
-    machine.AddFSMState(UnitStateID::Attack, {call(&BaseUnit::OnAttackEnter), call(&BaseUnit::OnAttackUpdate), {}});
-    machine.AddFSMState(UnitStateID::Hit,
-                        {call(&BaseUnit::OnHitEnter), call(&BaseUnit::OnHitUpdate), call(&BaseUnit::OnHitLeave)});
-    machine.AddFSMState(UnitStateID::Equip, {{}, call(&BaseUnit::OnEquipUpdate), {}});
-    machine.AddFSMState(UnitStateID::Rebirth, {{}, call(&BaseUnit::OnRebirthUpdate), {}});
-    machine.AddFSMState(UnitStateID::Escape, {call(&BaseUnit::OnEscapeEnter), call(&BaseUnit::OnEscapeUpdate), {}});
-    machine.AddFSMState(UnitStateID::Die, {call(&BaseUnit::OnDieEnter), call(&BaseUnit::OnDieUpdate), {}});
-    machine.AddFSMState(UnitStateID::Dead, {call(&BaseUnit::OnDeadEnter), {}, {}});
+    machine.AddFSMState(UnitStateID::Idle,
+                        {Call<&BaseUnit::OnIdleEnter>(this), Call<&BaseUnit::OnIdleUpdate>(this), {}});
+    machine.AddFSMState(UnitStateID::Move,
+                        {Call<&BaseUnit::OnMoveEnter>(this), Call<&BaseUnit::OnMoveUpdate>(this), {}});
+    machine.AddFSMState(UnitStateID::Attack,
+                        {Call<&BaseUnit::OnAttackEnter>(this), Call<&BaseUnit::OnAttackUpdate>(this), {}});
+    machine.AddFSMState(UnitStateID::Hit, {Call<&BaseUnit::OnHitEnter>(this), Call<&BaseUnit::OnHitUpdate>(this),
+                                           Call<&BaseUnit::OnHitLeave>(this)});
+    machine.AddFSMState(UnitStateID::Equip, {{}, Call<&BaseUnit::OnEquipUpdate>(this), {}});
+    machine.AddFSMState(UnitStateID::Rebirth, {{}, Call<&BaseUnit::OnRebirthUpdate>(this), {}});
+    machine.AddFSMState(UnitStateID::Escape,
+                        {Call<&BaseUnit::OnEscapeEnter>(this), Call<&BaseUnit::OnEscapeUpdate>(this), {}});
+    machine.AddFSMState(UnitStateID::Die, {Call<&BaseUnit::OnDieEnter>(this), Call<&BaseUnit::OnDieUpdate>(this), {}});
+    machine.AddFSMState(UnitStateID::Dead, {Call<&BaseUnit::OnDeadEnter>(this), {}, {}});
 }
 
 bool BaseUnit::HasStateLasted(float seconds) const {

@@ -37,7 +37,8 @@ bool BaseUnit::LoseHitPoints(const Infinite& damage) {
 }
 
 bool BaseUnit::DrainLife(double& lastDrainTime) {
-    if (!UnitData() || !Util::IsPassTime(lastDrainTime, kDrainSeconds) || IsDead()) return false;
+    // Asked every frame: the clock goes first, since it says no in all frames but one a second.
+    if (!Util::IsPassTime(lastDrainTime, kDrainSeconds) || !UnitData() || IsDead()) return false;
 
     lastDrainTime = Time::Now();
     AbilityData& ability = UnitData()->ability;

@@ -31,7 +31,10 @@ public:
     // In scaled engine time; 0 for a state that does not exist.
     virtual double GetStateEnterTime(StateID id) const;
     double GetStateLeaveTime(StateID id) const;
-    double GetCurrentStateEnterTime() const { return AIController::GetStateEnterTime(fsm.CurrentStateID()); }
+    double GetCurrentStateEnterTime() const {
+        const FSMState* state = fsm.CurrentRegisteredState();
+        return state ? state->EnterTime() : 0;
+    }
     double GetCurrentStateLeaveTime() const { return GetStateLeaveTime(fsm.CurrentStateID()); }
     float GetCurrentStateDuration() const;
 

@@ -44,12 +44,15 @@ public:
 private:
     friend class FSMSystem;
 
+    // What every frame reads of the current state comes first and together, so that one reach into memory finds it.
     StateID id;
+    float delayDuration = 0;
+    double delayEnterTime = 0;
+    double enterTime = 0;
     FSMFunction function;
+    double leaveTime = 0;
     OneShot onEnter;
     OneShot onComplete;
-    double enterTime = 0;
-    double leaveTime = 0;
-    double delayEnterTime = 0;
-    float delayDuration = 0;
+    // Until the machine drops the state; the current one may outlive that.
+    bool isRegistered = true;
 };

@@ -19,16 +19,25 @@ bool FSMSystem::AddFSMState(StateID id, FSMFunction function) {
 
 void FSMSystem::RemoveFSMState(StateID id) {
     if (id == StateID()) return;
-    std::erase_if(states, [id](const auto& state) { return state->id == id; });
+    for (auto& state : states) {
+        if (state->id != id) continue;
+        state->isRegistered = false;
+        Drop(std::move(state));
+    }
+    std::erase(states, nullptr);
     std::erase(ids, id);
     std::erase(queue, id);
 }
 
 void FSMSystem::ClearFSMState() {
     ++changes;
+    for (auto& state : states) {
+        state->isRegistered = false;
+        Drop(std::move(state));
+    }
     states.clear();
     ids.clear();
-    current.reset();
+    Drop(std::exchange(current, nullptr));
     currentStateID = {};
 }
 
@@ -52,7 +61,7 @@ void FSMSystem::Start(StateID id) {
     ++changes;
     prevStateID = {};
     currentStateID = id;
-    current = Share(id);
+    Drop(std::exchange(current, Share(id)));
     RunEnterCallbacks();
 }
 
@@ -92,11 +101,16 @@ void FSMSystem::Update() {
     owner.OnAnyStateUpdate();
     if (current && current->delayDuration > 0 && !IsEnterPending()) Enter();
     if (!current || IsEnterPending()) return;
-    if (const auto state = current; state->function.update) state->function.update();
+    FSMState& state = *current;
+    if (!state.function.update) return;
+    updating = &state;
+    state.function.update();
+    updating = nullptr;
+    keptWhileUpdating.reset();
 }
 
-bool FSMSystem::IsEnterPending() const {
-    return current && current->delayDuration > 0 && !Util::IsPassTime(current->delayEnterTime, current->delayDuration);
+void FSMSystem::Drop(std::shared_ptr<FSMState> state) {
+    if (state && state.get() == updating) keptWhileUpdating = std::move(state);
 }
 
 FSMState* FSMSystem::Switch(StateID id, float delay) {
@@ -109,7 +123,7 @@ FSMState* FSMSystem::Switch(StateID id, float delay) {
     if (change != changes) return FindFSMState(id);
 
     currentStateID = id;
-    current = next;
+    Drop(std::exchange(current, next));
     if (delay > 0) {
         next->delayEnterTime = Time::Now();
         next->delayDuration = delay;
@@ -133,7 +147,7 @@ void FSMSystem::Enter() {
     // A state removed while its entry waited is not entered.
     const std::shared_ptr<FSMState> registered = Share(currentStateID);
     if (!registered) return;
-    current = registered;
+    Drop(std::exchange(current, registered));
     const unsigned change = changes;
     current->delayDuration = 0;
     current->delayEnterTime = 0;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Util.h"
 #include "core/fsm/FSMState.h"
 
 class FSMSystem final {
@@ -47,8 +48,15 @@ public:
     StateID PrevStateID() const { return prevStateID; }
     StateID CurrentStateID() const { return currentStateID; }
     FSMState* CurrentState() const { return current.get(); }
+    /// The current state, or null once the machine has dropped it; asked every frame, so it takes no search.
+    const FSMState* CurrentRegisteredState() const {
+        return current && current->isRegistered ? current.get() : nullptr;
+    }
     /// Whether the current state still waits for its delay to pass.
-    bool IsEnterPending() const;
+    bool IsEnterPending() const {
+        return current && current->delayDuration > 0 &&
+               !Util::IsPassTime(current->delayEnterTime, current->delayDuration);
+    }
 
 private:
     std::shared_ptr<FSMState> Share(StateID id) const;
@@ -56,6 +64,9 @@ private:
     void Leave();
     void Enter();
     void RunEnterCallbacks();
+    // Lets go of a state. The one whose update is running stays until that update returns, since any callback may
+    // rebuild the machine that runs it; the update itself takes no share, which would cost two atomic counts a frame.
+    void Drop(std::shared_ptr<FSMState> state);
 
     AIController& owner;
     // Shared, so that a state outlives a callback of its own that clears the machine.
@@ -64,6 +75,8 @@ private:
     std::vector<StateID> ids;
     std::shared_ptr<FSMState> current;
     std::vector<StateID> queue;
+    const FSMState* updating = nullptr;
+    std::shared_ptr<FSMState> keptWhileUpdating;
     StateID prevStateID;
     StateID currentStateID;
     /// Counts changes of state, by which a change sees that one of its callbacks has overtaken it.

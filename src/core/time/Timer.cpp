@@ -58,15 +58,21 @@ Timer* Timer::SetClose(Callback<> callback) {
 void Timer::OnBuild() {
     ++arming;
     Routines::Kill(Key);
-    Routines::Run(Run(shared_from_this()), {.owner = &manager, .tag = Key});
+    Routines::Run(Run(shared_from_this(), reflashFrame + 1), {.owner = &manager, .tag = Key});
     onEvent(Elapsed());
 }
 
+void Timer::Hasten() {
+    Routines::Kill(Key);
+    Routines::Run(Run(shared_from_this(), 1), {.owner = &manager, .tag = Key});
+}
+
 // Holding the timer keeps it alive through a callback that stops it.
-Routine Timer::Run(std::shared_ptr<Timer> timer) {
+Routine Timer::Run(std::shared_ptr<Timer> timer, int firstFrames) {
+    co_await Frames(firstFrames);
     while (true) {
-        co_await Frames(timer->reflashFrame + 1);
         timer->Process();
+        co_await Frames(timer->reflashFrame + 1);
     }
 }
 

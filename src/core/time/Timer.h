@@ -40,6 +40,9 @@ public:
     Timer* SetClose(Callback<> callback);
 
     void OnBuild();
+    /// Takes its next step at the coming frame, whatever its pace: after an absence, which moves the game clock on at
+    /// once, a countdown shows the time left and what fell due meanwhile at the first frame back.
+    void Hasten();
 
     /// Seconds since this cycle began.
     virtual double Elapsed() const = 0;
@@ -55,7 +58,8 @@ private:
     virtual bool IsDue(double elapsed) const = 0;
     virtual void Rewind() = 0;
 
-    static Routine Run(std::shared_ptr<Timer> timer);
+    /// Steps the timer after `firstFrames`, and then at its pace.
+    static Routine Run(std::shared_ptr<Timer> timer, int firstFrames);
     void Process();
     /// Stops the timer and drops its callbacks, all but the close callbacks, which it hands over.
     [[nodiscard]] Signal<> Disarm();

@@ -38,6 +38,14 @@ void TimerManager::OnStart() {
     day->SetLoop(eTimerLoopType::Loop)->AddComplete(onMidnight)->OnBuild();
 }
 
+// Those that count frame time stood still while the game was away, and have nothing to catch up.
+void TimerManager::OnApplicationPause(bool paused) {
+    if (paused) return;
+    for (const auto& [key, timer] : TimerDict) {
+        if (dynamic_cast<TimerRealtime*>(timer.get())) timer->Hasten();
+    }
+}
+
 template <class Kind>
 Kind* TimerManager::Arm(std::string key, double duration, int reflashFrame) {
     if (Timer* old = GetTimer(key)) old->Disarm()();

@@ -32,6 +32,8 @@ public:
 
     /// Starts the two global timers: "MP" every minute of play, and "RemainDay" at every midnight.
     void OnStart();
+    /// Back from an absence, the countdowns that read the game clock take their next step at the first frame.
+    void OnApplicationPause(bool paused) override;
 
     // Arming a key that is in use runs its timer's close callbacks and drops the others; a timer of the same kind
     // keeps its loop settings. Nothing runs until OnBuild.

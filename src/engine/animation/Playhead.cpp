@@ -1,17 +1,15 @@
 #include "engine/animation/Playhead.h"
 
-namespace {
-// A sum of frame steps falls a hair short of the round time it stands for.
-constexpr float kTolerance = 1e-4f;
-}  // namespace
-
 Playhead::Playhead(const Clip& clip, bool loops, float start) : clip(&clip), time(start), loops(loops) {
     while (nextEvent < clip.events.size() && clip.events[nextEvent].time < start) ++nextEvent;
+    FindDue();
 }
 
 const ClipEvent* Playhead::TakeEvent() {
     if (nextEvent == clip->events.size() || clip->events[nextEvent].time > time + kTolerance) return nullptr;
-    return &clip->events[nextEvent++];
+    const ClipEvent* event = &clip->events[nextEvent++];
+    FindDue();
+    return event;
 }
 
 bool Playhead::TakeEnd() {
@@ -23,5 +21,11 @@ bool Playhead::TakeEnd() {
         time = clip->length;
         isFinished = true;
     }
+    FindDue();
     return true;
+}
+
+void Playhead::FindDue() {
+    due = isFinished ? std::numeric_limits<float>::infinity() : clip->length;
+    if (nextEvent < clip->events.size()) due = std::min(due, clip->events[nextEvent].time);
 }

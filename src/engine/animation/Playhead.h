@@ -2,6 +2,8 @@
 // between two events of the same frame.
 #pragma once
 
+#include <limits>
+
 #include "engine/animation/Clip.h"
 
 class Playhead final {
@@ -16,14 +18,24 @@ public:
     bool IsFinished() const { return isFinished; }
 
     void Advance(float seconds) { time += seconds; }
+    // Whether time has passed an event or an end that has not been taken. Asked of every playing clip in every frame,
+    // so it reads the playhead alone, never the clip.
+    bool HasDue() const { return !(due > time + kTolerance); }
     // The next event that time has passed in this lap, or null.
     const ClipEvent* TakeEvent();
     // True once for each end of the clip that time has passed; a looping clip then starts its next lap.
     bool TakeEnd();
 
 private:
+    // A sum of frame steps falls a hair short of the round time it stands for.
+    static constexpr float kTolerance = 1e-4f;
+
+    // The earlier of the next event and the end not yet taken.
+    void FindDue();
+
     const Clip* clip = nullptr;
     float time = 0;
+    float due = std::numeric_limits<float>::infinity();
     std::size_t nextEvent = 0;
     bool loops = false;
     bool isFinished = false;

@@ -2,6 +2,8 @@
 
 #include <box2d/b2_distance.h>
 
+#include <cstring>
+
 #include "engine/physics/CollisionWorld.h"
 #include "engine/scene/Binder.h"
 
@@ -13,19 +15,20 @@ void Collider::SetBox(Vec2 size, Vec2 offset) {
 }
 
 void Collider::SetCircle(float newRadius, Vec2 offset) {
-    points = {offset};
-    radius = newRadius;
+    shape = {.points = {offset}, .count = 1, .radius = newRadius};
+    ForgetOutline();
 }
 
 void Collider::SetPolygon(const std::vector<Vec2>& outline) {
     if (outline.empty()) return SetCircle(0);
-    points.resize(std::min(outline.size(), Outline::kMaxPoints));
-    for (std::size_t i = 0; i < points.size(); ++i) points[i] = outline[i * outline.size() / points.size()];
-    radius = 0;
+    const std::size_t count = std::min(outline.size(), Outline::kMaxPoints);
+    shape = {.count = static_cast<int>(count)};
+    for (std::size_t i = 0; i < count; ++i) shape.points[i] = outline[i * outline.size() / count];
+    ForgetOutline();
 }
 
 Rect Collider::Bounds() const {
-    return WorldOutline().Bounds();
+    return WorldBounds();
 }
 
 bool Collider::Overlaps(const Collider& other) const {
@@ -39,6 +42,7 @@ bool Collider::Contains(Vec2 world) const {
 void Collider::Bind(Binder& bind) {
     Vec2 size = GetNode()->Size();
     Vec2 offset = GetNode()->LocalRect().Center();
+    float radius = shape.radius;
     std::vector<float> numbers;
     bind.Value("box", size);
     bind.Value("offset", offset);
@@ -61,12 +65,18 @@ void Collider::OnDisable() {
     CollisionWorld::Current().Remove(*this);
 }
 
-Collider::Outline Collider::WorldOutline() const {
+const Collider::Outline& Collider::WorldOutline() const {
+    static_assert(sizeof(Affine) == 6 * sizeof(float), "an affine map compares as its bits");
     const Affine& toWorld = GetNode()->ToWorld();
-    Outline outline;
-    for (Vec2 point : points) outline.points[outline.count++] = toWorld.Point(point);
-    if (radius > 0) outline.radius = radius * std::max(Length(toWorld.x), Length(toWorld.y));
-    return outline;
+    // Bit for bit, so that a reused outline is exactly the one that would be worked out.
+    if (isOutlined && std::memcmp(&toWorld, &outlinedAt, sizeof(Affine)) == 0) return worldOutline;
+    worldOutline = {.count = shape.count};
+    for (int i = 0; i < shape.count; ++i) worldOutline.points[i] = toWorld.Point(shape.points[i]);
+    if (shape.radius > 0) worldOutline.radius = shape.radius * std::max(Length(toWorld.x), Length(toWorld.y));
+    worldBounds = worldOutline.Bounds();
+    outlinedAt = toWorld;
+    isOutlined = true;
+    return worldOutline;
 }
 
 Rect Collider::Outline::Bounds() const {

@@ -37,12 +37,24 @@ private:
         float radius = 0;
     };
 
-    Outline WorldOutline() const;
+    // Worked out again only when the node's world pose differs from the one it was last worked out for: the world
+    // asks for every collider's outline at every step, and most colliders stand still between two.
+    const Outline& WorldOutline() const;
+    const Rect& WorldBounds() const {
+        WorldOutline();
+        return worldBounds;
+    }
+    void ForgetOutline() { isOutlined = false; }
 
-    std::vector<Vec2> points{Vec2{}};
-    float radius = 0;
+    // What the world reads at every step comes first, to share a cache line.
+    mutable bool isOutlined = false;
     // Changes each time the collider is switched on, which makes every overlap new.
     std::uint64_t activation = 0;
+    mutable Affine outlinedAt;
+    mutable Rect worldBounds;
+    mutable Outline worldOutline;
+    // In the node's space.
+    Outline shape{.count = 1};
 };
 
 // Implemented by components on a collider's own node.

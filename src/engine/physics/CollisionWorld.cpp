@@ -10,54 +10,77 @@ CollisionWorld& CollisionWorld::Current() {
 
 void CollisionWorld::Add(Collider& collider) {
     collider.activation = ++lastActivation;
-    colliders.emplace_back(&collider);
+    colliders.push_back({&collider, IndexOf(collider)});
 }
 
 void CollisionWorld::Remove(const Collider& collider) {
-    std::erase_if(colliders, [&](const Collider* other) { return other == &collider; });
+    std::erase_if(colliders, [&](const Entry& entry) { return entry.collider == &collider; });
 }
 
 void CollisionWorld::LetLayersMeet(std::string_view first, std::string_view second) {
-    std::pair<std::string, std::string> pair(std::min(first, second), std::max(first, second));
-    if (std::ranges::find(meetingLayers, pair) == meetingLayers.end()) meetingLayers.push_back(std::move(pair));
+    const auto indexOf = [&](std::string_view name) {
+        const auto known = std::ranges::find(layerNames, name);
+        if (known != layerNames.end()) return static_cast<LayerIndex>(known - layerNames.begin());
+        layerNames.emplace_back(name);
+        return static_cast<LayerIndex>(layerNames.size() - 1);
+    };
+    const std::size_t namesBefore = layerNames.size();
+    const std::pair pair(indexOf(std::min(first, second)), indexOf(std::max(first, second)));
+    if (std::ranges::find(meetingLayers, pair) == meetingLayers.end()) meetingLayers.push_back(pair);
+    if (layerNames.size() != namesBefore) PlaceAll();
+}
+
+CollisionWorld::LayerIndex CollisionWorld::IndexOf(const Collider& collider) const {
+    const auto known = std::ranges::find(layerNames, collider.GetNode()->Layer());
+    return known == layerNames.end() ? kMeetsNone : static_cast<LayerIndex>(known - layerNames.begin());
+}
+
+void CollisionWorld::SortLayers() {
+    if (sortedAt == Node::LayerChanges()) return;
+    sortedAt = Node::LayerChanges();
+    PlaceAll();
+}
+
+void CollisionWorld::PlaceAll() {
+    for (Entry& entry : colliders) {
+        if (entry.collider) entry.layer = IndexOf(*entry.collider);
+    }
 }
 
 std::vector<Collider*> CollisionWorld::Overlap(const Outline& shape, std::string_view layer) const {
     const Rect bounds = shape.Bounds();
     std::vector<Collider*> found;
-    for (const Body& body : BodiesOn(layer)) {
-        if (body.bounds.Overlaps(bounds) && body.outline.Overlaps(shape)) found.push_back(body.collider);
+    for (const Entry& entry : colliders) {
+        Collider* collider = entry.collider;
+        if (!collider || (!layer.empty() && collider->GetNode()->Layer() != layer)) continue;
+        if (collider->WorldBounds().Overlaps(bounds) && collider->WorldOutline().Overlaps(shape)) {
+            found.push_back(collider);
+        }
     }
     return found;
 }
 
 void CollisionWorld::Step() {
+    SortLayers();
     nowTouching.clear();
     entered.clear();
     for (const auto& [firstLayer, secondLayer] : meetingLayers) {
         const bool isSameLayer = firstLayer == secondLayer;
-        // One walk over the colliders finds both layers' own. The seconds are outlined first: with none of them
-        // there is nothing to meet, and no outline of the firsts is needed.
-        firstColliders.clear();
-        secondColliders.clear();
-        for (Collider* collider : colliders) {
-            if (!collider) continue;
-            const std::string& layer = collider->GetNode()->Layer();
-            if (layer == secondLayer) {
-                secondColliders.push_back(collider);
-            } else if (layer == firstLayer) {
-                firstColliders.push_back(collider);
-            }
-        }
-        OutlineAll(secondColliders, seconds);
+        // The seconds are gathered first: with none of them there is nothing to meet, and no outline of the firsts
+        // is needed.
+        Gather(secondLayer, seconds);
         if (seconds.empty()) continue;
-        if (!isSameLayer) OutlineAll(firstColliders, firsts);
-        for (const Body& first : isSameLayer ? seconds : firsts) {
-            for (const Body& second : seconds) {
-                if (isSameLayer && first.activation >= second.activation) continue;
-                if (!first.bounds.Overlaps(second.bounds) || !first.outline.Overlaps(second.outline)) continue;
-                const Pair& pair = nowTouching.emplace_back(first.activation, second.activation);
-                if (!std::ranges::binary_search(touching, pair)) entered.emplace_back(first, second);
+        if (!isSameLayer) Gather(firstLayer, firsts);
+        // Gathering has just outlined them all, and nothing moves before the handlers are called.
+        for (Collider* first : isSameLayer ? seconds : firsts) {
+            for (Collider* second : seconds) {
+                if (isSameLayer && first->activation >= second->activation) continue;
+                if (!first->worldBounds.Overlaps(second->worldBounds)) continue;
+                if (!first->worldOutline.Overlaps(second->worldOutline)) continue;
+                const Pair& pair = nowTouching.emplace_back(first->activation, second->activation);
+                if (!std::ranges::binary_search(touching, pair)) {
+                    entered.push_back({{first, first->activation}, {second, second->activation}});
+                }
             }
         }
     }
@@ -72,27 +95,15 @@ void CollisionWorld::Step() {
     }
 }
 
-std::vector<CollisionWorld::Body> CollisionWorld::BodiesOn(std::string_view layer) const {
-    std::vector<Body> bodies;
-    Gather(layer, bodies);
-    return bodies;
-}
-
-void CollisionWorld::Gather(std::string_view layer, std::vector<Body>& bodies) const {
-    bodies.clear();
-    for (Collider* collider : colliders) {
-        if (collider && (layer.empty() || collider->GetNode()->Layer() == layer)) bodies.push_back(BodyOf(*collider));
+void CollisionWorld::Gather(LayerIndex layer, std::vector<Collider*>& found) const {
+    found.clear();
+    for (const Entry& entry : colliders) {
+        if (entry.layer != layer) continue;
+        if (Collider* collider = entry.collider) {
+            collider->WorldOutline();
+            found.push_back(collider);
+        }
     }
-}
-
-void CollisionWorld::OutlineAll(const std::vector<Collider*>& found, std::vector<Body>& bodies) {
-    bodies.clear();
-    for (Collider* collider : found) bodies.push_back(BodyOf(*collider));
-}
-
-CollisionWorld::Body CollisionWorld::BodyOf(Collider& collider) {
-    const Outline outline = collider.WorldOutline();
-    return {&collider, collider.activation, outline, outline.Bounds()};
 }
 
 void CollisionWorld::Notify(const Body& receiver, const Body& other) {

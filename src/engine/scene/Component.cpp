@@ -1,5 +1,7 @@
 #include "engine/scene/Component.h"
 
+#include <algorithm>
+
 #include "engine/render/Graphic.h"
 #include "engine/routines/Routines.h"
 #include "engine/scene/Node.h"
@@ -47,6 +49,11 @@ const NamedAction* Component::FindAction(std::string_view name) const {
     return nullptr;
 }
 
+void Component::Unwant(FramePhase phase) {
+    Phase(phase).isWanted = false;
+    Scene::Current().hasGaps[static_cast<int>(phase)] = true;
+}
+
 void Component::RefreshRunning() {
     const bool shouldRun = awake && enabled && node->ActiveInHierarchy();
     if (std::exchange(running, shouldRun) == shouldRun) return;
@@ -54,6 +61,7 @@ void Component::RefreshRunning() {
         Scene::Current().Enlist(*this);
         OnEnable();
     } else {
+        if (std::ranges::any_of(phases, &PhaseState::isListed)) Scene::Current().NoteGaps(*this);
         OnDisable();
     }
 }

@@ -66,9 +66,9 @@ private:
 
     // The per-frame steps of a running component, in this order. The defaults take the component off that
     // phase's list, so idle components cost nothing; they are private so that no override can call them.
-    virtual void Update() { Phase(FramePhase::Update).isWanted = false; }
-    virtual void Animate() { Phase(FramePhase::Animate).isWanted = false; }
-    virtual void LateUpdate() { Phase(FramePhase::LateUpdate).isWanted = false; }
+    virtual void Update() { Unwant(FramePhase::Update); }
+    virtual void Animate() { Unwant(FramePhase::Animate); }
+    virtual void LateUpdate() { Unwant(FramePhase::LateUpdate); }
 
     struct PhaseState {
         bool isWanted = true;
@@ -78,6 +78,7 @@ private:
     };
 
     PhaseState& Phase(FramePhase phase) { return phases[static_cast<int>(phase)]; }
+    void Unwant(FramePhase phase);
     void RefreshRunning();
 
     Node* node = nullptr;

@@ -32,6 +32,7 @@ void Node::SetParent(Node* newParent, Keep keep) {
     std::unique_ptr<Node> self = Detach();
     parent = newParent;
     parent->children.push_back(std::move(self));
+    parent->areChildrenStale = false;
     ++parent->childrenVersion;
     // The node may have been marked under its old parent, which would stop the mark of its pose short of the new one.
     parent->MarkDrawing(Reach::Node);

@@ -194,7 +194,13 @@ public:
 
     // The collision layer of this node's colliders.
     const std::string& Layer() const { return layer; }
-    void SetLayer(std::string_view newLayer) { layer = newLayer; }
+    void SetLayer(std::string_view newLayer) {
+        if (layer == newLayer) return;
+        layer = newLayer;
+        ++layerChanges;
+    }
+    // Counts the changes of every node's layer, so that whoever keeps nodes by layer knows when to look again.
+    static std::uint64_t LayerChanges() { return layerChanges; }
 
 private:
     friend class FrameDrawList;
@@ -238,6 +244,9 @@ private:
     // must be gathered anew.
     bool isDrawingChanged = true;
     bool isBranchDrawingChanged = true;
+    // Whether every child is still stale since this node last marked them, so that marking it again need not visit
+    // them; a child that refreshes, or joins, clears it.
+    mutable bool areChildrenStale = false;
     // Where FrameDrawList last put this branch's entries, from where its parent's begin, and how many there were.
     // Beside the flags, so that a walk which passes over a hidden or unchanged child reads a single line of it.
     int gatheredBegin = 0;
@@ -265,4 +274,5 @@ private:
     const XmlElement* source = nullptr;
     bool isKeptAcrossScenes = false;
     bool isDoomed = false;
+    static inline std::uint64_t layerChanges = 0;
 };

@@ -80,7 +80,7 @@ void Node::Invalidate() {
 }
 
 void Node::MarkStale() {
-    if (std::exchange(isStale, true)) return;
+    if (std::exchange(isStale, true) || std::exchange(areChildrenStale, true)) return;
     for (const auto& child : children) child->MarkStale();
 }
 
@@ -89,4 +89,5 @@ void Node::Refresh() const {
     toWorld = parent ? parent->ToWorld() * local : local;
     size = parent ? parent->size * (anchorMax - anchorMin) + sizeDelta : sizeDelta;
     isStale = false;
+    if (parent) parent->areChildrenStale = false;
 }

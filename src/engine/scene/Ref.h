@@ -24,6 +24,8 @@ public:
 
     static Lifeline Create();
     bool IsAlive() const { return state && state->alive; }
+    // Starts fetching what IsAlive reads, for a walk over many.
+    void Prefetch() const { __builtin_prefetch(state); }
     void Cut() { state->alive = false; }
 
 private:

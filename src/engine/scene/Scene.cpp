@@ -5,6 +5,9 @@
 #include "engine/scene/TreeBuilder.h"
 
 namespace {
+// How far ahead of the component it runs the walk fetches the next: about the time one idle component takes.
+constexpr std::size_t kFetchedAhead = 4;
+
 int CountNodes(const Node& node) {
     int count = 1;
     for (int i = 0; i < node.ChildCount(); ++i) count += CountNodes(*node.Child(i));
@@ -44,6 +47,13 @@ void Scene::Forget(Component& component) {
         auto& state = component.phases[phase];
         if (std::exchange(state.isListed, false)) phaseLists[phase][state.slot] = nullptr;
     }
+    hasGaps.fill(true);
+}
+
+void Scene::NoteGaps(const Component& component) {
+    for (std::size_t phase = 0; phase < phaseLists.size(); ++phase) {
+        if (component.phases[phase].isListed) hasGaps[phase] = true;
+    }
 }
 
 void Scene::LoadRequested() {
@@ -73,6 +83,8 @@ void Scene::Run(FramePhase phase) {
     auto& list = phaseLists[static_cast<int>(phase)];
     // Whatever joins the list during the walk waits for the next frame.
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+        // The components lie all over memory: the next ones are fetched while this one runs.
+        if (i + kFetchedAhead < count) __builtin_prefetch(list[i + kFetchedAhead]);
         Component* component = list[i];
         if (!component || !component->running || !component->started) continue;
         switch (phase) {
@@ -81,6 +93,7 @@ void Scene::Run(FramePhase phase) {
             case FramePhase::LateUpdate: component->LateUpdate(); break;
         }
     }
+    if (!std::exchange(hasGaps[static_cast<int>(phase)], false)) return;
     std::size_t kept = 0;
     for (Component* component : list) {
         if (!component) continue;

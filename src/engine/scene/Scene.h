@@ -41,6 +41,8 @@ private:
     void Enlist(Component& component);
     // Takes a component that is about to be freed off the phases' lists.
     void Forget(Component& component);
+    // A component that stopped running leaves a gap in each list it is on, closed after that phase's next walk.
+    void NoteGaps(const Component& component);
     void Doom(Node& node) { doomed.emplace_back(&node); }
 
     void LoadRequested();
@@ -57,5 +59,8 @@ private:
     // Plain pointers, walked by every frame three times over: a component leaves them before it is freed, which is
     // only ever at the end of a frame or when the game quits.
     std::array<std::vector<Component*>, 3> phaseLists;
+    // Whether a list may hold a component freed, stopped or done with its phase: most frames nothing leaves, and the
+    // walk that closes the gaps is skipped.
+    std::array<bool, 3> hasGaps{};
     std::vector<Ref<Node>> doomed;
 };

@@ -30,9 +30,11 @@ concept ArchiveRecord = requires(T& record, Archive& archive) {
 
 class Archive final {
 public:
+    // `expectedBytes` is room made for the text at once, so that a large one is not copied as it grows.
     template <class T>
-    static std::string ToJson(const T& record) {
+    static std::string ToJson(const T& record, size_t expectedBytes = 0) {
         Archive archive;
+        archive.output.reserve(expectedBytes);
         archive.Value(const_cast<T&>(record));  // Serialize changes nothing while writing.
         return std::move(archive.output);
     }

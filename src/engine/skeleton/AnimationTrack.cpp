@@ -6,51 +6,79 @@ constexpr float kBlendSeconds = 0.08f;
 
 TrackEntry* AnimationTrack::Set(const Clip& clip, bool loop) {
     queue.clear();
+    QueueChanged();
     Begin(std::make_shared<TrackEntry>(clip, loop, 0));
     return Current();
 }
 
 TrackEntry* AnimationTrack::Add(const Clip& clip, bool loop, float delay) {
     if (!current) return Set(clip, loop);
-    return queue.emplace_back(std::make_shared<TrackEntry>(clip, loop, delay)).get();
+    TrackEntry* entry = queue.emplace_back(std::make_shared<TrackEntry>(clip, loop, delay)).get();
+    QueueChanged();
+    return entry;
 }
 
 void AnimationTrack::Clear() {
+    Release();
     current.reset();
     queue.clear();
+    QueueChanged();
     fade = {};
 }
 
 void AnimationTrack::Begin(std::shared_ptr<TrackEntry> entry) {
     // An entry that never ran was never seen, so the blend goes on from the one before it.
-    if (current && current->age > 0) fade = {&current->Animation(), current->AnimationTime(), 1};
+    if (current && playing.age > 0) fade = {&current->Animation(), current->AnimationTime(), 1};
     // The empty clip is a clean cut, both ways.
     if (entry->AnimationEnd() == 0 || (fade.clip && fade.clip->length == 0)) fade = {};
+    Release();
     current = std::move(entry);
+    playing = current->own;
+    current->progress = &playing;
+}
+
+void AnimationTrack::Release() {
+    if (!current) return;
+    current->own = playing;
+    current->progress = &current->own;
 }
 
 void AnimationTrack::Advance(float seconds) {
     if (!current) return;
-    const std::shared_ptr<TrackEntry> entry = current;
     fade.weight = std::max(0.0f, fade.weight - seconds / kBlendSeconds);
-    entry->age += seconds * entry->timeScale;
-    entry->playhead.Advance(seconds * entry->timeScale);
+    playing.age += seconds * playing.timeScale;
+    playing.playhead.Advance(seconds * playing.timeScale);
+    // Most frames pass nothing: no listener is called, so the entry needs no holding.
+    if (!playing.playhead.HasDue()) {
+        if (IsNextDue()) BeginNext();
+        return;
+    }
 
+    const std::shared_ptr<TrackEntry> entry = current;
     while (entry == current) {
-        if (const ClipEvent* event = entry->playhead.TakeEvent()) {
+        // While the entry plays, its progress is the track's.
+        if (const ClipEvent* event = playing.playhead.TakeEvent()) {
             entry->Event(*event);
-        } else if (entry->playhead.TakeEnd()) {
+        } else if (playing.playhead.TakeEnd()) {
             entry->isComplete = true;
             entry->Complete();
-            if (entry == current && !queue.empty() && queue.front()->delay <= 0) break;
+            if (entry == current && !queue.empty() && queuedDelay <= 0) break;
         } else {
-            const bool isNextDue = !queue.empty() && (queue.front()->delay > 0 ? entry->age >= queue.front()->delay
-                                                                               : entry->playhead.IsFinished());
-            if (isNextDue) break;
+            if (IsNextDue()) break;
             return;
         }
     }
-    if (entry != current) return;
-    Begin(std::move(queue.front()));
+    if (entry == current) BeginNext();
+}
+
+bool AnimationTrack::IsNextDue() const {
+    if (queue.empty()) return false;
+    return queuedDelay > 0 ? playing.age >= queuedDelay : playing.playhead.IsFinished();
+}
+
+void AnimationTrack::BeginNext() {
+    std::shared_ptr<TrackEntry> next = std::move(queue.front());
     queue.erase(queue.begin());
+    QueueChanged();
+    Begin(std::move(next));
 }

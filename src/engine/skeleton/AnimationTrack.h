@@ -9,17 +9,20 @@
 // One playing of a clip. Its listeners go with it: once it is replaced, nothing more is heard from it.
 class TrackEntry final {
 public:
-    TrackEntry(const Clip& clip, bool loop, float delay) : playhead(clip, loop), delay(delay) {}
+    TrackEntry(const Clip& clip, bool loop, float delay) : own{Playhead(clip, loop)}, delay(delay) {}
+    // Its progress may point into itself.
+    TrackEntry(const TrackEntry&) = delete;
+    TrackEntry& operator=(const TrackEntry&) = delete;
 
-    const Clip& Animation() const { return *playhead.GetClip(); }
+    const Clip& Animation() const { return *progress->playhead.GetClip(); }
     // The clip's length, whatever the time scale.
     float AnimationEnd() const { return Animation().length; }
-    float AnimationTime() const { return playhead.Time(); }
+    float AnimationTime() const { return progress->playhead.Time(); }
     // True once the first lap is over.
     bool IsComplete() const { return isComplete; }
 
-    float TimeScale() const { return timeScale; }
-    void SetTimeScale(float scale) { timeScale = scale; }
+    float TimeScale() const { return progress->timeScale; }
+    void SetTimeScale(float scale) { progress->timeScale = scale; }
 
     Signal<const ClipEvent&> Event;
     // At the end of every lap.
@@ -28,10 +31,18 @@ public:
 private:
     friend class AnimationTrack;
 
-    Playhead playhead;
+    // Where the entry stands in its clip, which every frame moves on.
+    struct Progress {
+        Playhead playhead;
+        float age = 0;
+        float timeScale = 1;
+    };
+
+    Progress own;
+    // The entry's own, or while it plays, the track's: there it lies beside the rest of what the track reads in every
+    // frame, so that a frame which passes nothing reads no entry.
+    Progress* progress = &own;
     float delay;
-    float age = 0;
-    float timeScale = 1;
     bool isComplete = false;
 };
 
@@ -44,6 +55,12 @@ public:
         float weight = 0;
     };
 
+    AnimationTrack() = default;
+    // The playing entry points into its track.
+    AnimationTrack(const AnimationTrack&) = delete;
+    AnimationTrack& operator=(const AnimationTrack&) = delete;
+    ~AnimationTrack() { Release(); }
+
     TrackEntry* Set(const Clip& clip, bool loop);
     // Starts `delay` seconds into the entry before it, or with no delay when that entry's lap ends.
     TrackEntry* Add(const Clip& clip, bool loop, float delay);
@@ -55,9 +72,17 @@ public:
 
 private:
     void Begin(std::shared_ptr<TrackEntry> entry);
+    // Gives the playing entry its progress back, for as long as something else holds it.
+    void Release();
+    bool IsNextDue() const;
+    void BeginNext();
+    void QueueChanged() { queuedDelay = queue.empty() ? 0 : queue.front()->delay; }
 
     // Shared, so that an entry outlives a listener of its own that replaces it.
     std::shared_ptr<TrackEntry> current;
+    TrackEntry::Progress playing;
     std::vector<std::shared_ptr<TrackEntry>> queue;
+    // The delay of the first queued entry, asked for in every frame: kept here, it is read without the entry.
+    float queuedDelay = 0;
     Fade fade;
 };

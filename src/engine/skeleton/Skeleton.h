@@ -80,15 +80,16 @@ private:
     Affine Mirror() const { return {{scaleX, 0}, {0, 1}, {}}; }
     SkeletonPose& Pose() const;
 
+    // What every frame's step reads comes first, to share a cache line.
+    AnimationTrack track;
+    float timeScale = 1;
+    bool isFrozen = false;
     const SkeletonData* data = nullptr;
     const Skin* skin = nullptr;
-    AnimationTrack track;
     // By slot.
     std::vector<std::optional<const Sprite*>> attachments;
     std::string defaultClip;
     bool defaultLoops = true;
-    float timeScale = 1;
-    bool isFrozen = false;
     float scaleX = 1;
     Color fillColor;
     float fillPhase = 0;

@@ -14,6 +14,21 @@ void Call(const std::function<void()>& callback) {
 }
 }  // namespace
 
+void PlayingTweens::NoteGap(const TweenState& state) {
+    if (state.isListed) Engine::Current().Service<PlayingTweens>().hasGaps = true;
+}
+
+void PlayingTweens::Owe() {
+    if (std::exchange(Engine::Current().Service<PlayingTweens>().isOwing, true)) return;
+    Looks::Owe([] { Engine::Current().Service<PlayingTweens>().Settle(); });
+}
+
+void PlayingTweens::Settle() {
+    isOwing = false;
+    // A write may start a tween, which joins the end of the list and owes nothing yet.
+    for (std::size_t i = 0, count = list.size(); i < count; ++i) list[i]->Settle();
+}
+
 void TweenState::Play() {
     if (!IsAlive()) return;
     isPlaying = true;
@@ -41,11 +56,7 @@ void TweenState::Advance(float seconds) {
         isPlaying = false;
     }
     if (isLook && !isRewound && !isComplete && !Looks::AreDrawn()) {
-        if (!std::exchange(isOwed, true)) {
-            Looks::Owe([weak = weak_from_this()] {
-                if (const auto state = weak.lock()) state->Settle();
-            });
-        }
+        if (!std::exchange(isOwed, true)) PlayingTweens::Owe();
     } else {
         Apply();
     }
@@ -154,6 +165,7 @@ void Tween::Pause() const {
     // Paused, it leaves its target where it stands now, which others may change from there.
     state->Settle();
     state->isPlaying = false;
+    PlayingTweens::NoteGap(*state);
 }
 
 void Tween::Restart() const {
@@ -166,6 +178,9 @@ void Tween::Rewind() const {
     state->elapsed = 0;
     state->hasStarted = false;
     state->isPlaying = false;
+    PlayingTweens::NoteGap(*state);
+    // What it showed last is undone: nothing is owed any more.
+    state->isOwed = false;
     if (state->hasValues) state->write(state->start, 0);
 }
 

@@ -15,23 +15,15 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
     // Writes what a look left waiting.
     void Settle();
 
+    // What each step reads comes first, to share a cache line: the list of playing tweens is walked every frame.
     const Object* target = nullptr;
     Lifeline targetLife;
-    std::function<Value()> read;
-    // Takes the value between start and end, and the eased progress that gave it.
-    std::function<void(Value, float)> write;
-    Value start{};
-    Value end{};
-
+    double elapsed = 0;  // The delay included.
     float duration = 0;
     float delay = 0;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::Unset;
-    std::function<float(float)> curve;
-    std::function<void()> onStart, onUpdate, onComplete, onRewind;
-
-    double elapsed = 0;  // The delay included.
     bool isPunch = false;
     bool isRelative = false;
     bool hasValues = false;
@@ -43,9 +35,28 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
     // Only seen (see Tween::SetLook), and its last value not yet written.
     bool isLook = false;
     bool isOwed = false;
+
+    Value start{};
+    Value end{};
+    std::function<Value()> read;
+    // Takes the value between start and end, and the eased progress that gave it.
+    std::function<void(Value, float)> write;
+    std::function<float(float)> curve;
+    std::function<void()> onStart, onUpdate, onComplete, onRewind;
 };
 
 // In the order they began to play.
 struct PlayingTweens {
     std::vector<std::shared_ptr<TweenState>> list;
+    // Whether one may have stopped since the last step, by a pause or a rewind; a step notices those that end or die
+    // by itself, and takes them off the list. Most steps stop none, and skip that walk.
+    bool hasGaps = false;
+    // Whether the looks are owed a settling of the list: each tween that owes is settled there, where it still is,
+    // since one that leaves the list writes what it owes first.
+    bool isOwing = false;
+
+    static void NoteGap(const TweenState& state);
+    // A look of the list owes its last value.
+    static void Owe();
+    void Settle();
 };

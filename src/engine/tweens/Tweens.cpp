@@ -23,6 +23,9 @@ constexpr Property kSizeDelta{&Node::SizeDelta, &Node::SetSizeDelta};
 constexpr int kX = 0;
 constexpr int kY = 1;
 
+// How far ahead of the tween it steps the walk fetches the next: about the time one step of a tween takes.
+constexpr std::size_t kFetchedAhead = 8;
+
 auto& Playing() {
     return Engine::Current().Service<PlayingTweens>().list;
 }
@@ -210,6 +213,7 @@ void Pause(const Object* target) {
         if (!target || state->target != target) continue;
         state->Settle();
         state->isPlaying = false;
+        PlayingTweens::NoteGap(*state);
     }
 }
 
@@ -225,14 +229,26 @@ int PlayingCount() {
 }
 
 void Step() {
-    auto& list = Playing();
+    auto& playing = Engine::Current().Service<PlayingTweens>();
+    auto& list = playing.list;
     const float seconds = Time::DeltaTime();
+    const auto isGoingOn = [](const TweenState& state) { return state.isPlaying && state.IsAlive(); };
+    bool hasGaps = std::exchange(playing.hasGaps, false);
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+        // The states lie all over memory: the next ones, and then what tells whether their targets live, are
+        // fetched while this one steps.
+        if (i + kFetchedAhead < count) __builtin_prefetch(list[i + kFetchedAhead].get());
+        if (i + kFetchedAhead / 2 < count) list[i + kFetchedAhead / 2]->targetLife.Prefetch();
         TweenState& state = *list[i];
-        if (state.isPlaying && state.IsAlive()) state.Advance(seconds);
+        if (isGoingOn(state)) state.Advance(seconds);
+        // It ended, or its target died, or a callback killed it.
+        hasGaps |= !isGoingOn(state);
     }
-    std::erase_if(list, [](const auto& state) {
-        state->isListed = state->isPlaying && state->IsAlive();
+    // One that a callback of this step paused is noticed as well. One that began during the step and died in it stays
+    // listed, dead, until the next: nothing plays a dead tween again.
+    if (!(std::exchange(playing.hasGaps, false) || hasGaps)) return;
+    std::erase_if(list, [&isGoingOn](const auto& state) {
+        state->isListed = isGoingOn(*state);
         return !state->isListed;
     });
 }

@@ -70,7 +70,18 @@ void Text::Bind(Binder& bind) {
     paint.hasGradient = bind.Has("gradientTop") || bind.Has("gradientBottom");
 }
 
+namespace {
+struct AwakeTexts {
+    std::vector<Ref<Text>> list;
+};
+}  // namespace
+
+std::vector<Ref<Text>>& Text::AllAwake() {
+    return Engine::Current().Service<AwakeTexts>().list;
+}
+
 void Text::Awake() {
+    AllAwake().emplace_back(this);
     // Any other label can wait until it is read to notice a new language.
     if (fit == Fit::None) return;
     Translator::Current().changed.Add({this, &Text::OnChanged});
@@ -158,6 +169,10 @@ const TextLayout& Text::Layout() const {
         ReportFaults();
     }
     return *layout;
+}
+
+bool Text::IsLaidOut() const {
+    return layout && revision == Translator::Current().Revision() && format.box == GetNode()->Size();
 }
 
 void Text::ReportFaults() const {

@@ -48,6 +48,13 @@ public:
 
     // Made when first needed and kept until something changes. Missing glyphs and overflow are reported then.
     const TextLayout& Layout() const;
+    // Whether the layout made stands for the text, the language and the rectangle as they are now, so that Layout
+    // would find nothing to report.
+    bool IsLaidOut() const;
+
+    // Every label woken, in no order; those freed since have turned null. A check of the labels on screen finds them
+    // here, without walking the whole tree.
+    static std::vector<Ref<Text>>& AllAwake();
 
     Rect WorldBounds() const override;
     void Draw(Painter& painter) override;

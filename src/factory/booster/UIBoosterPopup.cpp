@@ -1,6 +1,7 @@
 #include "factory/booster/UIBoosterPopup.h"
 
 #include <array>
+#include <utility>
 
 #include "TableKeys/Define.h"
 #include "TableKeys/Localize.h"
@@ -32,6 +33,7 @@ constexpr std::string_view kTimerKey = "BoosterTime";
 constexpr std::string_view kTagHighlight = "Highlight";
 constexpr std::array kBoosterTypes{eBoosterType::Gold, eBoosterType::Product};
 constexpr int kLoggedVideosPerDay = 20;
+constexpr int kEveryFrame = 0;
 
 // The two boosters run together; this one speaks for both.
 const BoosterData& GoldBooster() {
@@ -121,13 +123,17 @@ void UIBoosterPopup::CheckBooster() {
     TimeTxt->SetActive(isRunning);
     if (!isRunning) return ShowTimeLeft(0);
 
-    nextTimeUpdate = 0;
+    // The booster's end is a time of the game clock, read at every frame: the first frame back from an absence
+    // shows what is left. The popup is written only when the whole seconds shown change.
+    shownSeconds = kNothingShown;
     TimerManager::Instance()
-        ->SetTimerRuntime(kTimerKey, 0, MaxSeconds() + 1)
-        ->AddEvent([self = Ref(this)](double elapsed) {
-            if (!self || elapsed < self->nextTimeUpdate) return;
-            self->nextTimeUpdate = elapsed + 1;
-            self->ShowTimeLeft(std::max(BoosterDataExtensions::GetBoosterTime(GoldBooster()), 0.0f));
+        ->SetTimerRealtime(kTimerKey, UtilTime::Now(), MaxSeconds() + 1, kEveryFrame)
+        ->AddEvent([self = Ref(this)](double) {
+            if (!self) return;
+            const float left = std::max(BoosterDataExtensions::GetBoosterTime(GoldBooster()), 0.0f);
+            if (const int shown = static_cast<int>(left); std::exchange(self->shownSeconds, shown) != shown) {
+                self->ShowTimeLeft(left);
+            }
         })
         ->OnBuild();
 }

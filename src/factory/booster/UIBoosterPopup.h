@@ -30,8 +30,9 @@ private:
     // The colours of the offered time: at rest, and just after a grant has changed it.
     Color infoColor, btnColor, highlightColor;
     float highlight = 0;
-    // In seconds of the countdown's timer.
-    double nextTimeUpdate = 0;
+    // The whole seconds of the booster's time last shown.
+    static constexpr int kNothingShown = -1;
+    int shownSeconds = kNothingShown;
 };
 
 class UIBoosterSuccess final : public UISuccessBanner {

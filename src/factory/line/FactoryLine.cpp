@@ -153,7 +153,7 @@ void FactoryLine::OnMoveEnter() {
 }
 
 void FactoryLine::OnMoveUpdate() {
-    TurnBelts();
+    belts.Step(GetLifeline(), Time::DeltaTime() / productSecond);
     if (IsEnterZoneComplete() || Util::IsPassTime(GetCurrentStateEnterTime(), kRidePatience * productSecond)) {
         SetState(FactoryLineStateID::Idle);
     }
@@ -228,13 +228,15 @@ void FactoryLine::CarryToZone(UnitCharacter& hero, BaseFactoryLineZone& zone) co
     hero.SetState(UnitStateID::Move, delay)->OnComplete([&zone](AIController&) { zone.IsEnter = true; });
 }
 
-void FactoryLine::TurnBelts() const {
-    const float share = Time::DeltaTime() / productSecond;
+void FactoryLine::TurnBelts(float share, int turns) const {
+    // Turns that waited are made in one: the belts and gears may then stand apart from where turning in every frame
+    // would have left them, by rounding. One turn a frame is the same as ever.
+    const float rides = share * static_cast<float>(turns);
     const float spacing = (ZoneList[1]->Offset->Position().x - ZoneList[0]->Offset->Position().x) * kPixelsPerUnit;
-    Scroll(*SpriteRendererBeltTop, spacing * share);
-    Scroll(*SpriteRendererBeltBottom, -spacing * share);
+    Scroll(*SpriteRendererBeltTop, spacing * rides);
+    Scroll(*SpriteRendererBeltBottom, -spacing * rides);
     for (Node* gear : TransformGear) {
-        gear->SetLocalRotation(Repeat(gear->LocalRotation() + kGearDegreesPerRide * share, 360));
+        gear->SetLocalRotation(Repeat(gear->LocalRotation() + kGearDegreesPerRide * rides, 360));
     }
 }
 

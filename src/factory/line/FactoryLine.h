@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/fsm/AIController.h"
+#include "core/scene/OwedSteps.h"
 
 class BaseFactoryLineZone;
 class DramaticFactoryLineExpansion;
@@ -63,7 +64,8 @@ private:
     void CreateUnit();
     void RemoveAndBattleEnterUnit();
     void CarryToZone(UnitCharacter& hero, BaseFactoryLineZone& zone) const;
-    void TurnBelts() const;
+    // Turns the belts and gears `turns` times by `share` of one ride.
+    void TurnBelts(float share, int turns) const;
     bool IsEnterZoneComplete() const;
 
     void UpdateProductSecond();
@@ -81,4 +83,6 @@ private:
     Ref<Node> GoDisableButton;
     // Half the time between two heroes: the length of one ride, and of one turn of the machines.
     float productSecond = 0;
+    // Only seen, so they wait through frames that nobody draws.
+    OwedSteps belts{[this](float share, int turns) { TurnBelts(share, turns); }};
 };

@@ -160,6 +160,12 @@ void UIFactoryLineTurbo::OnTurbo() {
     OnRenewal();
 }
 
+// Stripes that waited move in one step, which may leave them apart by rounding from where a move in every frame would.
+void UIFactoryLineTurbo::MoveStripes(float seconds, int frames) {
+    const float offset = RawImageTurboSlider->TileOffset().x - seconds * static_cast<float>(frames);
+    RawImageTurboSlider->SetTileOffset({Repeat(offset, 1), 0});
+}
+
 void UIFactoryLineTurbo::OnTurboTick() {
     FactoryData->turboTime -= Time::DeltaTime();
     const float secondsLeft = FactoryDataExtensions::GetTurboCurTime(*FactoryData);
@@ -167,7 +173,7 @@ void UIFactoryLineTurbo::OnTurboTick() {
     if (const int shown = WholeSeconds(secondsLeft); std::exchange(shownSeconds, shown) != shown) {
         TextCoolTime->SetText(ClockText(shown));
     }
-    RawImageTurboSlider->SetTileOffset({Repeat(RawImageTurboSlider->TileOffset().x - Time::DeltaTime(), 1), 0});
+    stripes.Step(GetLifeline(), Time::DeltaTime());
     if (secondsLeft <= 0) TimerManager::Instance()->StopTimer(timerTurboKey);
 }
 

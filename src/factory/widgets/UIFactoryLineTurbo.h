@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/scene/OwedSteps.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
@@ -31,6 +32,7 @@ private:
     void OnRenewal();
     Routine DrainGauge();
     void OnTurboTick();
+    void MoveStripes(float seconds, int frames);
     void CloseFunc();
     bool IsShownInTurbo() const;
     void HideTurboEffect();
@@ -46,4 +48,6 @@ private:
     // The whole seconds on the countdown's label.
     static constexpr int kNothingShown = -1;
     int shownSeconds = kNothingShown;
+    // The turbo's stripes run with the clock; only seen, so they wait through frames that nobody draws.
+    OwedSteps stripes{[this](float seconds, int frames) { MoveStripes(seconds, frames); }};
 };

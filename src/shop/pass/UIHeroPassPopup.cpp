@@ -1,5 +1,7 @@
 #include "shop/pass/UIHeroPassPopup.h"
 
+#include <algorithm>
+
 #include "TableKeys/Define.h"
 #include "TableKeys/Localize.h"
 #include "core/UtilText.h"
@@ -80,9 +82,9 @@ void UIHeroPassPopup::OnEnter() {
 void UIHeroPassPopup::StartSeasonTimer() {
     const double seconds = HeroPassClaims::SecondsToSeasonEnd(UtilTime::Now());
     TimerManager::Instance()
-        ->SetTimerRuntime(TIMER_KEY, 0, seconds)
+        ->SetTimerRealtime(TIMER_KEY, UtilTime::Now(), seconds)
         ->AddEvent([self = Ref(this), seconds](double elapsed) {
-            if (self) self->TimeTxt->SetText(Util::GetTimeThirdText(seconds - elapsed));
+            if (self) self->TimeTxt->SetText(Util::GetTimeThirdText(std::max(seconds - elapsed, 0.0)));
         })
         ->OnBuild();
 }

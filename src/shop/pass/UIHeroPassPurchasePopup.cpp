@@ -1,5 +1,7 @@
 #include "shop/pass/UIHeroPassPurchasePopup.h"
 
+#include <algorithm>
+
 #include "TableKeys/Define.h"
 #include "TableKeys/Localize.h"
 #include "TableKeys/LogEvent.h"
@@ -91,10 +93,10 @@ void UIHeroPassPurchasePopup::OnEnter() {
 
     const double seconds = SecondsLeft();
     TimerManager::Instance()
-        ->SetTimerRuntime(TIMER_KEY, 0, seconds)
+        ->SetTimerRealtime(TIMER_KEY, UtilTime::Now(), seconds)
         ->AddEvent([self = Ref(this), seconds](double elapsed) {
             if (!self) return;
-            const double left = seconds - elapsed;
+            const double left = std::max(seconds - elapsed, 0.0);
             self->TimeTxt->SetText(LocalizeManager::Localize(Localize_Colosseum17) + " : " +
                                    Util::GetTimeThirdText(left));
             if (left < HeroPassClaims::kLastOfferSeconds) self->SetPurchasable(false);

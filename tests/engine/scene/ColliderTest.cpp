@@ -47,3 +47,22 @@ TEST_F(ColliderTest, AShotSpentByItsFirstHitHitsNothingElse) {
     EXPECT_EQ(shot->count, 1);
     EXPECT_EQ(first->count + second->count, 1);
 }
+
+TEST_F(ColliderTest, CollidersMeetWhereTheyNowStandAndByTheLayerTheyNowHave) {
+    Hits* wall = Add("layer='Wall' box='100 100'");
+    Hits* shot = Add("layer='Shot' radius='10' x='300'");
+    engine.Step();
+    EXPECT_EQ(wall->count, 0);
+
+    shot->GetNode()->SetLocalPosition({});
+    engine.Step();
+    EXPECT_EQ(wall->count, 1);
+
+    // Walls meet no walls, so the overlap ends, and it begins again on the way back.
+    shot->GetNode()->SetLayer("Wall");
+    engine.Step();
+    shot->GetNode()->SetLayer("Shot");
+    engine.Step();
+    EXPECT_EQ(wall->count, 2);
+    EXPECT_EQ(shot->count, 2);
+}

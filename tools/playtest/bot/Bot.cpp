@@ -25,6 +25,7 @@
 void Bot::Play(Session& session, double seconds, Diary& diary, eProfile profile) {
     Player player(session, seconds, diary, profile);
     Ledger ledger(player);
+    player.KeepBooks(ledger);
     Savings savings;
     Fighting fighting;
     Roster roster;
@@ -34,7 +35,7 @@ void Bot::Play(Session& session, double seconds, Diary& diary, eProfile profile)
     Studying studying(savings);
     Training training(savings);
     Merging merging;
-    Collecting collecting;
+    Collecting collecting(savings);
     Shopping shopping(savings);
     Equipping equipping;
     Gearing gearing;
@@ -62,6 +63,9 @@ void Bot::Play(Session& session, double seconds, Diary& diary, eProfile profile)
             for (Habit* errand : errands) {
                 for (Habit* habit : always) follow(*habit);
                 follow(*errand);
+                if (!training.HasMedalsWaiting()) continue;
+                for (Habit* habit : always) follow(*habit);
+                follow(training);
             }
         }
     } catch (const Player::TimeIsUp&) {

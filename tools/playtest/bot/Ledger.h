@@ -17,14 +17,13 @@ public:
     void Close(Player& player, std::string_view habit);
     // Every currency, at most once in the interval.
     void TakeStock(Player& player);
+    // Adds what has gone since the last look to each currency's spending.
+    void Watch();
 
     // As many as the book keeps.
     static constexpr std::size_t kCurrencies = 18;
 
 private:
-    // Adds what has gone since the last look to each currency's spending.
-    void Watch();
-
     int jewels = 0;
     int received = 0;
     double stockDue = 0;

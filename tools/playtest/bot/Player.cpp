@@ -5,6 +5,7 @@
 #include "playtest/Finger.h"
 #include "playtest/Session.h"
 #include "playtest/bot/Diary.h"
+#include "playtest/bot/Ledger.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ void Player::FinishLessons() {
 
 void Player::Wait(double seconds) {
     session.RunFor(seconds);
+    if (ledger) ledger->Watch();
     if (Now() >= duration) throw TimeIsUp{};
 }
 

@@ -10,6 +10,7 @@
 #include "playtest/bot/Sight.h"
 
 class Diary;
+class Ledger;
 class Session;
 
 class Player final {
@@ -26,6 +27,9 @@ public:
     bool WatchesVideos() const { return profile == Bot::eProfile::Videos; }
     // From now on it also looks out for that whenever a lesson moves on.
     void Keep(Lookout& lookout) { lookouts.push_back(&lookout); }
+    // From now on the ledger looks at the balances after every wait, so that what an errand earns and spends again
+    // (a raid's crystals, paid in its shop) counts as gone.
+    void KeepBooks(Ledger& books) { ledger = &books; }
 
     // These three do nothing, and say so, when their target is out of reach.
     bool Tap(const Sight& target);
@@ -56,6 +60,7 @@ private:
     // When a tutorial last moved on, or none was on screen.
     double lessonProgress = 0;
     std::vector<Lookout*> lookouts;
+    Ledger* ledger = nullptr;
 };
 
 // Something that is done now and then, and for the first time at once.

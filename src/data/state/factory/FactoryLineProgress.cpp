@@ -130,9 +130,12 @@ bool IsTurbo(const FactoryLineData& line) {
     return line.turboGauge >= 1 || GetRunningBooster() || UsesBestLevels(DataManager::GameData().CurrentGameState);
 }
 
+// Asked every frame by each line's turbo clock, so it reads the game clock once: a booster runs while the time it
+// has left is not below nothing, as IsBooster says.
 float GetTurboCurTime(const FactoryLineData& line) {
-    const BoosterData* booster = GetRunningBooster();
-    return booster ? BoosterDataExtensions::GetBoosterTime(*booster) : line.turboTime;
+    const BoosterData& booster = DataManager::GameData().GetBoosterData(eBoosterType::Product);
+    const float boosterLeft = BoosterDataExtensions::GetBoosterTime(booster);
+    return boosterLeft >= 0 ? boosterLeft : line.turboTime;
 }
 
 float GetTurboDuration(const FactoryLineData&) {

@@ -30,7 +30,7 @@ bool IsAscii(char byte) {
 
 // Combines each UTF-16 unit with the key's next digit, which also undoes it, and counts the units. A digit changes only
 // the low six bits, so a character keeps its length in UTF-8 and a surrogate pair stays a pair.
-std::optional<uint32_t> Scramble(std::string& text, std::string_view key) {
+std::optional<uint32_t> Scramble(std::string::iterator begin, std::string::iterator end, std::string_view key) {
     uint32_t units = 0;
     size_t keyPosition = 0;
     const auto nextDigit = [&] {
@@ -39,7 +39,7 @@ std::optional<uint32_t> Scramble(std::string& text, std::string_view key) {
         return key.empty() ? '\0' : key[keyPosition++];
     };
 
-    for (auto at = text.begin(), end = text.end(); at != end;) {
+    for (auto at = begin; at != end;) {
         if (IsAscii(*at)) {
             *at++ ^= nextDigit();
             continue;
@@ -65,22 +65,27 @@ std::string_view SaveCodec::BuildKey() {
     return kSaveKey;
 }
 
+// Written every few seconds, so the document is copied once, into its place behind a header whose length is filled
+// in afterwards.
 std::string SaveCodec::Encode(std::string_view text, std::string_view key) {
-    std::string scrambled(text);
-    const uint32_t length = Scramble(scrambled, key).value();
-    return Header(length) + scrambled + kMessageEnd;
+    std::string bytes;
+    bytes.reserve(kTextOffset + text.size() + 1);
+    bytes.append(kTextOffset, '\0').append(text);
+    const uint32_t length = Scramble(bytes.begin() + kTextOffset, bytes.end(), key).value();
+    bytes.replace(0, kTextOffset, Header(length));
+    return bytes += kMessageEnd;
 }
 
 std::optional<std::string> SaveCodec::Decode(std::string_view bytes, std::string_view key) {
     if (bytes.size() <= kTextOffset || bytes.back() != kMessageEnd) return std::nullopt;
     // The stored length is never trusted, only compared with the text that is really there.
     std::string text(bytes.substr(kTextOffset, bytes.size() - kTextOffset - 1));
-    const auto length = Scramble(text, key);
+    const auto length = Scramble(text.begin(), text.end(), key);
     if (!length || !bytes.starts_with(Header(*length))) return std::nullopt;
     return text;
 }
 
 std::string SaveCodec::Scrambled(std::string text, std::string_view key) {
-    Scramble(text, key);
+    Scramble(text.begin(), text.end(), key);
     return text;
 }

@@ -119,7 +119,10 @@ std::optional<UserData> SaveFile::LoadOrSetAside(const fs::path& path, Recovery&
 
 void SaveFile::Save(const UserData& document) {
     if (isUnreadableFileInTheWay) return;
-    const std::string bytes = SaveCodec::Encode(Archive::ToJson(document));
+    // Saved every few seconds, and about as long as the last time.
+    const std::string json = Archive::ToJson(document, lastJsonBytes + lastJsonBytes / kRoomDivisor);
+    lastJsonBytes = json.size();
+    const std::string bytes = SaveCodec::Encode(json);
     if (!Files::Current().Write(Path(), bytes)) return;
 
     const DateTime now = UnbiasedTime::Instance()->Now();

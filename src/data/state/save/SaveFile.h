@@ -63,6 +63,9 @@ private:
     void RefreshCopies(std::string_view bytes, const UserData& document);
     void LearnCopyTimes();
 
+    // The next document's text is given room for the last one's length and a sixteenth more.
+    static constexpr size_t kRoomDivisor = 16;
+    size_t lastJsonBytes = 0;
     std::optional<DateTime> copyTime;  // When the youngest copy was last refreshed in this run.
     bool isCopyDue = false;
     bool isUnreadableFileInTheWay = false;

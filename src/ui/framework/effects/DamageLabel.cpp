@@ -1,5 +1,7 @@
 #include "ui/framework/effects/DamageLabel.h"
 
+#include <algorithm>
+
 #include "core/pools/SpawnManager.h"
 #include "data/state/ability/ElementalData.h"
 #include "engine/tweens/Tweens.h"
@@ -15,7 +17,9 @@ constexpr float kCriticalPunch = 0.5f;
 constexpr float kPunchSeconds = 0.5f;
 constexpr int kPunchVibrato = 8;
 constexpr float kRiseSeconds = 1;
+constexpr Ease kRiseEase = Ease::OutExpo;
 constexpr float kFadeSeconds = 0.99f;
+constexpr Ease kFadeEase = Ease::InQuart;
 
 template <class T>
 T* SpawnWhite(std::string_view item, Node* parent) {
@@ -62,16 +66,26 @@ Text* SpawnWord(Node* parent, std::string_view text) {
 void Pop(Graphic* label, float scale, bool isCritical, float rise) {
     label->GetNode()->SetLocalScale(isCritical ? scale * kCriticalScale : scale);
     Tweens::PunchScale(label->GetNode(), Vec2(isCritical ? kCriticalPunch : kPunch), kPunchSeconds, kPunchVibrato)
-        .SetEase(Ease::OutExpo);
+        .SetEase(Ease::OutExpo)
+        .SetLook();
     Float(label, rise, kRiseSeconds);
 }
 
 void Float(Graphic* label, float rise, float seconds) {
     Node* node = label->GetNode();
-    Tweens::Fade(label, 0, kFadeSeconds).SetEase(Ease::InQuart);
-    Tweens::LocalMoveY(node, rise, seconds).SetRelative().SetEase(Ease::OutExpo).OnComplete([node] {
+    Tweens::Fade(label, 0, kFadeSeconds).SetEase(kFadeEase).SetLook();
+    // A look's end is always written at its moment, so the label still goes back to the pool when it did.
+    Tweens::LocalMoveY(node, rise, seconds).SetRelative().SetEase(kRiseEase).SetLook().OnComplete([node] {
         SpawnManager::UIPool()->Despawn(node);
     });
+}
+
+float RiseAt(double seconds) {
+    return Evaluate(kRiseEase, static_cast<float>(std::clamp(seconds / kRiseSeconds, 0.0, 1.0)));
+}
+
+float AlphaAt(double seconds) {
+    return 1 - Evaluate(kFadeEase, static_cast<float>(std::clamp(seconds / kFadeSeconds, 0.0, 1.0)));
 }
 
 }  // namespace DamageLabel

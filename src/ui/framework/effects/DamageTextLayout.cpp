@@ -2,8 +2,10 @@
 
 #include <limits>
 
+#include "engine/base/Time.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/effects/DamageLabel.h"
 
 namespace {
 
@@ -12,6 +14,8 @@ constexpr int kCandidates = 12;
 // More than this many at once cannot all be read; the oldest make way.
 constexpr std::size_t kMostShown = 10;
 constexpr float kMakeWaySeconds = 0.12f;
+// A fade's curve when none is chosen.
+constexpr Ease kMakeWayEase = Ease::Unset;
 // Of the smaller of two numbers, the share that one may hide of the other.
 constexpr float kHiddenShare = 0.25f;
 
@@ -24,7 +28,8 @@ float Area(const Rect& rect) {
 void DamageTextLayout::Place(Text& label, const Node& area, float rise) {
     Node& node = *label.GetNode();
     Forget(node);
-    // Its extent at rest, measured where it stands now.
+    const double now = Time::Now();
+    // Its extent at rest, measured where it stands now: its tweens have not started yet.
     const Rect bounds = label.WorldBounds();
     const Vec2 offset = node.Position() - bounds.Center();
     const Vec2 half = bounds.Size() * 0.5f;
@@ -34,7 +39,7 @@ void DamageTextLayout::Place(Text& label, const Node& area, float rise) {
 
     // Where the numbers showing stand, and how clearly, which no candidate changes.
     covering.clear();
-    for (const Shown& other : shown) covering.push_back({other.label->WorldBounds(), other.label->GetColor().a});
+    for (const Shown& other : shown) covering.push_back({other.BoundsAt(now), other.AlphaAt(now)});
     Vec2 best = centres.Center();
     float bestCover = std::numeric_limits<float>::max();
     for (int i = 0; i < kCandidates && bestCover > 0; ++i) {
@@ -51,17 +56,30 @@ void DamageTextLayout::Place(Text& label, const Node& area, float rise) {
     const Rect placed = Rect::Around(best, bounds.Size());
     for (std::size_t i = 0; i < shown.size(); ++i) {
         Shown& other = shown[i];
-        const Rect otherBounds = other.label->WorldBounds();
+        const Rect& otherBounds = covering[i].first;
         const float hidden = Area(placed.Intersection(otherBounds));
         const bool isHidden = hidden > kHiddenShare * std::min(Area(placed), Area(otherBounds));
         if ((isHidden || shown.size() - i >= kMostShown) && !other.isMakingWay) {
             other.isMakingWay = true;
+            other.madeWayAt = now;
+            other.alphaAtMakingWay = covering[i].second;
             // Its rise goes on, and takes it back to the pool at its usual time.
             Tweens::Kill(other.label.Get());
-            Tweens::Fade(other.label.Get(), 0, kMakeWaySeconds);
+            Tweens::Fade(other.label.Get(), 0, kMakeWaySeconds).SetEase(kMakeWayEase).SetLook();
         }
     }
-    shown.push_back({Ref(&label), Ref(node.Parent()), false});
+    shown.push_back({Ref(&label), Ref(node.Parent()), placed, risen, now, 0, 0, false});
+}
+
+Rect DamageTextLayout::Shown::BoundsAt(double now) const {
+    const Vec2 up{0, risen * DamageLabel::RiseAt(now - poppedAt)};
+    return {placed.min + up, placed.max + up};
+}
+
+float DamageTextLayout::Shown::AlphaAt(double now) const {
+    if (!isMakingWay) return DamageLabel::AlphaAt(now - poppedAt);
+    const auto share = static_cast<float>(std::clamp((now - madeWayAt) / kMakeWaySeconds, 0.0, 1.0));
+    return alphaAtMakingWay * (1 - Evaluate(kMakeWayEase, share));
 }
 
 float DamageTextLayout::Cover(const Rect& rect) const {

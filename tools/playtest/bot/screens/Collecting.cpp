@@ -1,6 +1,7 @@
 #include "playtest/bot/screens/Collecting.h"
 
 #include "playtest/bot/Popups.h"
+#include "playtest/bot/Savings.h"
 #include "playtest/bot/World.h"
 
 namespace {
@@ -39,21 +40,41 @@ Sight FreeOffer(const Sight& shop) {
     return {};
 }
 
-// An offer priced in runes that the runes held cover: relics come faster from it than from the bosses, and the runes
-// have nothing else to buy. Those priced in jewels are left to the jewels' other uses.
-Sight RuneOffer(const Sight& shop) {
-    const Sight runes = shop["CoinRune"];
+// An offer priced in the coin of that purse that the purse covers, or that `isAllowed` lets go.
+Sight OfferFor(const Sight& shop, const Sight& purse, const auto& isAllowed) {
     for (const Sight& card : shop.All("RelicDailyCard")) {
         const Sight button = card["GoPayButton"];
         const Sight price = button["CoinAmount"];
-        if (button.IsInReach() && price["ImageCoin"].Picture() == runes["ImageCoin"].Picture() &&
-            price["TextCoin"].Amount() <= runes["TextCoin"].Amount())
+        if (button.IsInReach() && price["ImageCoin"].Picture() == purse["ImageCoin"].Picture() &&
+            price["TextCoin"].Amount() <= purse["TextCoin"].Amount() && isAllowed(card, price["TextCoin"].Amount()))
             return button;
     }
     return {};
 }
 
-void Shop(Player& player) {
+// An offer priced in runes that the runes held cover: relics come faster from it than from the bosses, and the runes
+// have nothing else to buy.
+Sight RuneOffer(const Sight& shop) {
+    return OfferFor(shop, shop["CoinRune"], [](const Sight&, Figure) { return true; });
+}
+
+}  // namespace
+
+// Relic pieces priced in jewels, once the jewels beyond the savings cover them: the runes they could also buy only
+// pile up, since the pieces are what a relic's level waits for.
+Sight Collecting::JewelOffer(const Sight& shop) const {
+    const Sight runes = shop["CoinRune"];
+    const Figure jewels = shop["CoinGem"]["TextCoin"].Amount();
+    return OfferFor(shop, shop["CoinGem"], [&](const Sight& card, Figure price) {
+        return card["ImageIcon"].Picture() != runes["ImageCoin"].Picture() && savings.Allows(price, jewels);
+    });
+}
+
+bool Collecting::IsDue(const Player& player, const Sight& screen) const {
+    return visit.IsDue(player) && World::IsTabOpen(screen["TabTraining"]);
+}
+
+void Collecting::Shop(Player& player) {
     if (!player.Tap(World::Attend(player)["ButtonRelicShop"])) return;
     player.LetSettle();
     for (int offer = 0; offer < kMostOffers; ++offer) {
@@ -63,18 +84,15 @@ void Shop(Player& player) {
         } else if (const Sight bought = RuneOffer(shop); player.Tap(bought)) {
             Popups::Confirm(player);
             player.Note("relic-shop-runes", bought["TextCoin"].Amount());
+        } else if (const Sight paid = JewelOffer(shop); player.Tap(paid)) {
+            Popups::Confirm(player);
+            player.Note("relic-shop-jewels", paid["TextCoin"].Amount());
         } else if (!player.Watch(shop["ImageAds"])) {
             break;
         }
         Popups::Dismiss(player, kShop);
     }
     Popups::Dismiss(player);
-}
-
-}  // namespace
-
-bool Collecting::IsDue(const Player& player, const Sight& screen) const {
-    return visit.IsDue(player) && World::IsTabOpen(screen["TabTraining"]);
 }
 
 void Collecting::Follow(Player& player) {

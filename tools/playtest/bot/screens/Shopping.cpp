@@ -9,6 +9,9 @@ namespace {
 // The shop is long: this many swipes reach its foot.
 constexpr int kMostSwipes = 8;
 constexpr int kMostPurchasesInView = 6;
+// Jewels kept beyond the travel's before a box is bought with them: the skill draws that the player's levels bring
+// (two every five levels, at up to 300 each) come first.
+constexpr Figure kDrawCushion = 600;
 
 bool Spend(Player& player, const Sight& button) {
     if (!player.Tap(button)) return false;
@@ -77,10 +80,26 @@ bool Shopping::BuyGear(Player& player, const Sight& screen) {
     return false;
 }
 
+// The fine boxes in jewels, the ten first: once the draws and the travels are paid, the jewels that pile up make the
+// heroes' items better.
+bool Shopping::BuyBox(Player& player, const Sight& screen) {
+    const Sight frame = screen["ItemBoxFrame"];
+    for (const Sight& card : {frame["TenBox"], frame["Cards"]["High"]}) {
+        const Sight button = card["GoButtonPrice"];
+        const Figure price = button["GoPrice"]["TextPrice"].Amount();
+        if (button.IsInReach() && !button["GoPriceBonus"] && price > 0 &&
+            savings.Allows(price + kDrawCushion, World::Jewels(screen)) && Spend(player, button)) {
+            player.Note("box-jewels", price);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Shopping::DoOne(Player& player) {
     const Sight screen = World::Attend(player);
     return Draw(player, screen) || BuyDeal(player, screen) || BuyGear(player, screen) ||
-           TakeVideoJewels(player, screen);
+           TakeVideoJewels(player, screen) || BuyBox(player, screen);
 }
 
 bool Shopping::IsDue(const Player& player, const Sight& screen) const {

@@ -1,6 +1,6 @@
 // The shop tab, from the top down: the daily deals and gear offers that the jewels above the savings cover, the free
-// and token draws of the item boxes, and for a player who watches videos, the video draw and the video jewels. Cash
-// offers are never touched.
+// and token draws of the item boxes, the fine boxes in jewels once they pile up, and for a player who watches videos,
+// the video draw and the video jewels. Cash offers are never touched.
 #pragma once
 
 #include "playtest/bot/Habit.h"
@@ -18,6 +18,7 @@ private:
     bool DoOne(Player& player);
     bool BuyDeal(Player& player, const Sight& screen);
     bool BuyGear(Player& player, const Sight& screen);
+    bool BuyBox(Player& player, const Sight& screen);
     bool IsAffordable(const Sight& screen, const Sight& price) const;
 
     const Savings& savings;

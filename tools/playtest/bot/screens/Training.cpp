@@ -16,6 +16,10 @@ constexpr Figure kWallStages = 5;
 // vacation's stage: a player who keeps a booster running never quite stalls, but crawls on at a stage every two
 // minutes or so, where a vacation would take the next run further.
 constexpr Figure kCrawlShare = 0.2L;
+// The first run, whose vacation the lesson has just opened, is at its wall once no new stage has come for this long: a
+// new player who watches a boss beat the heroes for eight minutes takes the vacation that the lesson offers, where
+// twenty minutes' crawl past a tenth boss would add a stage or two for a quarter of an hour.
+constexpr double kFirstWallSeconds = 8 * 60;
 constexpr int kMostPurchases = 60;
 constexpr Figure kNone = std::numeric_limits<Figure>::max();
 constexpr double kLongestCutScene = 30;
@@ -73,10 +77,11 @@ std::optional<Figure> TravelPrice(const Sight& travel) {
 
 bool Training::IsDue(const Player& player, const Sight& screen) const {
     const bool isWorthIt = screen["TextMedal"].Amount() > 0 || World::ShownStage(screen) >= required;
-    return visit.IsDue(player) && isWorthIt && World::IsTabOpen(screen["TabTraining"]);
+    return (visit.IsDue(player) || hasMedalsWaiting) && isWorthIt && World::IsTabOpen(screen["TabTraining"]);
 }
 
 void Training::Follow(Player& player) {
+    hasMedalsWaiting = false;
     const Figure stage = World::ShownStage(player.Look());
     Watch(player, stage);
     player.Tap(player.Look()["TabTraining"]);
@@ -98,6 +103,10 @@ void Training::Follow(Player& player) {
 }
 
 void Training::Watch(const Player& player, Figure stage) {
+    if (stage > best) {
+        best = stage;
+        bestSince = player.Now();
+    }
     stages.emplace_back(player.Now(), stage);
     // One sample from before the window is enough to judge it.
     while (stages.size() > 1 && stages[1].first <= player.Now() - kWallSeconds) stages.pop_front();
@@ -106,6 +115,7 @@ void Training::Watch(const Player& player, Figure stage) {
 bool Training::IsAtTheWall(const Player& player, Figure stage) const {
     const auto& [since, then] = stages.front();
     const Figure gained = stage - (lastVacation > 0 ? lastVacation : required);
+    if (lastVacation == 0 && stage > required && bestSince <= player.Now() - kFirstWallSeconds) return true;
     return since <= player.Now() - kWallSeconds && stage - then < std::max(kWallStages, kCrawlShare * gained);
 }
 
@@ -177,6 +187,7 @@ void Training::TakeVacation(Player& player, Figure stage) {
     hasLookedUpTravel = false;
     stages.clear();
     AwaitWelcome(player, "vacation-medals");
+    hasMedalsWaiting = true;
 }
 
 // By its close buttons: the way on that closes other popups, the vacation's own button, would take the vacation.

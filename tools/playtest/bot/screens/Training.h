@@ -1,8 +1,8 @@
 // A visit to the training tab: the medals go on the cheapest level to be had, and at the wall the bot travels in time
 // while the jewels allow and then takes the vacation, with its video for a player who watches them. It watches the
 // stage on its way in, since the wall is where twenty minutes bring fewer than five stages, or less than a fifth of
-// what the run has gained past the last vacation's stage. Once a travel is on offer it looks up its price, which the
-// savings then keep back from the other spending.
+// what the run has gained past the last vacation's stage, and in the first run, eight minutes without a new stage. Once
+// a travel is on offer it looks up its price, which the savings then keep back from the other spending.
 #pragma once
 
 #include <deque>
@@ -18,6 +18,9 @@ public:
     std::string_view Name() const override { return "training"; }
     bool IsDue(const Player& player, const Sight& screen) const override;
     void Follow(Player& player) override;
+    // Once a vacation's medals are paid: they go on training after the factory's first round of the new run, not a
+    // round of errands later, which took the videos profile eleven minutes.
+    bool HasMedalsWaiting() const { return hasMedalsWaiting; }
 
 private:
     void Watch(const Player& player, Figure stage);
@@ -40,6 +43,10 @@ private:
     // Once a run, the travel's price is looked up: it rises with each travel of the day and falls back at midnight.
     // Before the first vacation the popup offers none, and the savings hold nothing back.
     bool hasLookedUpTravel = false;
+    bool hasMedalsWaiting = false;
+    // The best stage seen in this game, and since when.
+    Figure best = 0;
+    double bestSince = 0;
     // Seconds and the stage then, over the last twenty minutes and a little before.
     std::deque<std::pair<double, Figure>> stages;
 };
