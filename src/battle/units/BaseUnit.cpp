@@ -210,6 +210,6 @@ TrackEntry* BaseUnit::GetCurrentAnimationEntry() const {
 }
 
 float BaseUnit::GetCurrentAnimationDuration() const {
-    const TrackEntry* entry = GetCurrentAnimationEntry();
-    return entry ? entry->AnimationEnd() / AnimationTimeScale : 0;
+    const Clip* clip = SkeletonAnimation->Track().CurrentClip();
+    return clip ? clip->length / AnimationTimeScale : 0;
 }

@@ -236,11 +236,18 @@ Routine UnitCharacter::PlayPreEffect(std::string effectName, float delay) {
     }
 }
 
+const Bone* UnitCharacter::ShotBone() {
+    if (const SkeletonData* rig = SkeletonAnimation->Data(); rig != shotRig) {
+        shotRig = rig;
+        shotBone = SkeletonAnimation->FindBone(DataManager::GetDefineName(TableKeys::Define_SKELETON_BONE_SHOT_NAME));
+    }
+    return shotBone;
+}
+
 void UnitCharacter::CallAttackEvent() {
     const ::TableItemActionData& action = *TableItemActionData;
     if (const std::optional<Vec2> target = AimPoint()) {
-        const Bone* bone =
-            SkeletonAnimation->FindBone(DataManager::GetDefineName(TableKeys::Define_SKELETON_BONE_SHOT_NAME));
+        const Bone* bone = ShotBone();
         const AffectData attack(action.affectKey, action.Key, Ability(),
                                 ItemDataExtensions::GetElemental(*CharacterData->itemWepone), action.abnormalKey);
         AffectManager::Instance()->OnAffect(attack, this, *target,

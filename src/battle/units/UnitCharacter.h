@@ -10,6 +10,8 @@
 
 class CharacterItemAttacher;
 class Image;
+struct Bone;
+struct SkeletonData;
 class ParticleSystem;
 enum class eCoinType;
 struct TableCharacterDataEx;
@@ -94,6 +96,8 @@ private:
     std::optional<Vec2> AimPoint() const;
     Routine PlayPreEffect(std::string effectName, float delay);
     void CallAttackEvent();
+    // Looked up by name once for each rig the hero wears, not at every shot.
+    const Bone* ShotBone();
 
     Infinite GetDamageTaken(const AffectData& affectData, bool isCritical) const;
     bool RollMiss() const;
@@ -129,4 +133,6 @@ private:
     // When the hero joined the battle, and then when its life last drained.
     double CurrentBattleEnterTime = 0;
     int hitsShielded = 0;
+    const SkeletonData* shotRig = nullptr;
+    const Bone* shotBone = nullptr;
 };

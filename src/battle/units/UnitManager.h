@@ -1,6 +1,7 @@
 // The registry of the units that are alive: heroes on the lines and in battle, and the monster they fight.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,10 +24,11 @@ public:
     // In the order in which they joined; a copy, so that the caller may kill as it goes.
     std::vector<UnitCharacter*> GetBattleCharacters() const;
 
+    // A guid is in each list at most once, so a removal stops where it finds it.
     void AddCharacterBattleGuid(const std::string& guid);
-    void RemoveCharacterBattleGuid(const std::string& guid) { std::erase(CharacterBattleGuidList, guid); }
+    void RemoveCharacterBattleGuid(const std::string& guid) { RemoveGuid(CharacterBattleGuidList, guid); }
     void AddCharacterFactoryGuid(const std::string& guid);
-    void RemoveCharacterFactoryGuid(const std::string& guid) { std::erase(CharacterFactoryGuidList, guid); }
+    void RemoveCharacterFactoryGuid(const std::string& guid) { RemoveGuid(CharacterFactoryGuidList, guid); }
     // Each class has a band of orders, through which its newcomers cycle.
     int GetCharacterSortOrder(std::string_view guid);
 
@@ -58,6 +60,10 @@ public:
     Signal<UnitCharacter*> onEnterBattleCharacter;
 
 private:
+    static void RemoveGuid(std::vector<std::string>& guids, const std::string& guid) {
+        if (const auto found = std::ranges::find(guids, guid); found != guids.end()) guids.erase(found);
+    }
+
     std::map<int, int> SortOrderDict;
     std::map<PVP_TEAM, Ref<UnitCharacter>> PvPCharacterDict;
 };

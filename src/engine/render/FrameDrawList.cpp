@@ -13,6 +13,9 @@ namespace {
 std::uint64_t lastGatherer = 0;
 std::uint64_t nextId = 1;
 
+// Flipped, it puts negative orders before positive ones when read without a sign.
+constexpr std::uint32_t kSignBit = 1U << 31;
+
 }  // namespace
 
 FrameDrawList::FrameDrawList() : id(nextId++) {}
@@ -33,9 +36,16 @@ const std::vector<FrameDrawList::Entry*>& FrameDrawList::Collect(const Rect& vie
     root.gatheredBegin = 0;
     Gather(root, {&root, 0, 1, view}, {0, 0}, isKept);
 
+    // By order, and within one order as gathered: each entry's order and place packed in one number, which sorts
+    // without reaching into the entries or setting aside a buffer, as a stable sort of them would.
+    sortKeys.clear();
+    for (std::size_t i = 0; i < gathered.size(); ++i) {
+        const auto order = static_cast<std::uint32_t>(gathered[i].item.order) ^ kSignBit;
+        sortKeys.push_back(std::uint64_t{order} << 32 | i);
+    }
+    std::ranges::sort(sortKeys);
     sorted.clear();
-    for (Entry& entry : gathered) sorted.push_back(&entry);
-    std::ranges::stable_sort(sorted, {}, [](const Entry* entry) { return entry->item.order; });
+    for (const std::uint64_t key : sortKeys) sorted.push_back(&gathered[static_cast<std::uint32_t>(key)]);
 #ifndef NDEBUG
     CheckAgainstFreshWalk(view);
 #endif

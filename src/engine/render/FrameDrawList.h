@@ -45,6 +45,7 @@ private:
     // Before sorting: each branch's entries lie together.
     std::vector<Entry> gathered;
     std::vector<Entry> lastGathered;
+    std::vector<std::uint64_t> sortKeys;
     std::vector<Entry*> sorted;
     // What the last frame was gathered for; anything else is gathered anew.
     std::uint64_t id;

@@ -68,6 +68,10 @@ public:
     void Advance(float seconds);
 
     TrackEntry* Current() const { return current.get(); }
+    // The current entry's clip, or null without one, and its time scale: read from the track alone, since the states
+    // of units and machines ask in every frame whether the clip is over, and most frames leave the entry unread.
+    const Clip* CurrentClip() const { return current ? playing.playhead.GetClip() : nullptr; }
+    float CurrentTimeScale() const { return playing.timeScale; }
     const Fade& Fading() const { return fade; }
 
 private:

@@ -145,12 +145,16 @@ void Skeleton::Draw(Painter& painter) {
     if (!data) return;
     const Affine toWorld = GetNode()->ToWorld() * Mirror();
     SkeletonPose& posed = Pose();
+    // The parts' sprites lie all over memory: they are fetched together, ahead of the drawing that reads them.
+    for (std::size_t i = 0; i < data->slots.size(); ++i) __builtin_prefetch(posed.SlotAt(i).sprite);
+    const Color color = GetColor();
+    const Color fill = fillColor.WithAlpha(fillPhase);
     for (std::size_t i = 0; i < data->slots.size(); ++i) {
         const SkeletonPose::Look& look = posed.SlotAt(i);
         if (!look.sprite || !look.isShown || look.alpha <= 0) continue;
         const Slot& slot = data->slots[i];
-        const Color tint = GetColor() * look.color.WithAlpha(look.color.a * look.alpha);
+        const Color tint = color * look.color.WithAlpha(look.color.a * look.alpha);
         painter.Draw(look.sprite, toWorld * posed.BoneAt(slot.bone) * slot.offset, look.sprite->AroundPivot(),
-                     {tint, fillColor.WithAlpha(fillPhase), slot.isAdditive});
+                     {tint, fill, slot.isAdditive});
     }
 }

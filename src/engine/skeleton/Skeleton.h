@@ -33,6 +33,7 @@ public:
     // Drops every entry with its listeners, and goes back to the rest pose.
     void ClearTrack();
     TrackEntry* Current() const { return track.Current(); }
+    const AnimationTrack& Track() const { return track; }
 
     float TimeScale() const { return timeScale; }
     void SetTimeScale(float scale) { timeScale = scale; }

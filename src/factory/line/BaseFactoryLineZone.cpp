@@ -60,8 +60,9 @@ TrackEntry* BaseFactoryLineZone::GetCurrentAnimationEntry() const {
 }
 
 float BaseFactoryLineZone::GetCurrentAnimationDuration() const {
-    const TrackEntry* entry = GetCurrentAnimationEntry();
-    return entry ? entry->AnimationEnd() / entry->TimeScale() : 0;
+    const AnimationTrack* track = SkeletonAnimation ? &SkeletonAnimation->Track() : nullptr;
+    const Clip* clip = track ? track->CurrentClip() : nullptr;
+    return clip ? clip->length / track->CurrentTimeScale() : 0;
 }
 
 TrackEntry* BaseFactoryLineZone::Retime(TrackEntry* entry, float seconds) {
