@@ -18,6 +18,8 @@ constexpr float kOverhang = 0.5f;
 // The smallest type on screen, in pixels of the reference screen.
 constexpr float kSmallestReadable = 26;
 constexpr float kTolerance = 0.5f;
+// Below this many labels awake, freed ones are left in the list: a sweep would cost more than it frees.
+constexpr std::size_t kFewestSwept = 256;
 
 Vec2 ReadAlignment(Binder& bind) {
     std::string words;
@@ -73,6 +75,9 @@ void Text::Bind(Binder& bind) {
 namespace {
 struct AwakeTexts {
     std::vector<Ref<Text>> list;
+    // How many were left by the last sweep of the freed: a game whose labels nobody checks sweeps them whenever the
+    // list has doubled since, so that it never outgrows the labels alive by much.
+    std::size_t sweptTo = 0;
 };
 }  // namespace
 
@@ -81,7 +86,12 @@ std::vector<Ref<Text>>& Text::AllAwake() {
 }
 
 void Text::Awake() {
-    AllAwake().emplace_back(this);
+    auto& awake = Engine::Current().Service<AwakeTexts>();
+    if (awake.list.size() >= 2 * awake.sweptTo + kFewestSwept) {
+        std::erase_if(awake.list, [](const Ref<Text>& label) { return !label; });
+        awake.sweptTo = awake.list.size();
+    }
+    awake.list.emplace_back(this);
     // Any other label can wait until it is read to notice a new language.
     if (fit == Fit::None) return;
     Translator::Current().changed.Add({this, &Text::OnChanged});

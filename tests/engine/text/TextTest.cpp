@@ -139,4 +139,16 @@ TEST_F(TextTest, LabelsFollowTheLanguageUntilCodeSetsTheirText) {
     EXPECT_NE(ideograph.Layout().glyphs.front().glyph->face, japanese->face);
 }
 
+// A game that never checks its labels still lets go of those it frees: the list of labels awake stays about as long
+// as the labels alive.
+TEST_F(TextTest, TheLabelsAwakeForgetTheFreedOnesAsLabelsComeAndGo) {
+    const Text& kept = Label("", "Kept");
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 0; i < 100; ++i) Label("", "Gone").GetNode()->Destroy();
+        engine.Step();
+    }
+    EXPECT_LT(Text::AllAwake().size(), 1000u);
+    EXPECT_EQ(std::ranges::count_if(Text::AllAwake(), [&](const Ref<Text>& label) { return label.Get() == &kept; }), 1);
+}
+
 }  // namespace
