@@ -92,6 +92,20 @@ TEST_F(RendererTest, ImagesCoverWhatTheirTypeSays) {
     EXPECT_THAT(At(0, 0), IsColor(kBlack));
 }
 
+// A recoloured sprite is made from its original when first asked for, which may be after the original was drawn: it
+// shows its own colours, never the picture where the atlas found the original.
+TEST_F(RendererTest, ARecolouredSpriteMadeAfterItsOriginalWasDrawnShowsItsOwnColours) {
+    WriteSpriteFile("index.xml",
+                    R"(<Sprites><Sprite name="swapped" from="flag" palette="#f00=#00f #00f=#f00"/></Sprites>)");
+    // Shown twice: the second finds it where the first put it.
+    Show("<Image sprite='flag'/>");
+    Show("<Image sprite='flag'/>");
+    EXPECT_THAT(At(-50, 0), IsColor(kRed));
+    Show("<Image sprite='swapped'/>");
+    EXPECT_THAT(At(-50, 0), IsColor(kBlue));
+    EXPECT_THAT(At(50, 0), IsColor(kRed));
+}
+
 // A frame repeats what a graphic drew in the last one until something marks it: each change must show at once.
 TEST_F(RendererTest, AFrameShowsEveryChangeThatTheOneBeforeDidNotHave) {
     Node* node = Show("<Image sprite='flag'/>");
