@@ -76,10 +76,13 @@ Atlas::Region Atlas::Of(const Sprite& sprite, float magnification) {
     const std::size_t level = LevelFor(sprite, magnification);
     Sprite::AtlasPlace& place = sprite.atlasPlace;
     // A region stays where it is until the pages are emptied.
-    if (place.generation == generation && place.level == static_cast<int>(level)) return place.region;
+    if (place.drawing == sprite.drawing.get() && place.generation == generation &&
+        place.level == static_cast<int>(level)) {
+        return place.region;
+    }
     const Levels& levels = LevelsOf(sprite.drawing.get());
     if (levels[level]) {
-        place = {generation, static_cast<int>(level), *levels[level]};
+        place = {sprite.drawing.get(), generation, static_cast<int>(level), *levels[level]};
         return *levels[level];
     }
     if (misses == Misses::Rasterise) return Rasterise(sprite, level);

@@ -17,10 +17,12 @@ struct AtlasRegion {
 };
 
 struct Sprite {
-    // Where the atlas found the sprite last, at which of its resolutions and in which filling of its pages: a frame
-    // asks for several hundred sprites, and finding one again is then a comparison in a line that drawing reads anyway.
-    // The atlas alone writes it, on the main thread.
+    // Where the atlas found the sprite's drawing last, at which of its resolutions and in which filling of its pages: a
+    // frame asks for several hundred sprites, and finding one again is then a comparison in a line that drawing reads
+    // anyway. It names the drawing it was found for, so that a copy given a drawing of its own (a recoloured sprite)
+    // never takes its original's place. The atlas alone writes it, on the main thread.
     struct AtlasPlace {
+        const Drawing* drawing = nullptr;
         int generation = 0;
         int level = 0;
         AtlasRegion region{};

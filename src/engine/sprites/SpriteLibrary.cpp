@@ -108,8 +108,6 @@ std::vector<Sprite> SpriteLibrary::Derive(const XmlElement& entry) {
 
     std::vector<Sprite> sprites(originals.begin(), originals.end());
     for (Sprite& sprite : sprites) {
-        // Where the atlas last found the original is no place of the copy's, which may get a drawing of its own.
-        sprite.atlasPlace = {};
         sprite.name.replace(0, from.size(), entry.Require("name"));
         sprite.pivot = entry.Get("pivot", sprite.pivot);
         sprite.slice = entry.Get("slice", sprite.slice);
