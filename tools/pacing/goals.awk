@@ -8,8 +8,9 @@ BEGIN {
     # The wall is where twenty minutes first bring fewer than five stages.
     WALL_SECONDS = 20 * MINUTE
     WALL_STAGES = 5
-    # Gold is compared over the first three hours of the night's two futures.
-    PLAYED_SECONDS = 3 * HOUR
+    # A night away is worth more than an hour of play from where the player left, and less than three.
+    NIGHT_LEAST = HOUR
+    NIGHT_MOST = 3 * HOUR
     EARLY_HOURS = 8
     # Never so long without news in the first ten hours.
     NEWS_HOURS = 10
@@ -70,10 +71,14 @@ function ReadOpening(file,    lastDeed) {
 }
 
 # The night was left from a moment of the game (measure.sh, in seconds from the new game), which the played game goes
-# on from. The hour of play is the one that led there, at the stages the night pays for; the three hours are those
-# played on from it, through the vacation and past the night's stage.
+# on from. What the night is worth is how long the player, had they stayed, would have played on from that moment
+# before the factory took in as much gold as the night paid: through the wall, the vacation and the climb past the
+# night's stage. Gold grows 1.2 times a stage, so a ratio of gold over a fixed hour reads the stage that hour ends at
+# (hundreds over the hour at the wall, hundredths over the hour after it); the time it takes to match reads the same
+# at every stage.
 function ReadNight(early, played, away, night,    from) {
-    awayGold = hourGold = playedGold = from = 0
+    awayGold = spentSince = 0
+    worthAt = NEVER
     if ((getline from < night) <= 0) from = 0
     while ((getline < away) > 0) if ($2 == "away-gold") awayGold = $3
     NightGold(early, from, 0)
@@ -85,9 +90,9 @@ function ReadNight(early, played, away, night,    from) {
 function NightGold(file, from, offset,    at) {
     while ((getline < file) > 0) {
         at = $1 + offset
-        if ($2 != "levels" && $2 != "line-price") continue
-        if (at > from - HOUR && at <= from) hourGold += $3
-        if (at > from && at <= from + PLAYED_SECONDS) playedGold += $3
+        if (($2 != "levels" && $2 != "line-price") || at <= from || worthAt < NEVER) continue
+        spentSince += $3
+        if (awayGold > 0 && spentSince >= awayGold) worthAt = at - from
     }
     close(file)
 }
@@ -259,8 +264,8 @@ function Judge() {
     FindWall()
     Record("The wall, between 60:00 and 120:00", Clock(wallAt), wallAt >= HOUR && wallAt <= 2 * HOUR)
     Record("Its stage, up to 20 past " vacation, wallStage, wallStage > vacation && wallStage <= vacation + 20)
-    Record("Gold of 8 h away over 1 h of play, above 1", Ratio(awayGold, hourGold), awayGold > hourGold)
-    Record("Gold of 8 h away over 3 h of play, below 1", Ratio(awayGold, playedGold), awayGold < playedGold)
+    Record("Play that spends the gold of 8 h away, between " Clock(NIGHT_LEAST) " and " Clock(NIGHT_MOST),
+           Clock(worthAt), worthAt >= NIGHT_LEAST && worthAt <= NIGHT_MOST)
 }
 
 function Within(name, event, limit,    at) {

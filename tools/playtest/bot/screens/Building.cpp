@@ -1,5 +1,7 @@
 #include "playtest/bot/screens/Building.h"
 
+#include <array>
+
 #include "playtest/bot/Roster.h"
 #include "playtest/bot/World.h"
 
@@ -8,12 +10,27 @@ namespace {
 constexpr int kMostSwipes = 6;
 constexpr int kMostTurboTaps = 10;
 constexpr int kMostPurchases = 12;
+// All eight, when a vacation has left gold for every line at once.
+constexpr int kMostLinesBought = 8;
 // No more goes on levels while the gold coming in would pay the rest of the next line's price within this long. Further
 // off, as after a vacation that leaves most of a line's price at a first stage that pays next to nothing, it does.
 constexpr double kSavingSeconds = 60;
-// A button is held, not tapped, while the budget covers this many times its price.
-constexpr Figure kPlenty = 25;
-constexpr double kHoldSeconds = 1.2;
+// A button is held, not tapped, while the budget covers many times its price, and the longer the more prices it
+// covers: a held button's step grows from one level to five and then ten, so a player with a vacation's gold before a
+// line at level 1 holds until the steps are large. A second's hold buys about 7 levels, two about 60 and three about
+// 150, which at 1.07 times the price a level the budget covers 25, 1,000 and 100,000 times the price.
+struct HoldLength {
+    Figure prices;
+    double seconds;
+};
+constexpr std::array kHolds{HoldLength{1e5, 3.0}, HoldLength{1e3, 2.0}, HoldLength{25, 1.2}};
+
+double HoldSeconds(Figure budget, Figure price) {
+    for (const auto& [prices, seconds] : kHolds) {
+        if (budget > prices * price) return seconds;
+    }
+    return 0;
+}
 
 Figure Gold(const Sight& screen) {
     return screen["TextGold"].Amount();
@@ -54,7 +71,7 @@ void BuyLevels(Player& player, const std::string& name, Figure budget) {
         const Figure gold = Gold(screen);
         const Figure price = button["TextLevelUpPrice"].Amount();
         if (price > std::min(budget, gold)) return;
-        if (!player.Hold(button, budget > kPlenty * price ? kHoldSeconds : 0)) return;
+        if (!player.Hold(button, HoldSeconds(budget, price))) return;
         const Figure spent = std::max(price, gold - Gold(player.Look()));
         player.Note("levels", spent);
         budget -= spent;
@@ -94,7 +111,7 @@ Building::Lines Building::WalkDown(Player& player) {
         }
         const Sight screen = World::Attend(player);
         if (screen["GoHidePanel"]["ButtonBuy"].IsInReach()) {
-            ConsiderNewLine(player, screen);
+            BuyNewLines(player);
             break;
         }
         if (screen["GoHidePanel"]["GoLock"].IsInReach() || (swipe > 0 && lines.size() == known)) break;
@@ -103,12 +120,23 @@ Building::Lines Building::WalkDown(Player& player) {
     return lines;
 }
 
-void Building::ConsiderNewLine(Player& player, const Sight& screen) {
-    const Sight button = screen["GoHidePanel"]["ButtonBuy"];
-    const Figure price = button["TextAddPrice"].Amount();
-    if (Gold(screen) < price) {
-        offer = price;
-    } else if (player.Tap(button)) {
+// Every line the gold pays for, one after another: after a vacation at a high stage the gold pays them all.
+void Building::BuyNewLines(Player& player) {
+    for (int bought = 0; bought < kMostLinesBought; ++bought) {
+        Sight screen = World::Attend(player);
+        // The line just bought may push the next one's offer below the screen's edge.
+        if (bought > 0 && !screen["GoHidePanel"]["ButtonBuy"].IsInReach()) {
+            World::ScrollDown(player);
+            screen = World::Attend(player);
+        }
+        const Sight button = screen["GoHidePanel"]["ButtonBuy"];
+        if (!button.IsInReach()) return;
+        const Figure price = button["TextAddPrice"].Amount();
+        if (Gold(screen) < price) {
+            offer = price;
+            return;
+        }
+        if (!player.Tap(button)) return;
         player.Note("line-price", price);
         player.LetSettle();
         roster.See(player, player.Look());

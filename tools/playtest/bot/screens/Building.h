@@ -22,7 +22,7 @@ private:
 
     Lines WalkDown(Player& player);
     void WalkUp(Player& player, Lines waiting);
-    void ConsiderNewLine(Player& player, const Sight& screen);
+    void BuyNewLines(Player& player);
     // Gold a second since the last round ended, none when it has not grown.
     Figure Income(const Player& player, Figure gold) const;
 
