@@ -23,7 +23,7 @@ start=1767258000
 opening=8400
 away=28800
 # The night is left from the wall of the second run, this long before its vacation, where a player at the wall leaves
-# the game, and where the away pay and the hours played on from there count kills of the same stages.
+# the game; it is worth the time that the played game, going on from there, takes to spend as much gold.
 wall=600
 played=$((hours * 3600 - opening - 10))
 
