@@ -6,8 +6,13 @@
 
 #include "engine/physics/CollisionWorld.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Node.h"
 
 REGISTER_COMPONENT(Collider);
+
+Collider::~Collider() {
+    if (world) world->Forget(*this);
+}
 
 void Collider::SetBox(Vec2 size, Vec2 offset) {
     const Rect box = Rect::Around(offset, size);
@@ -63,6 +68,18 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
     CollisionWorld::Current().Remove(*this);
+}
+
+void Collider::ForgetOutline() {
+    isOutlined = false;
+    if (poseMark) *poseMark = true;
+}
+
+ITriggerHandler* Collider::Handler() {
+    // Components are only ever added to a node, so the first handler stays first until more come.
+    const std::size_t count = GetNode()->Components().size();
+    if (std::exchange(componentsSearched, count) != count) handler = GetNode()->GetComponent<ITriggerHandler>();
+    return handler;
 }
 
 const Collider::Outline& Collider::WorldOutline() const {

@@ -3,10 +3,19 @@
 
 #include "engine/scene/Component.h"
 
+class CollisionWorld;
+class ITriggerHandler;
+
 // A box, a circle or a convex polygon in its node's space, on its node's layer.
 // XML: box="w h" (default: the node's rectangle), radius="r" or points="x y x y ...", each with offset="x y".
 class Collider final : public Component {
 public:
+    Collider() = default;
+    Collider(const Collider&) = delete;
+    Collider& operator=(const Collider&) = delete;
+    // One freed without being switched off (the game's end) leaves its world at once.
+    ~Collider() override;
+
     void SetBox(Vec2 size, Vec2 offset = {});
     void SetCircle(float newRadius, Vec2 offset = {});
     // Stands for the convex hull of the points; of more than eight, eight evenly spread ones are kept.
@@ -44,12 +53,18 @@ private:
         WorldOutline();
         return worldBounds;
     }
-    void ForgetOutline() { isOutlined = false; }
+    void ForgetOutline();
+    // The first trigger handler of its node, looked up again only when the node has gained components.
+    ITriggerHandler* Handler();
 
-    // What the world reads at every step comes first, to share a cache line.
     mutable bool isOutlined = false;
     // Changes each time the collider is switched on, which makes every overlap new.
     std::uint64_t activation = 0;
+    // While the collider is on: its world, and the mark of its node's pose there when it is its own.
+    CollisionWorld* world = nullptr;
+    bool* poseMark = nullptr;
+    ITriggerHandler* handler = nullptr;
+    std::size_t componentsSearched = 0;
     mutable Affine outlinedAt;
     mutable Rect worldBounds;
     mutable Outline worldOutline;

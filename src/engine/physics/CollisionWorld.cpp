@@ -8,13 +8,53 @@ CollisionWorld& CollisionWorld::Current() {
     return Engine::Current().Service<CollisionWorld>();
 }
 
-void CollisionWorld::Add(Collider& collider) {
-    collider.activation = ++lastActivation;
-    colliders.push_back({&collider, IndexOf(collider)});
+CollisionWorld::~CollisionWorld() {
+    for (const Entry& entry : colliders) {
+        entry.collider->world = nullptr;
+        entry.collider->poseMark = nullptr;
+        if (entry.moved) entry.collider->GetNode()->SetPoseMark(nullptr);
+    }
 }
 
-void CollisionWorld::Remove(const Collider& collider) {
-    std::erase_if(colliders, [&](const Entry& entry) { return entry.collider == &collider; });
+void CollisionWorld::Add(Collider& collider) {
+    collider.activation = ++lastActivation;
+    collider.world = this;
+    Node* node = collider.GetNode();
+    bool* mark = node->PoseMark() ? nullptr : NewMark();
+    if (mark) node->SetPoseMark(mark);
+    collider.poseMark = mark;
+    colliders.push_back({.collider = &collider,
+                         .moved = mark,
+                         .activation = collider.activation,
+                         .bounds = {},
+                         .layer = IndexOf(collider)});
+}
+
+void CollisionWorld::Remove(Collider& collider) {
+    if (collider.poseMark) collider.GetNode()->SetPoseMark(nullptr);
+    Forget(collider);
+}
+
+void CollisionWorld::Forget(Collider& collider) {
+    const auto found = std::ranges::find(colliders, &collider, &Entry::collider);
+    if (found == colliders.end()) return;
+    if (found->moved) freeMarks.push_back(found->moved);
+    colliders.erase(found);
+    collider.world = nullptr;
+    collider.poseMark = nullptr;
+}
+
+bool* CollisionWorld::NewMark() {
+    bool* mark = nullptr;
+    if (freeMarks.empty()) {
+        mark = &marks.emplace_back();
+    } else {
+        mark = freeMarks.back();
+        freeMarks.pop_back();
+    }
+    // A new collider has no bounds yet.
+    *mark = true;
+    return mark;
 }
 
 void CollisionWorld::LetLayersMeet(std::string_view first, std::string_view second) {
@@ -42,9 +82,7 @@ void CollisionWorld::SortLayers() {
 }
 
 void CollisionWorld::PlaceAll() {
-    for (Entry& entry : colliders) {
-        if (entry.collider) entry.layer = IndexOf(*entry.collider);
-    }
+    for (Entry& entry : colliders) entry.layer = IndexOf(*entry.collider);
 }
 
 std::vector<Collider*> CollisionWorld::Overlap(const Outline& shape, std::string_view layer) const {
@@ -52,7 +90,7 @@ std::vector<Collider*> CollisionWorld::Overlap(const Outline& shape, std::string
     std::vector<Collider*> found;
     for (const Entry& entry : colliders) {
         Collider* collider = entry.collider;
-        if (!collider || (!layer.empty() && collider->GetNode()->Layer() != layer)) continue;
+        if (!layer.empty() && collider->GetNode()->Layer() != layer) continue;
         if (collider->WorldBounds().Overlaps(bounds) && collider->WorldOutline().Overlaps(shape)) {
             found.push_back(collider);
         }
@@ -71,15 +109,15 @@ void CollisionWorld::Step() {
         Gather(secondLayer, seconds);
         if (seconds.empty()) continue;
         if (!isSameLayer) Gather(firstLayer, firsts);
-        // Gathering has just outlined them all, and nothing moves before the handlers are called.
-        for (Collider* first : isSameLayer ? seconds : firsts) {
-            for (Collider* second : seconds) {
+        // Gathering has just outlined every collider that moved, and nothing moves before the handlers are called.
+        for (const Entry* first : isSameLayer ? seconds : firsts) {
+            for (const Entry* second : seconds) {
                 if (isSameLayer && first->activation >= second->activation) continue;
-                if (!first->worldBounds.Overlaps(second->worldBounds)) continue;
-                if (!first->worldOutline.Overlaps(second->worldOutline)) continue;
+                if (!first->bounds.Overlaps(second->bounds)) continue;
+                if (!first->collider->worldOutline.Overlaps(second->collider->worldOutline)) continue;
                 const Pair& pair = nowTouching.emplace_back(first->activation, second->activation);
                 if (!std::ranges::binary_search(touching, pair)) {
-                    entered.push_back({{first, first->activation}, {second, second->activation}});
+                    entered.push_back({{first->collider, first->activation}, {second->collider, second->activation}});
                 }
             }
         }
@@ -95,19 +133,18 @@ void CollisionWorld::Step() {
     }
 }
 
-void CollisionWorld::Gather(LayerIndex layer, std::vector<Collider*>& found) const {
+void CollisionWorld::Gather(LayerIndex layer, std::vector<Entry*>& found) {
     found.clear();
-    for (const Entry& entry : colliders) {
+    for (Entry& entry : colliders) {
         if (entry.layer != layer) continue;
-        if (Collider* collider = entry.collider) {
-            collider->WorldOutline();
-            found.push_back(collider);
-        }
+        // Cleared before the pose is asked for, which leaves the node fresh: its next move marks it again.
+        if (!entry.moved || std::exchange(*entry.moved, false)) entry.bounds = entry.collider->WorldBounds();
+        found.push_back(&entry);
     }
 }
 
 void CollisionWorld::Notify(const Body& receiver, const Body& other) {
-    if (auto* handler = receiver.collider->GetNode()->GetComponent<ITriggerHandler>()) {
+    if (ITriggerHandler* handler = receiver.collider->Handler()) {
         handler->OnTriggerEnter(*other.collider);
     }
 }

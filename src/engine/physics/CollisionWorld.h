@@ -1,6 +1,8 @@
 // The running colliders, and the overlaps that have been reported already.
 #pragma once
 
+#include <deque>
+
 #include "engine/physics/Collider.h"
 
 class CollisionWorld final {
@@ -9,8 +11,15 @@ public:
 
     static CollisionWorld& Current();
 
+    CollisionWorld() = default;
+    CollisionWorld(const CollisionWorld&) = delete;
+    CollisionWorld& operator=(const CollisionWorld&) = delete;
+    ~CollisionWorld();
+
     void Add(Collider& collider);
-    void Remove(const Collider& collider);
+    void Remove(Collider& collider);
+    // For a collider freed while on, whose node is going too.
+    void Forget(Collider& collider);
     void LetLayersMeet(std::string_view first, std::string_view second);
     std::vector<Collider*> Overlap(const Outline& shape, std::string_view layer) const;
     void Step();
@@ -21,9 +30,16 @@ private:
     using LayerIndex = int;
     static constexpr LayerIndex kMeetsNone = -1;
 
+    // What a step reads of each collider, kept together: one that has not moved since the last step is met by its
+    // bounds here, and its collider and node are read only when those bounds touch another's.
     struct Entry {
-        Ref<Collider> collider;
-        LayerIndex layer = kMeetsNone;
+        Collider* collider;
+        // Its node's pose mark, set whenever the node may have moved; null when the node's mark belongs to another
+        // of its colliders, and then this one is outlined at every step.
+        bool* moved;
+        std::uint64_t activation;
+        Rect bounds;
+        LayerIndex layer;
     };
     struct Body {
         Collider* collider;
@@ -38,10 +54,16 @@ private:
     // After any node's layer has changed, every collider's place is looked up again.
     void SortLayers();
     void PlaceAll();
-    void Gather(LayerIndex layer, std::vector<Collider*>& found) const;
+    // Leaves the entries of the layer in `found`, each with its bounds as the collider now stands.
+    void Gather(LayerIndex layer, std::vector<Entry*>& found);
+    bool* NewMark();
     static void Notify(const Body& receiver, const Body& other);
 
+    // In the order they were switched on, which is that of their activations.
     std::vector<Entry> colliders;
+    // Where the pose marks live: never moved, so that nodes may point at them.
+    std::deque<bool> marks;
+    std::vector<bool*> freeMarks;
     std::vector<std::string> layerNames;
     // Of each pair, the first comes first by name.
     std::vector<std::pair<LayerIndex, LayerIndex>> meetingLayers;
@@ -51,8 +73,8 @@ private:
     std::vector<Pair> touching;
     // Scratch of every step, kept for their memory: the world steps fifty times a second.
     std::vector<Pair> nowTouching;
-    std::vector<Collider*> firsts;
-    std::vector<Collider*> seconds;
+    std::vector<Entry*> firsts;
+    std::vector<Entry*> seconds;
     std::vector<std::pair<Body, Body>> entered;
     std::uint64_t lastActivation = 0;
 };
