@@ -81,10 +81,12 @@ private:
     Affine Mirror() const { return {{scaleX, 0}, {0, 1}, {}}; }
     SkeletonPose& Pose() const;
 
-    // What every frame's step reads comes first, to share a cache line.
+    // What every frame's step reads and writes comes first, to share its cache lines.
     AnimationTrack track;
     float timeScale = 1;
     bool isFrozen = false;
+    // Whether `pose` holds the track's present pose; every step clears it.
+    mutable bool isPosed = false;
     const SkeletonData* data = nullptr;
     const Skin* skin = nullptr;
     // By slot.
@@ -95,5 +97,4 @@ private:
     Color fillColor;
     float fillPhase = 0;
     mutable SkeletonPose pose;
-    mutable bool isPosed = false;
 };
