@@ -57,12 +57,17 @@ private:
     // The first trigger handler of its node, looked up again only when the node has gained components.
     ITriggerHandler* Handler();
 
+    static constexpr int kMeetsNone = -1;
+
     mutable bool isOutlined = false;
     // Changes each time the collider is switched on, which makes every overlap new.
     std::uint64_t activation = 0;
     // While the collider is on: its world, and the mark of its node's pose there when it is its own.
     CollisionWorld* world = nullptr;
     bool* poseMark = nullptr;
+    // Where its layer stands among those that meet, which files it in the world: a step compares no names and reads
+    // no collider of a layer that meets none.
+    int layerIndex = kMeetsNone;
     ITriggerHandler* handler = nullptr;
     std::size_t componentsSearched = 0;
     mutable Affine outlinedAt;

@@ -9,10 +9,10 @@ CollisionWorld& CollisionWorld::Current() {
 }
 
 CollisionWorld::~CollisionWorld() {
-    for (const Entry& entry : colliders) {
-        entry.collider->world = nullptr;
-        entry.collider->poseMark = nullptr;
-        if (entry.moved) entry.collider->GetNode()->SetPoseMark(nullptr);
+    for (Collider* collider : colliders) {
+        if (collider->poseMark) collider->GetNode()->SetPoseMark(nullptr);
+        collider->world = nullptr;
+        collider->poseMark = nullptr;
     }
 }
 
@@ -20,14 +20,19 @@ void CollisionWorld::Add(Collider& collider) {
     collider.activation = ++lastActivation;
     collider.world = this;
     Node* node = collider.GetNode();
-    bool* mark = node->PoseMark() ? nullptr : NewMark();
-    if (mark) node->SetPoseMark(mark);
-    collider.poseMark = mark;
-    colliders.push_back({.collider = &collider,
-                         .moved = mark,
-                         .activation = collider.activation,
-                         .bounds = {},
-                         .layer = IndexOf(collider)});
+    collider.poseMark = node->PoseMark() ? nullptr : NewMark();
+    if (collider.poseMark) node->SetPoseMark(collider.poseMark);
+    colliders.push_back(&collider);
+    collider.layerIndex = IndexOf(collider);
+    File(collider);
+}
+
+void CollisionWorld::File(Collider& collider) {
+    if (collider.layerIndex == Collider::kMeetsNone) return;
+    // Its bounds here are new: the mark has them worked out at the next step.
+    if (collider.poseMark) *collider.poseMark = true;
+    layers[collider.layerIndex].push_back(
+        {.collider = &collider, .moved = collider.poseMark, .activation = collider.activation, .bounds = {}});
 }
 
 void CollisionWorld::Remove(Collider& collider) {
@@ -36,33 +41,32 @@ void CollisionWorld::Remove(Collider& collider) {
 }
 
 void CollisionWorld::Forget(Collider& collider) {
-    const auto found = std::ranges::find(colliders, &collider, &Entry::collider);
+    const auto found = std::ranges::find(colliders, &collider);
     if (found == colliders.end()) return;
-    if (found->moved) freeMarks.push_back(found->moved);
     colliders.erase(found);
+    if (collider.layerIndex != Collider::kMeetsNone) {
+        std::vector<Entry>& filed = layers[collider.layerIndex];
+        filed.erase(std::ranges::find(filed, &collider, &Entry::collider));
+    }
+    if (collider.poseMark) freeMarks.push_back(collider.poseMark);
     collider.world = nullptr;
     collider.poseMark = nullptr;
+    collider.layerIndex = Collider::kMeetsNone;
 }
 
 bool* CollisionWorld::NewMark() {
-    bool* mark = nullptr;
-    if (freeMarks.empty()) {
-        mark = &marks.emplace_back();
-    } else {
-        mark = freeMarks.back();
-        freeMarks.pop_back();
-    }
-    // A new collider has no bounds yet.
-    *mark = true;
+    if (freeMarks.empty()) return &marks.emplace_back();
+    bool* mark = freeMarks.back();
+    freeMarks.pop_back();
     return mark;
 }
 
 void CollisionWorld::LetLayersMeet(std::string_view first, std::string_view second) {
     const auto indexOf = [&](std::string_view name) {
         const auto known = std::ranges::find(layerNames, name);
-        if (known != layerNames.end()) return static_cast<LayerIndex>(known - layerNames.begin());
+        if (known != layerNames.end()) return static_cast<int>(known - layerNames.begin());
         layerNames.emplace_back(name);
-        return static_cast<LayerIndex>(layerNames.size() - 1);
+        return static_cast<int>(layerNames.size() - 1);
     };
     const std::size_t namesBefore = layerNames.size();
     const std::pair pair(indexOf(std::min(first, second)), indexOf(std::max(first, second)));
@@ -70,9 +74,9 @@ void CollisionWorld::LetLayersMeet(std::string_view first, std::string_view seco
     if (layerNames.size() != namesBefore) PlaceAll();
 }
 
-CollisionWorld::LayerIndex CollisionWorld::IndexOf(const Collider& collider) const {
+int CollisionWorld::IndexOf(const Collider& collider) const {
     const auto known = std::ranges::find(layerNames, collider.GetNode()->Layer());
-    return known == layerNames.end() ? kMeetsNone : static_cast<LayerIndex>(known - layerNames.begin());
+    return known == layerNames.end() ? Collider::kMeetsNone : static_cast<int>(known - layerNames.begin());
 }
 
 void CollisionWorld::SortLayers() {
@@ -82,14 +86,17 @@ void CollisionWorld::SortLayers() {
 }
 
 void CollisionWorld::PlaceAll() {
-    for (Entry& entry : colliders) entry.layer = IndexOf(*entry.collider);
+    layers.assign(layerNames.size(), {});
+    for (Collider* collider : colliders) {
+        collider->layerIndex = IndexOf(*collider);
+        File(*collider);
+    }
 }
 
 std::vector<Collider*> CollisionWorld::Overlap(const Outline& shape, std::string_view layer) const {
     const Rect bounds = shape.Bounds();
     std::vector<Collider*> found;
-    for (const Entry& entry : colliders) {
-        Collider* collider = entry.collider;
+    for (Collider* collider : colliders) {
         if (!layer.empty() && collider->GetNode()->Layer() != layer) continue;
         if (collider->WorldBounds().Overlaps(bounds) && collider->WorldOutline().Overlaps(shape)) {
             found.push_back(collider);
@@ -104,20 +111,20 @@ void CollisionWorld::Step() {
     entered.clear();
     for (const auto& [firstLayer, secondLayer] : meetingLayers) {
         const bool isSameLayer = firstLayer == secondLayer;
-        // The seconds are gathered first: with none of them there is nothing to meet, and no outline of the firsts
-        // is needed.
-        Gather(secondLayer, seconds);
+        // The seconds come first: with none of them there is nothing to meet, and no outline of the firsts is needed.
+        std::vector<Entry>& seconds = layers[secondLayer];
+        for (Entry& second : seconds) second.Refresh();
         if (seconds.empty()) continue;
-        if (!isSameLayer) Gather(firstLayer, firsts);
-        // Gathering has just outlined every collider that moved, and nothing moves before the handlers are called.
-        for (const Entry* first : isSameLayer ? seconds : firsts) {
-            for (const Entry* second : seconds) {
-                if (isSameLayer && first->activation >= second->activation) continue;
-                if (!first->bounds.Overlaps(second->bounds)) continue;
-                if (!first->collider->worldOutline.Overlaps(second->collider->worldOutline)) continue;
-                const Pair& pair = nowTouching.emplace_back(first->activation, second->activation);
+        // Nothing moves before the handlers are called.
+        for (Entry& first : isSameLayer ? seconds : layers[firstLayer]) {
+            if (!isSameLayer) first.Refresh();
+            for (const Entry& second : seconds) {
+                if (isSameLayer && first.activation >= second.activation) continue;
+                if (!first.bounds.Overlaps(second.bounds)) continue;
+                if (!first.collider->worldOutline.Overlaps(second.collider->worldOutline)) continue;
+                const Pair& pair = nowTouching.emplace_back(first.activation, second.activation);
                 if (!std::ranges::binary_search(touching, pair)) {
-                    entered.push_back({{first->collider, first->activation}, {second->collider, second->activation}});
+                    entered.push_back({{first.collider, first.activation}, {second.collider, second.activation}});
                 }
             }
         }
@@ -130,16 +137,6 @@ void CollisionWorld::Step() {
         if (!first.IsCurrent() || !second.IsCurrent()) continue;
         Notify(first, second);
         if (second.IsCurrent()) Notify(second, first);
-    }
-}
-
-void CollisionWorld::Gather(LayerIndex layer, std::vector<Entry*>& found) {
-    found.clear();
-    for (Entry& entry : colliders) {
-        if (entry.layer != layer) continue;
-        // Cleared before the pose is asked for, which leaves the node fresh: its next move marks it again.
-        if (!entry.moved || std::exchange(*entry.moved, false)) entry.bounds = entry.collider->WorldBounds();
-        found.push_back(&entry);
     }
 }
 
