@@ -82,18 +82,18 @@ ITriggerHandler* Collider::Handler() {
     return handler;
 }
 
-const Collider::Outline& Collider::WorldOutline() const {
+void Collider::Renew() const {
     static_assert(sizeof(Affine) == 6 * sizeof(float), "an affine map compares as its bits");
     const Affine& toWorld = GetNode()->ToWorld();
     // Bit for bit, so that a reused outline is exactly the one that would be worked out.
-    if (isOutlined && std::memcmp(&toWorld, &outlinedAt, sizeof(Affine)) == 0) return worldOutline;
+    if (isOutlined && std::memcmp(&toWorld, &outlinedAt, sizeof(Affine)) == 0) return;
     worldOutline = {.count = shape.count};
     for (int i = 0; i < shape.count; ++i) worldOutline.points[i] = toWorld.Point(shape.points[i]);
     if (shape.radius > 0) worldOutline.radius = shape.radius * std::max(Length(toWorld.x), Length(toWorld.y));
     worldBounds = worldOutline.Bounds();
     outlinedAt = toWorld;
     isOutlined = true;
-    return worldOutline;
+    isBoundsNew = true;
 }
 
 Rect Collider::Outline::Bounds() const {

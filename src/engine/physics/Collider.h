@@ -46,11 +46,15 @@ private:
         float radius = 0;
     };
 
-    // Worked out again only when the node's world pose differs from the one it was last worked out for: the world
-    // asks for every collider's outline at every step, and most colliders stand still between two.
-    const Outline& WorldOutline() const;
+    // Worked out again only when the node's world pose differs from the one it was last worked out for: most colliders
+    // stand still between two steps.
+    void Renew() const;
+    const Outline& WorldOutline() const {
+        Renew();
+        return worldOutline;
+    }
     const Rect& WorldBounds() const {
-        WorldOutline();
+        Renew();
         return worldBounds;
     }
     void ForgetOutline();
@@ -59,7 +63,12 @@ private:
 
     static constexpr int kMeetsNone = -1;
 
+    // What a renewal reads first, together.
     mutable bool isOutlined = false;
+    // Whether the bounds were worked out again since the world last took them.
+    mutable bool isBoundsNew = false;
+    mutable Affine outlinedAt;
+    mutable Rect worldBounds;
     // Changes each time the collider is switched on, which makes every overlap new.
     std::uint64_t activation = 0;
     // While the collider is on: its world, and the mark of its node's pose there when it is its own.
@@ -70,8 +79,6 @@ private:
     int layerIndex = kMeetsNone;
     ITriggerHandler* handler = nullptr;
     std::size_t componentsSearched = 0;
-    mutable Affine outlinedAt;
-    mutable Rect worldBounds;
     mutable Outline worldOutline;
     // In the node's space.
     Outline shape{.count = 1};

@@ -29,8 +29,8 @@ void CollisionWorld::Add(Collider& collider) {
 
 void CollisionWorld::File(Collider& collider) {
     if (collider.layerIndex == Collider::kMeetsNone) return;
-    // Its bounds here are new: the mark has them worked out at the next step.
-    if (collider.poseMark) *collider.poseMark = true;
+    // Its bounds here are new: they are worked out at the next step.
+    collider.ForgetOutline();
     layers[collider.layerIndex].push_back(
         {.collider = &collider, .moved = collider.poseMark, .activation = collider.activation, .bounds = {}});
 }

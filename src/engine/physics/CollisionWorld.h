@@ -35,9 +35,12 @@ private:
         std::uint64_t activation;
         Rect bounds;
 
-        // Cleared before the pose is asked for, which leaves the node fresh: its next move marks it again.
+        // Cleared before the pose is asked for, which leaves the node fresh: its next move marks it again. A node
+        // may be marked without moving, and then the collider's bounds are not read.
         void Refresh() {
-            if (!moved || std::exchange(*moved, false)) bounds = collider->WorldBounds();
+            if (moved && !std::exchange(*moved, false)) return;
+            collider->Renew();
+            if (std::exchange(collider->isBoundsNew, false)) bounds = collider->worldBounds;
         }
     };
     struct Body {
