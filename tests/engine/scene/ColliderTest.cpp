@@ -115,3 +115,16 @@ TEST_F(ColliderTest, TwoCollidersOfOneNodeAreEachMetWhereTheyStand) {
     EXPECT_EQ(hits->count, 2);
     EXPECT_EQ(wall->count, 2);
 }
+
+TEST_F(ColliderTest, ALayerThatMeetsItselfReportsEachPairOnce) {
+    Physics::LetLayersMeet("Crowd", "Crowd");
+    Hits* first = Add("layer='Crowd' radius='10'");
+    Hits* second = Add("layer='Crowd' radius='10' x='5'");
+    Hits* third = Add("layer='Crowd' radius='10' x='-5'");
+    Hits* apart = Add("layer='Crowd' radius='10' x='300'");
+    engine.Step(3);
+    EXPECT_EQ(first->count, 2);
+    EXPECT_EQ(second->count, 2);
+    EXPECT_EQ(third->count, 2);
+    EXPECT_EQ(apart->count, 0);
+}
