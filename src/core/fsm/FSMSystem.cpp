@@ -102,9 +102,9 @@ void FSMSystem::Update() {
     if (current && current->delayDuration > 0 && !IsEnterPending()) Enter();
     if (!current || IsEnterPending()) return;
     FSMState& state = *current;
-    if (!state.function.update) return;
+    if (!state.update) return;
     updating = &state;
-    state.function.update();
+    state.update();
     updating = nullptr;
     keptWhileUpdating.reset();
 }
@@ -138,7 +138,7 @@ void FSMSystem::Leave() {
     isLeaving = true;
     owner.OnAnyStateLeave();
     owner.OnAnimationLeave();
-    if (state->function.leave) state->function.leave();
+    if (state->leave) state->leave();
     state->leaveTime = Time::Now();
     isLeaving = false;
 }
@@ -161,5 +161,5 @@ void FSMSystem::RunEnterCallbacks() {
     state->enterTime = Time::Now();
     owner.OnAnyStateEnter();
     if (change == changes) owner.OnAnimationEnter();
-    if (change == changes && state->function.enter) state->function.enter();
+    if (change == changes && state->enter) state->enter();
 }
