@@ -130,7 +130,8 @@ FSMState* FSMSystem::Switch(StateID id, float delay) {
     } else {
         Enter();
     }
-    return FindFSMState(id);
+    // The callbacks may have rebuilt the machine; while the state is still held, it is the one of its id.
+    return next->isRegistered ? next.get() : FindFSMState(id);
 }
 
 void FSMSystem::Leave() {
@@ -144,10 +145,13 @@ void FSMSystem::Leave() {
 }
 
 void FSMSystem::Enter() {
-    // A state removed while its entry waited is not entered.
-    const std::shared_ptr<FSMState> registered = Share(currentStateID);
-    if (!registered) return;
-    Drop(std::exchange(current, registered));
+    // A state removed while its entry waited is not entered. The current state is the one of its id while the machine
+    // holds it, since an id is held once; only one that was dropped needs a search, for another of the same id.
+    if (!current || !current->isRegistered) {
+        const std::shared_ptr<FSMState> registered = Share(currentStateID);
+        if (!registered) return;
+        Drop(std::exchange(current, registered));
+    }
     const unsigned change = changes;
     current->delayDuration = 0;
     current->delayEnterTime = 0;
