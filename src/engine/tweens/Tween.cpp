@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Looks.h"
 #include "engine/tweens/TweenState.h"
+#include "engine/tweens/Tweens.h"
 
 namespace {
 // Summed float steps fall a hair short of the duration they add up to.
@@ -71,6 +72,7 @@ void TweenState::Settle() {
 
 void TweenState::Apply() {
     isOwed = false;
+    if (writeAge) return writeAge(std::max(elapsed - delay, 0.0));
     const double instant = isBackwards ? 0 : 1;
     const double passes = duration > 0 ? std::max(elapsed - delay, 0.0) / duration : instant;
     // The end of a pass belongs to that pass, so that a tween stops exactly on its target.
@@ -116,7 +118,8 @@ Tween Tween::SetLook() const {
 }
 
 Tween Tween::From(Vec2 value) const {
-    if (state && state->IsAlive()) {
+    // A look worked out from its time has no value to start from.
+    if (state && state->IsAlive() && !state->writeAge) {
         state->read = nullptr;
         state->start = {value, 0, 0};
         state->write(state->start, 0);
@@ -142,6 +145,10 @@ Tween Tween::OnComplete(std::function<void()> callback) const {
 Tween Tween::OnRewind(std::function<void()> callback) const {
     if (state) state->onRewind = std::move(callback);
     return *this;
+}
+
+double Tween::Elapsed() const {
+    return state ? state->elapsed : 0;
 }
 
 bool Tween::IsPlaying() const {
@@ -181,7 +188,19 @@ void Tween::Rewind() const {
     PlayingTweens::NoteGap(*state);
     // What it showed last is undone: nothing is owed any more.
     state->isOwed = false;
-    if (state->hasValues) state->write(state->start, 0);
+    if (!state->hasValues) return;
+    if (state->writeAge) {
+        state->writeAge(0);
+    } else {
+        state->write(state->start, 0);
+    }
+}
+
+float Tweens::ShareAt(double seconds, float duration) {
+    // As a step and Apply reckon it: within the tolerance of its end, it has ended.
+    if (duration <= 0 || seconds >= duration - kTimeTolerance) return 1;
+    const double passes = std::max(seconds, 0.0) / duration;
+    return passes > 1 - kTimeTolerance ? 1.0f : static_cast<float>(passes);
 }
 
 void Tween::Kill() const {

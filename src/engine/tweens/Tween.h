@@ -42,6 +42,8 @@ public:
     // Runs when backward play reaches the start.
     Tween OnRewind(std::function<void()> callback) const;
 
+    // Seconds played, its delay included; none for an empty handle.
+    double Elapsed() const;
     bool IsPlaying() const;
     void Play() const;
     void PlayBackwards() const;

@@ -42,6 +42,8 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
     // Takes the value between start and end, and the eased progress that gave it.
     std::function<void(Value, float)> write;
     std::function<float(float)> curve;
+    // In place of `write`, for a look worked out from its own time: takes the seconds played, its delay left out.
+    std::function<void(double)> writeAge;
     std::function<void()> onStart, onUpdate, onComplete, onRewind;
 };
 

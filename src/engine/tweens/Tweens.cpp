@@ -203,6 +203,12 @@ Tween Count(const Object* target, std::uint64_t from, std::uint64_t to, float se
     });
 }
 
+Tween Age(const Object* target, float seconds, std::function<void(double)> set) {
+    auto state = Begin(target, Value4(1), seconds, nullptr, nullptr);
+    state->writeAge = std::move(set);
+    return Tween(state);
+}
+
 void Kill(const Object* target) {
     for (const auto& state : Playing()) {
         if (!target || state->target != target) continue;

@@ -34,6 +34,62 @@ T* SpawnWhite(std::string_view item, Node* parent) {
 
 namespace DamageLabel {
 
+// The label's pop, fade and rise as the three tweens they stand for would leave it at each age: the same starts, read
+// when such tweens would read them, and the same arithmetic on the same progress.
+class PoppedLook final {
+public:
+    PoppedLook(Node* node, Graphic* label, float punch, float rise)
+        : node(node), label(label), punch(punch), rise(rise) {}
+
+    // At its first step, as a tween reads where its target starts.
+    void Begin() {
+        hasBegun = true;
+        startY = node->LocalPosition().y;
+        startScale = node->LocalScale();
+        startAlpha = label->GetColor().a;
+    }
+
+    void ShowAt(double age) const {
+        const float punchShare = Evaluate(kPunchEase, Tweens::ShareAt(age, kPunchSeconds));
+        node->SetLocalScale(startScale + Vec2(punch) * Tweens::PunchShare(punchShare, kPunchSeconds, kPunchVibrato));
+        label->SetAlpha(isMakingWay ? Eased(alphaAtMakingWay,
+                                            Evaluate(madeWayEase, Tweens::ShareAt(age - madeWayAt, madeWaySeconds)))
+                                    : Eased(startAlpha, Evaluate(kFadeEase, Tweens::ShareAt(age, kFadeSeconds))));
+        const float riseShare = Evaluate(kRiseEase, Tweens::ShareAt(age, kRiseSeconds));
+        Vec2 position = node->LocalPosition();
+        position.y = riseShare == 1 ? rise + startY : Lerp(startY, rise + startY, riseShare);
+        node->SetLocalPosition(position);
+    }
+
+    void MakeWay(double age, float seconds, Ease ease) {
+        // How clearly it shows now: its fade where the last step left it, or its colour before its first.
+        alphaAtMakingWay =
+            hasBegun ? Eased(startAlpha, Evaluate(kFadeEase, Tweens::ShareAt(age, kFadeSeconds))) : label->GetColor().a;
+        isMakingWay = true;
+        madeWayAt = age;
+        madeWaySeconds = seconds;
+        madeWayEase = ease;
+    }
+
+private:
+    // A fade to nothing from `from`, as a tween writes it: its end exactly.
+    static float Eased(float from, float share) { return share == 1 ? 0 : Lerp(from, 0.0f, share); }
+
+    Node* node;
+    Graphic* label;
+    float punch;
+    float rise;
+    bool hasBegun = false;
+    float startY = 0;
+    Vec2 startScale{1};
+    float startAlpha = 1;
+    bool isMakingWay = false;
+    double madeWayAt = 0;
+    float alphaAtMakingWay = 0;
+    float madeWaySeconds = 0;
+    Ease madeWayEase = Ease::Unset;
+};
+
 Text* SpawnPlain(Node* parent, std::string_view text) {
     Text* label = SpawnWhite<Text>("UITextLabel", parent);
     label->SetGradientEnabled(false);
@@ -64,12 +120,20 @@ Text* SpawnWord(Node* parent, std::string_view text) {
     return label;
 }
 
-void Pop(Graphic* label, float scale, bool isCritical, float rise) {
-    label->GetNode()->SetLocalScale(isCritical ? scale * kCriticalScale : scale);
-    Tweens::PunchScale(label->GetNode(), Vec2(isCritical ? kCriticalPunch : kPunch), kPunchSeconds, kPunchVibrato)
-        .SetEase(kPunchEase)
-        .SetLook();
-    Float(label, rise, kRiseSeconds);
+Popped Pop(Graphic* label, float scale, bool isCritical, float rise) {
+    Node* node = label->GetNode();
+    node->SetLocalScale(isCritical ? scale * kCriticalScale : scale);
+    auto look = std::make_shared<PoppedLook>(node, label, isCritical ? kCriticalPunch : kPunch, rise);
+    // A look's end is always written at its moment, so the label still goes back to the pool when it did.
+    const Tween tween = Tweens::Age(node, kRiseSeconds, [look](double age) { look->ShowAt(age); })
+                            .SetLook()
+                            .OnStart([begun = look.get()] { begun->Begin(); })
+                            .OnComplete([node] { SpawnManager::UIPool()->Despawn(node); });
+    return {tween, std::move(look)};
+}
+
+void MakeWay(const Popped& popped, float seconds, Ease ease) {
+    popped.look->MakeWay(popped.tween.Elapsed(), seconds, ease);
 }
 
 void Float(Graphic* label, float rise, float seconds) {

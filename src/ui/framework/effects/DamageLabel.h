@@ -1,7 +1,10 @@
 // The numbers that pop up over a fight, rise, fade and go back to the UI pool.
 #pragma once
 
+#include <memory>
 #include <string_view>
+
+#include "engine/tweens/Tween.h"
 
 class Graphic;
 class Node;
@@ -18,9 +21,19 @@ Graphic* SpawnMiss(Node* parent);
 // A word rather than a number, in its own look, with its gradient on.
 Text* SpawnWord(Node* parent, std::string_view text);
 
-// Sends a placed label on its way: it pops to `scale`, more for a critical hit, and floats for a second. Its tweens are
-// only seen, so through frames not drawn they leave the label as it stands (see Tween::SetLook).
-void Pop(Graphic* label, float scale, bool isCritical, float rise);
+// What a popped label shows while it floats: its rise, its pop and its fade, worked out from its age.
+class PoppedLook;
+struct Popped {
+    // Its one tween, which takes the label back to the pool at the end of the rise.
+    Tween tween;
+    std::shared_ptr<PoppedLook> look;
+};
+
+// Sends a placed label on its way: it pops to `scale`, more for a critical hit, and floats for a second. Its looks are
+// one tween, only seen, so through frames not drawn they leave the label as it stands (see Tween::SetLook).
+Popped Pop(Graphic* label, float scale, bool isCritical, float rise);
+// It fades out from how clearly it shows now, over `seconds`, while its rise goes on.
+void MakeWay(const Popped& popped, float seconds, Ease ease);
 // Only the rise, in local units, and the fade.
 void Float(Graphic* label, float rise, float seconds);
 

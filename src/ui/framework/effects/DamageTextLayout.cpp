@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "engine/base/Time.h"
-#include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/effects/DamageLabel.h"
 
@@ -25,11 +24,12 @@ float Area(const Rect& rect) {
 
 }  // namespace
 
-void DamageTextLayout::Place(Text& label, const Node& area, float rise, bool isCritical) {
+void DamageTextLayout::Place(Text& label, const DamageLabel::Popped& popped, const Node& area, float rise,
+                             bool isCritical) {
     Node& node = *label.GetNode();
     Forget(node);
     const double now = Time::Now();
-    // Its extent at rest, measured where it stands now: its tweens have not started yet.
+    // Its extent at rest, measured where it stands now: its look has not started yet.
     const Rect bounds = label.WorldBounds();
     const Vec2 offset = node.Position() - bounds.Center();
     const Vec2 half = bounds.Size() * 0.5f;
@@ -39,7 +39,14 @@ void DamageTextLayout::Place(Text& label, const Node& area, float rise, bool isC
 
     // Where the numbers showing stand, and how clearly, which no candidate changes.
     covering.clear();
-    for (const Shown& other : shown) covering.push_back({other.BoundsAt(now), other.AlphaAt(now)});
+    visible.clear();
+    for (const Shown& other : shown) {
+        const float alpha = other.AlphaAt(now);
+        // One faded out counts for nothing in a cover, and is asked for its bounds only while it has not made way.
+        const bool isAsked = alpha > 0 || !other.isMakingWay;
+        covering.push_back({isAsked ? other.BoundsAt(now) : Rect{}, alpha});
+        if (alpha > 0) visible.push_back(covering.back());
+    }
     Vec2 best = centres.Center();
     float bestCover = std::numeric_limits<float>::max();
     for (int i = 0; i < kCandidates && bestCover > 0; ++i) {
@@ -56,20 +63,20 @@ void DamageTextLayout::Place(Text& label, const Node& area, float rise, bool isC
     const Rect placed = Rect::Around(best, bounds.Size());
     for (std::size_t i = 0; i < shown.size(); ++i) {
         Shown& other = shown[i];
+        if (other.isMakingWay) continue;
         const Rect& otherBounds = covering[i].first;
         const float hidden = Area(placed.Intersection(otherBounds));
         const bool isHidden = hidden > kHiddenShare * std::min(Area(placed), Area(otherBounds));
-        if ((isHidden || shown.size() - i >= kMostShown) && !other.isMakingWay) {
+        if (isHidden || shown.size() - i >= kMostShown) {
             other.isMakingWay = true;
             other.madeWayAt = now;
             other.alphaAtMakingWay = covering[i].second;
             // Its rise goes on, and takes it back to the pool at its usual time.
-            Tweens::Kill(other.label.Get());
-            Tweens::Fade(other.label.Get(), 0, kMakeWaySeconds).SetEase(kMakeWayEase).SetLook();
+            DamageLabel::MakeWay(other.popped, kMakeWaySeconds, kMakeWayEase);
         }
     }
-    shown.push_back(
-        {Ref(&label), Ref(node.Parent()), placed, offset, node.LocalScale().y, isCritical, risen, now, 0, 0, false});
+    shown.push_back({Ref(&label), popped, Ref(node.Parent()), placed, offset, node.LocalScale().y, isCritical, risen,
+                     now, 0, 0, false});
 }
 
 Rect DamageTextLayout::Shown::BoundsAt(double now) const {
@@ -87,7 +94,7 @@ float DamageTextLayout::Shown::AlphaAt(double now) const {
 
 float DamageTextLayout::Cover(const Rect& rect, float enough) const {
     float cover = 0;
-    for (const auto& [bounds, alpha] : covering) {
+    for (const auto& [bounds, alpha] : visible) {
         cover += Area(rect.Intersection(bounds)) * alpha;
         // The sum only grows: past the best place's, this one has lost.
         if (cover >= enough) break;

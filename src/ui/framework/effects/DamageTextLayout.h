@@ -12,18 +12,20 @@
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"
+#include "ui/framework/effects/DamageLabel.h"
 
 class Text;
 
 class DamageTextLayout final {
 public:
     // Numbers stand wholly inside `area`, a node whose rectangle it is, also once they have risen by `rise` pixels.
-    // The label has just popped (DamageLabel::Pop).
-    void Place(Text& label, const Node& area, float rise, bool isCritical);
+    // The label has just popped (DamageLabel::Pop), which gave `popped`.
+    void Place(Text& label, const DamageLabel::Popped& popped, const Node& area, float rise, bool isCritical);
 
 private:
     struct Shown {
         Ref<Text> label;
+        DamageLabel::Popped popped;
         // Where it was placed, which it leaves when its pool takes it back.
         Ref<Node> parent;
         // Its bounds at rest where it was placed, how far up its whole rise takes it, in world units, and when it
@@ -44,14 +46,17 @@ private:
         float AlphaAt(double now) const;
     };
 
-    // How much of `rect` the numbers showing hide, each counted by how clearly it shows: of those in `covering`. The
+    // How much of `rect` the numbers showing hide, each counted by how clearly it shows: of those in `visible`. The
     // count stops once it reaches `enough`.
     float Cover(const Rect& rect, float enough) const;
     void Forget(const Node& reused);
 
     std::vector<Shown> shown;
-    // The bounds and alpha of each shown, gathered once for all the candidates of a place; kept for its memory.
+    // The bounds and alpha of each shown, gathered once for all the candidates of a place; kept for its memory. The
+    // bounds of one that has made way and faded out are left empty: nothing asks for them.
     std::vector<std::pair<Rect, float>> covering;
+    // Of those, the ones that still show, in the same order: most of a crowd has made way, and hides nothing.
+    std::vector<std::pair<Rect, float>> visible;
     // Its own, so that where a number stands never changes how the fight goes.
     RandomSource places;
 };

@@ -58,9 +58,9 @@ void UIBaseStageBattle::OnMonsterDamageTextEffect(const Infinite& damage, std::s
     Text* label = DamageLabel::Spawn(parent, Util::GetValueText(damage), elementalKey, isCritical);
     label->GetNode()->SetLocalPosition(
         {Random::Range(kDamageArea.min.x, kDamageArea.max.x), Random::Range(kDamageArea.min.y, kDamageArea.max.y)});
-    DamageLabel::Pop(label, 1, isCritical, kDamageRise);
+    const DamageLabel::Popped popped = DamageLabel::Pop(label, 1, isCritical, kDamageRise);
     // Where the display gives them room, the numbers spread over it, clear of the monster's name and bar.
-    if (DamageTextArea) damageTextLayout.Place(*label, *DamageTextArea, kDamageRise, isCritical);
+    if (DamageTextArea) damageTextLayout.Place(*label, popped, *DamageTextArea, kDamageRise, isCritical);
 }
 
 void UIBaseStageBattle::OnExpTextEffect(int exp) {
