@@ -91,7 +91,15 @@ TEST_F(MainUITest, TheSkillScreenPutsTheTabsAwayUntilTheBackKey) {
 TEST_F(MainUITest, DamageNumbersObeyTheOptionAndReturnToTheirPool) {
     const int before = SpawnManager::UIPool()->SpawnedCount();
     Display().OnMonsterDamageTextEffect(Infinite(123), ElementalData::Normal().Key, true);
-    EXPECT_EQ(At("OffsetCriticalDamageTextEffect/UITextLabel")->LocalScale().x, 1.75f);
+    // Popped while nothing draws, it takes its label once someone looks.
+    Looks::Settle();
+    const Node* criticals = At("OffsetCriticalDamageTextEffect");
+    const Node* shown = nullptr;
+    for (int i = 0; i < criticals->ChildCount() && !shown; ++i) {
+        if (criticals->Child(i)->ActiveSelf()) shown = criticals->Child(i);
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->LocalScale().x, 1.75f);
     DataManager::OptionData().isText = false;
     Display().OnMonsterDamageTextEffect(Infinite(123), ElementalData::Normal().Key, false);
     Display().OnExpTextEffect(120);

@@ -158,8 +158,10 @@ Renderer& Session::Draw(Atlas::Misses misses) {
 
 // Only a label's layout can report a fault, and a label laid out already for what it shows now reports nothing new:
 // of the labels on screen, only those that would be laid out anew are looked for.
+// What shows no label until it is seen (a damage number popped unseen) waits: its text was laid out, and any fault
+// reported, when it was measured for its place.
 void Session::CheckLabels() {
-    Looks::Settle();
+    Looks::SettleForLabels();
     shownLabels.clear();
     auto& labels = Text::AllAwake();
     std::erase_if(labels, [](const Ref<Text>& label) { return !label; });

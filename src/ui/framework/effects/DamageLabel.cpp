@@ -4,23 +4,21 @@
 
 #include "core/pools/SpawnManager.h"
 #include "data/state/ability/ElementalData.h"
+#include "engine/Engine.h"
+#include "engine/scene/Looks.h"
+#include "engine/scene/Templates.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/effects/PoppedLook.h"
+
+using namespace PopMotion;
 
 namespace {
 
 constexpr Color kCriticalTop = Color::Bytes(229, 30, 0);
 constexpr Color kCriticalBottom = Color::Bytes(255, 192, 0);
-constexpr float kCriticalScale = 1.75f;
-constexpr float kPunch = 0.1f;
-constexpr float kCriticalPunch = 0.5f;
-constexpr float kPunchSeconds = 0.5f;
-constexpr int kPunchVibrato = 8;
-constexpr Ease kPunchEase = Ease::OutExpo;
-constexpr float kRiseSeconds = 1;
-constexpr Ease kRiseEase = Ease::OutExpo;
-constexpr float kFadeSeconds = 0.99f;
-constexpr Ease kFadeEase = Ease::InQuart;
+
+constexpr std::string_view kLabelItem = "UITextLabel";
 
 template <class T>
 T* SpawnWhite(std::string_view item, Node* parent) {
@@ -30,68 +28,48 @@ T* SpawnWhite(std::string_view item, Node* parent) {
     return label;
 }
 
+// The number's one tween: its looks are worked out from its age, and its end takes the label back to the pool.
+Tween Age(const Object* target, const std::shared_ptr<PoppedLook>& look) {
+    return Tweens::Age(target, kRiseSeconds, [look](double age) { look->ShowAt(age); })
+        .SetLook()
+        .OnStart([begun = look.get()] { begun->Begin(); })
+        .OnComplete([ended = look.get()] { ended->End(); });
+}
+
+// The numbers popped while nothing drew, until someone draws the screen or reads it and so gives them their labels.
+struct UnseenNumbers {
+    std::vector<DamageLabel::Popped> records;
+    // Past this many, those whose rise has ended are forgotten: in a long run nobody may look for minutes.
+    std::size_t sweepAt = kFirstSweep;
+    bool isOwed = false;
+
+    static constexpr std::size_t kFirstSweep = 64;
+
+    void Add(DamageLabel::Popped popped) {
+        if (records.size() >= sweepAt) {
+            std::erase_if(records, [](const DamageLabel::Popped& record) { return !record.tween.IsPlaying(); });
+            sweepAt = std::max(kFirstSweep, records.size() * 2);
+        }
+        records.push_back(std::move(popped));
+        if (std::exchange(isOwed, true)) return;
+        Looks::OweSight([] { Engine::Current().Service<UnseenNumbers>().Show(); });
+    }
+
+    void Show() {
+        isOwed = false;
+        for (const DamageLabel::Popped& record : std::exchange(records, {})) {
+            if (record.tween.IsPlaying()) record.look->Show(record.tween.Elapsed());
+        }
+        sweepAt = kFirstSweep;
+    }
+};
+
 }  // namespace
 
 namespace DamageLabel {
 
-// The label's pop, fade and rise as the three tweens they stand for would leave it at each age: the same starts, read
-// when such tweens would read them, and the same arithmetic on the same progress.
-class PoppedLook final {
-public:
-    PoppedLook(Node* node, Graphic* label, float punch, float rise)
-        : node(node), label(label), punch(punch), rise(rise) {}
-
-    // At its first step, as a tween reads where its target starts.
-    void Begin() {
-        hasBegun = true;
-        startY = node->LocalPosition().y;
-        startScale = node->LocalScale();
-        startAlpha = label->GetColor().a;
-    }
-
-    void ShowAt(double age) const {
-        const float punchShare = Evaluate(kPunchEase, Tweens::ShareAt(age, kPunchSeconds));
-        node->SetLocalScale(startScale + Vec2(punch) * Tweens::PunchShare(punchShare, kPunchSeconds, kPunchVibrato));
-        label->SetAlpha(isMakingWay ? Eased(alphaAtMakingWay,
-                                            Evaluate(madeWayEase, Tweens::ShareAt(age - madeWayAt, madeWaySeconds)))
-                                    : Eased(startAlpha, Evaluate(kFadeEase, Tweens::ShareAt(age, kFadeSeconds))));
-        const float riseShare = Evaluate(kRiseEase, Tweens::ShareAt(age, kRiseSeconds));
-        Vec2 position = node->LocalPosition();
-        position.y = riseShare == 1 ? rise + startY : Lerp(startY, rise + startY, riseShare);
-        node->SetLocalPosition(position);
-    }
-
-    void MakeWay(double age, float seconds, Ease ease) {
-        // How clearly it shows now: its fade where the last step left it, or its colour before its first.
-        alphaAtMakingWay =
-            hasBegun ? Eased(startAlpha, Evaluate(kFadeEase, Tweens::ShareAt(age, kFadeSeconds))) : label->GetColor().a;
-        isMakingWay = true;
-        madeWayAt = age;
-        madeWaySeconds = seconds;
-        madeWayEase = ease;
-    }
-
-private:
-    // A fade to nothing from `from`, as a tween writes it: its end exactly.
-    static float Eased(float from, float share) { return share == 1 ? 0 : Lerp(from, 0.0f, share); }
-
-    Node* node;
-    Graphic* label;
-    float punch;
-    float rise;
-    bool hasBegun = false;
-    float startY = 0;
-    Vec2 startScale{1};
-    float startAlpha = 1;
-    bool isMakingWay = false;
-    double madeWayAt = 0;
-    float alphaAtMakingWay = 0;
-    float madeWaySeconds = 0;
-    Ease madeWayEase = Ease::Unset;
-};
-
 Text* SpawnPlain(Node* parent, std::string_view text) {
-    Text* label = SpawnWhite<Text>("UITextLabel", parent);
+    Text* label = SpawnWhite<Text>(kLabelItem, parent);
     label->SetGradientEnabled(false);
     label->SetText(text);
     return label;
@@ -123,17 +101,41 @@ Text* SpawnWord(Node* parent, std::string_view text) {
 Popped Pop(Graphic* label, float scale, bool isCritical, float rise) {
     Node* node = label->GetNode();
     node->SetLocalScale(isCritical ? scale * kCriticalScale : scale);
-    auto look = std::make_shared<PoppedLook>(node, label, isCritical ? kCriticalPunch : kPunch, rise);
+    auto look = std::make_shared<PoppedLook>(*label, isCritical ? kCriticalPunch : kPunch, rise);
     // A look's end is always written at its moment, so the label still goes back to the pool when it did.
-    const Tween tween = Tweens::Age(node, kRiseSeconds, [look](double age) { look->ShowAt(age); })
-                            .SetLook()
-                            .OnStart([begun = look.get()] { begun->Begin(); })
-                            .OnComplete([node] { SpawnManager::UIPool()->Despawn(node); });
-    return {tween, std::move(look)};
+    return {Age(node, look), std::move(look)};
+}
+
+Popped PopUnseen(Text& standIn, std::string_view text, std::string_view elementalKey, bool isCritical,
+                 Vec2 localPosition, float scale, float rise) {
+    // Posed as a label spawned for it would be, so that it lays out and places as that label would.
+    Node* standing = standIn.GetNode();
+    standing->ResetPose();
+    standing->SetLocalPosition(localPosition);
+    standing->SetLocalScale(isCritical ? scale * kCriticalScale : scale);
+    standIn.SetText(text);
+    PoppedLook::Record record{Ref(standing->Parent()),   std::string(text),
+                              std::string(elementalKey), isCritical,
+                              standing->LocalPosition(), standing->AnchoredPosition(),
+                              standing->LocalScale().y};
+    auto look = std::make_shared<PoppedLook>(std::move(record), isCritical ? kCriticalPunch : kPunch, rise);
+    // It dies with its parent, as its label would.
+    Popped popped{Age(standing->Parent(), look), std::move(look)};
+    Engine::Current().Service<UnseenNumbers>().Add(popped);
+    return popped;
+}
+
+void MoveUnseen(const Popped& popped, const Node& placed) {
+    popped.look->MoveTo(placed);
 }
 
 void MakeWay(const Popped& popped, float seconds, Ease ease) {
     popped.look->MakeWay(popped.tween.Elapsed(), seconds, ease);
+}
+
+Text* StandIn(Node* parent) {
+    Node* standing = Templates::Current().InstantiateInactive(kLabelItem, parent);
+    return standing ? standing->GetComponent<Text>() : nullptr;
 }
 
 void Float(Graphic* label, float rise, float seconds) {

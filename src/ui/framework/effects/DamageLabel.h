@@ -4,10 +4,12 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/base/Math.h"
 #include "engine/tweens/Tween.h"
 
 class Graphic;
 class Node;
+class PoppedLook;
 class Text;
 
 namespace DamageLabel {
@@ -22,9 +24,8 @@ Graphic* SpawnMiss(Node* parent);
 Text* SpawnWord(Node* parent, std::string_view text);
 
 // What a popped label shows while it floats: its rise, its pop and its fade, worked out from its age.
-class PoppedLook;
 struct Popped {
-    // Its one tween, which takes the label back to the pool at the end of the rise.
+    // Its one tween, which takes the label back to the pool at the end of the rise: it plays while the number shows.
     Tween tween;
     std::shared_ptr<PoppedLook> look;
 };
@@ -34,6 +35,15 @@ struct Popped {
 Popped Pop(Graphic* label, float scale, bool isCritical, float rise);
 // It fades out from how clearly it shows now, over `seconds`, while its rise goes on.
 void MakeWay(const Popped& popped, float seconds, Ease ease);
+
+// While nothing draws a number costs only a record, until someone draws the screen or reads it as a player does
+// (Looks::OweSight): then it takes its label from the pool, where and as that label would stand. `standIn` is an
+// inactive label under the number's parent, made by StandIn, which is posed and given the text as a label spawned for
+// the number would be, so that a layout can measure and place it; where it is placed, MoveUnseen tells the record.
+Popped PopUnseen(Text& standIn, std::string_view text, std::string_view elementalKey, bool isCritical,
+                 Vec2 localPosition, float scale, float rise);
+void MoveUnseen(const Popped& popped, const Node& placed);
+Text* StandIn(Node* parent);
 // Only the rise, in local units, and the fade.
 void Float(Graphic* label, float rise, float seconds);
 

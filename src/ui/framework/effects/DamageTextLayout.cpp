@@ -27,7 +27,7 @@ float Area(const Rect& rect) {
 void DamageTextLayout::Place(Text& label, const DamageLabel::Popped& popped, const Node& area, float rise,
                              bool isCritical) {
     Node& node = *label.GetNode();
-    Forget(node);
+    Forget();
     const double now = Time::Now();
     // Its extent at rest, measured where it stands now: its look has not started yet.
     const Rect bounds = label.WorldBounds();
@@ -75,8 +75,8 @@ void DamageTextLayout::Place(Text& label, const DamageLabel::Popped& popped, con
             DamageLabel::MakeWay(other.popped, kMakeWaySeconds, kMakeWayEase);
         }
     }
-    shown.push_back({Ref(&label), popped, Ref(node.Parent()), placed, offset, node.LocalScale().y, isCritical, risen,
-                     now, 0, 0, false});
+    shown.push_back(
+        {popped, Ref(node.Parent()), placed, offset, node.LocalScale().y, isCritical, risen, now, 0, 0, false});
 }
 
 Rect DamageTextLayout::Shown::BoundsAt(double now) const {
@@ -102,10 +102,9 @@ float DamageTextLayout::Cover(const Rect& rect, float enough) const {
     return cover;
 }
 
-// A number that has gone back to its pool may already stand for another hit, elsewhere or here.
-void DamageTextLayout::Forget(const Node& reused) {
-    std::erase_if(shown, [&reused](const Shown& entry) {
-        const Node* node = entry.label ? entry.label->GetNode() : nullptr;
-        return !node || node == &reused || !entry.label->ActiveInHierarchy() || node->Parent() != entry.parent.Get();
+// A number whose rise has ended has gone back to its pool, and may already stand for another hit, elsewhere or here.
+void DamageTextLayout::Forget() {
+    std::erase_if(shown, [](const Shown& entry) {
+        return !entry.popped.tween.IsPlaying() || !entry.parent || !entry.parent->ActiveInHierarchy();
     });
 }

@@ -19,14 +19,14 @@ class Text;
 class DamageTextLayout final {
 public:
     // Numbers stand wholly inside `area`, a node whose rectangle it is, also once they have risen by `rise` pixels.
-    // The label has just popped (DamageLabel::Pop), which gave `popped`.
+    // The label has just popped (DamageLabel::Pop), which gave `popped`; or it is the stand-in of a number popped
+    // unseen (DamageLabel::PopUnseen), which then stands where the stand-in is placed.
     void Place(Text& label, const DamageLabel::Popped& popped, const Node& area, float rise, bool isCritical);
 
 private:
     struct Shown {
-        Ref<Text> label;
+        // It shows while its tween plays, and while its parent, where it was placed, is on.
         DamageLabel::Popped popped;
-        // Where it was placed, which it leaves when its pool takes it back.
         Ref<Node> parent;
         // Its bounds at rest where it was placed, how far up its whole rise takes it, in world units, and when it
         // popped, on the game's clock.
@@ -49,7 +49,7 @@ private:
     // How much of `rect` the numbers showing hide, each counted by how clearly it shows: of those in `visible`. The
     // count stops once it reaches `enough`.
     float Cover(const Rect& rect, float enough) const;
-    void Forget(const Node& reused);
+    void Forget();
 
     std::vector<Shown> shown;
     // The bounds and alpha of each shown, gathered once for all the candidates of a place; kept for its memory. The

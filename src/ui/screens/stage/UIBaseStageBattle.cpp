@@ -8,6 +8,7 @@
 #include "data/state/UserData.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Looks.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
 #include "flow/LocalizeManager.h"
@@ -55,6 +56,18 @@ void UIBaseStageBattle::OnMonsterDamageTextEffect(const Infinite& damage, std::s
                                                   bool isCritical) {
     if (!DataManager::OptionData().isText) return;
     Node* parent = isCritical ? OffsetCriticalDamageTextEffect : OffsetDamageTextEffect;
+    // While nothing draws, a number is a record that the layout places by its stand-in, until someone looks.
+    if (DamageTextArea && !Looks::AreDrawn()) {
+        Ref<Text>& standIn = isCritical ? criticalStandIn : plainStandIn;
+        if (!standIn) standIn = DamageLabel::StandIn(parent);
+        const Vec2 local{Random::Range(kDamageArea.min.x, kDamageArea.max.x),
+                         Random::Range(kDamageArea.min.y, kDamageArea.max.y)};
+        const DamageLabel::Popped popped = DamageLabel::PopUnseen(*standIn, Util::GetValueText(damage), elementalKey,
+                                                                  isCritical, local, 1, kDamageRise);
+        damageTextLayout.Place(*standIn, popped, *DamageTextArea, kDamageRise, isCritical);
+        DamageLabel::MoveUnseen(popped, *standIn->GetNode());
+        return;
+    }
     Text* label = DamageLabel::Spawn(parent, Util::GetValueText(damage), elementalKey, isCritical);
     label->GetNode()->SetLocalPosition(
         {Random::Range(kDamageArea.min.x, kDamageArea.max.x), Random::Range(kDamageArea.min.y, kDamageArea.max.y)});

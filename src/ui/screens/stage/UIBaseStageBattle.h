@@ -39,4 +39,6 @@ protected:
 
 private:
     DamageTextLayout damageTextLayout;
+    // Inactive labels, one under each offset, that stand in for the numbers popped while nothing draws.
+    Ref<Text> plainStandIn, criticalStandIn;
 };
