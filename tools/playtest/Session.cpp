@@ -158,8 +158,8 @@ Renderer& Session::Draw(Atlas::Misses misses) {
 
 // Only a label's layout can report a fault, and a label laid out already for what it shows now reports nothing new:
 // of the labels on screen, only those that would be laid out anew are looked for.
-// What shows no label until it is seen (a damage number popped unseen) waits: its text was laid out, and any fault
-// reported, when it was measured for its place.
+// What shows no label until it is seen (a damage number popped unseen) waits: the check has its text laid out
+// instead, which reports the same faults.
 void Session::CheckLabels() {
     Looks::SettleForLabels();
     shownLabels.clear();

@@ -56,14 +56,22 @@ void TweenState::Advance(float seconds) {
         elapsed = isRewound ? delay : last;
         isPlaying = false;
     }
-    if (isLook && !isRewound && !isComplete && !Looks::AreDrawn()) {
-        if (!std::exchange(isOwed, true)) PlayingTweens::Owe();
-    } else {
+    if (isRewound || isComplete) {
         Apply();
+    } else {
+        Write();
     }
     Call(onUpdate);
     if (IsAlive() && isComplete) Call(onComplete);
     if (IsAlive() && isRewound) Call(onRewind);
+}
+
+void TweenState::Write() {
+    if (isLook && !Looks::AreDrawn()) {
+        if (!std::exchange(isOwed, true)) PlayingTweens::Owe();
+    } else {
+        Apply();
+    }
 }
 
 void TweenState::Settle() {
@@ -201,6 +209,20 @@ float Tweens::ShareAt(double seconds, float duration) {
     if (duration <= 0 || seconds >= duration - kTimeTolerance) return 1;
     const double passes = std::max(seconds, 0.0) / duration;
     return passes > 1 - kTimeTolerance ? 1.0f : static_cast<float>(passes);
+}
+
+void Tween::CatchUp(double seconds) const {
+    if (!state || !state->IsAlive()) return;
+    state->elapsed = seconds;
+    // As its steps would have: started once one step was past its delay.
+    if (seconds <= 0 || seconds < state->delay || std::exchange(state->hasStarted, true)) return;
+    Call(state->onStart);
+    if (!state->IsAlive()) return;
+    if (!std::exchange(state->hasValues, true)) {
+        if (state->read) state->start = state->read();
+        if (state->isRelative) state->end += state->start;
+    }
+    state->Write();
 }
 
 void Tween::Kill() const {

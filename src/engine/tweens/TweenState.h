@@ -12,6 +12,8 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
     void Play();
     void Advance(float seconds);
     void Apply();
+    // Writes now, or owes while nothing draws if only seen.
+    void Write();
     // Writes what a look left waiting.
     void Settle();
 
@@ -56,6 +58,9 @@ struct PlayingTweens {
     // Whether the looks are owed a settling of the list: each tween that owes is settled there, where it still is,
     // since one that leaves the list writes what it owes first.
     bool isOwing = false;
+    // The seconds of all steps so far, summed as a tween sums its own: a tween made now has played, at a later
+    // moment, the difference of the two clocks.
+    double clock = 0;
 
     static void NoteGap(const TweenState& state);
     // A look of the list owes its last value.

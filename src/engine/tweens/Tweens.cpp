@@ -238,10 +238,16 @@ int PlayingCount() {
         std::ranges::count_if(Playing(), [](const auto& state) { return state->isPlaying && state->IsAlive(); }));
 }
 
+double Clock() {
+    return Engine::Current().Service<PlayingTweens>().clock;
+}
+
 void Step() {
     auto& playing = Engine::Current().Service<PlayingTweens>();
     auto& list = playing.list;
     const float seconds = Time::DeltaTime();
+    // Before the walk: one made during it is stepped first by the next.
+    playing.clock += seconds;
     const auto isGoingOn = [](const TweenState& state) { return state.isPlaying && state.IsAlive(); };
     bool hasGaps = std::exchange(playing.hasGaps, false);
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {

@@ -63,5 +63,9 @@ void Pause(const Object* target);
 bool IsTweening(const Object* target);
 
 int PlayingCount();
+// The seconds that tweens have played since the engine began: what a tween made at one moment has played at another
+// is the difference, and the same as its own sum (the steps' seconds add up exactly in a double for far longer than
+// any run).
+double Clock();
 void Step();
 }  // namespace Tweens

@@ -4,8 +4,7 @@
 
 #include "core/pools/SpawnManager.h"
 #include "data/state/ability/ElementalData.h"
-#include "engine/Engine.h"
-#include "engine/scene/Looks.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Templates.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
@@ -35,34 +34,6 @@ Tween Age(const Object* target, const std::shared_ptr<PoppedLook>& look) {
         .OnStart([begun = look.get()] { begun->Begin(); })
         .OnComplete([ended = look.get()] { ended->End(); });
 }
-
-// The numbers popped while nothing drew, until someone draws the screen or reads it and so gives them their labels.
-struct UnseenNumbers {
-    std::vector<DamageLabel::Popped> records;
-    // Past this many, those whose rise has ended are forgotten: in a long run nobody may look for minutes.
-    std::size_t sweepAt = kFirstSweep;
-    bool isOwed = false;
-
-    static constexpr std::size_t kFirstSweep = 64;
-
-    void Add(DamageLabel::Popped popped) {
-        if (records.size() >= sweepAt) {
-            std::erase_if(records, [](const DamageLabel::Popped& record) { return !record.tween.IsPlaying(); });
-            sweepAt = std::max(kFirstSweep, records.size() * 2);
-        }
-        records.push_back(std::move(popped));
-        if (std::exchange(isOwed, true)) return;
-        Looks::OweSight([] { Engine::Current().Service<UnseenNumbers>().Show(); });
-    }
-
-    void Show() {
-        isOwed = false;
-        for (const DamageLabel::Popped& record : std::exchange(records, {})) {
-            if (record.tween.IsPlaying()) record.look->Show(record.tween.Elapsed());
-        }
-        sweepAt = kFirstSweep;
-    }
-};
 
 }  // namespace
 
@@ -106,31 +77,32 @@ Popped Pop(Graphic* label, float scale, bool isCritical, float rise) {
     return {Age(node, look), std::move(look)};
 }
 
-Popped PopUnseen(Text& standIn, std::string_view text, std::string_view elementalKey, bool isCritical,
-                 Vec2 localPosition, float scale, float rise) {
-    // Posed as a label spawned for it would be, so that it lays out and places as that label would.
-    Node* standing = standIn.GetNode();
-    standing->ResetPose();
-    standing->SetLocalPosition(localPosition);
-    standing->SetLocalScale(isCritical ? scale * kCriticalScale : scale);
-    standIn.SetText(text);
-    PoppedLook::Record record{Ref(standing->Parent()),   std::string(text),
-                              std::string(elementalKey), isCritical,
-                              standing->LocalPosition(), standing->AnchoredPosition(),
-                              standing->LocalScale().y};
-    auto look = std::make_shared<PoppedLook>(std::move(record), isCritical ? kCriticalPunch : kPunch, rise);
-    // It dies with its parent, as its label would.
-    Popped popped{Age(standing->Parent(), look), std::move(look)};
-    Engine::Current().Service<UnseenNumbers>().Add(popped);
-    return popped;
+Unseen Record(Node* parent, std::string_view text, std::string_view elementalKey, bool isCritical, Vec2 localPosition,
+              float scale, float rise) {
+    return {Ref(parent), std::string(text), std::string(elementalKey), isCritical, localPosition, scale, rise,
+            Time::Now(), Tweens::Clock()};
 }
 
-void MoveUnseen(const Popped& popped, const Node& placed) {
-    popped.look->MoveTo(placed);
+double Played(const Unseen& number) {
+    return Tweens::Clock() - number.clockAtPop;
 }
 
-void MakeWay(const Popped& popped, float seconds, Ease ease) {
-    popped.look->MakeWay(popped.tween.Elapsed(), seconds, ease);
+bool IsOver(const Unseen& number) {
+    return Tweens::ShareAt(Played(number), kRiseSeconds) == 1;
+}
+
+std::pair<Text*, Popped> Show(const Unseen& number) {
+    Text* label = Spawn(number.parent, number.text, number.elementalKey, number.isCritical);
+    label->GetNode()->SetLocalPosition(number.localPosition);
+    return {label, Pop(label, number.scale, number.isCritical, number.rise)};
+}
+
+void CatchUp(const Popped& popped, double played) {
+    popped.tween.CatchUp(played);
+}
+
+void MakeWay(const Popped& popped, float seconds, Ease ease, double secondsAgo) {
+    popped.look->MakeWay(popped.tween.Elapsed() - secondsAgo, seconds, ease);
 }
 
 Text* StandIn(Node* parent) {

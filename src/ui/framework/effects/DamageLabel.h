@@ -2,9 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/Math.h"
+#include "engine/scene/Ref.h"
 #include "engine/tweens/Tween.h"
 
 class Graphic;
@@ -33,19 +36,38 @@ struct Popped {
 // Sends a placed label on its way: it pops to `scale`, more for a critical hit, and floats for a second. Its looks are
 // one tween, only seen, so through frames not drawn they leave the label as it stands (see Tween::SetLook).
 Popped Pop(Graphic* label, float scale, bool isCritical, float rise);
-// It fades out from how clearly it shows now, over `seconds`, while its rise goes on.
-void MakeWay(const Popped& popped, float seconds, Ease ease);
-
-// While nothing draws a number costs only a record, until someone draws the screen or reads it as a player does
-// (Looks::OweSight): then it takes its label from the pool, where and as that label would stand. `standIn` is an
-// inactive label under the number's parent, made by StandIn, which is posed and given the text as a label spawned for
-// the number would be, so that a layout can measure and place it; where it is placed, MoveUnseen tells the record.
-Popped PopUnseen(Text& standIn, std::string_view text, std::string_view elementalKey, bool isCritical,
-                 Vec2 localPosition, float scale, float rise);
-void MoveUnseen(const Popped& popped, const Node& placed);
-Text* StandIn(Node* parent);
 // Only the rise, in local units, and the fade.
 void Float(Graphic* label, float rise, float seconds);
+// It fades out from how clearly it showed `secondsAgo` (on the tweens' clock), over `seconds`, while its rise goes on.
+void MakeWay(const Popped& popped, float seconds, Ease ease, double secondsAgo = 0);
+
+// While nothing draws, a number costs only a record of what its label would show, until someone draws the screen or
+// reads it as a player does: then those still showing take their labels (Show), are placed as they would have been at
+// their moment, and are taken to their age (CatchUp).
+struct Unseen {
+    Ref<Node> parent;
+    std::string text;
+    std::string elementalKey;
+    bool isCritical = false;
+    Vec2 localPosition{};
+    float scale = 1;
+    float rise = 0;
+    // When it popped: on the game's clock, and on the tweens' (Tweens::Clock).
+    double poppedAt = 0;
+    double clockAtPop = 0;
+    // Whether its text has been laid out for a check of the labels, which reports its faults.
+    bool isChecked = false;
+};
+Unseen Record(Node* parent, std::string_view text, std::string_view elementalKey, bool isCritical, Vec2 localPosition,
+              float scale, float rise);
+// The seconds its look has played by now; it is over once its rise would have ended.
+double Played(const Unseen& number);
+bool IsOver(const Unseen& number);
+// Its label, spawned and popped at rest where it popped.
+std::pair<Text*, Popped> Show(const Unseen& number);
+void CatchUp(const Popped& popped, double played);
+// An inactive label under `parent`, to lay out the text of a number that has none yet.
+Text* StandIn(Node* parent);
 
 // What the tweens of a popped label make of it that many seconds after its pop, worked out from its own time for one
 // who may not read its node while nothing draws: the share of its rise behind it, and how clearly it shows.

@@ -26,9 +26,14 @@ float Area(const Rect& rect) {
 
 void DamageTextLayout::Place(Text& label, const DamageLabel::Popped& popped, const Node& area, float rise,
                              bool isCritical) {
+    Place(label, popped, area, rise, isCritical, {Time::Now(), 0});
+}
+
+void DamageTextLayout::Place(Text& label, const DamageLabel::Popped& popped, const Node& area, float rise,
+                             bool isCritical, Moment moment) {
     Node& node = *label.GetNode();
     Forget();
-    const double now = Time::Now();
+    const double now = moment.now;
     // Its extent at rest, measured where it stands now: its look has not started yet.
     const Rect bounds = label.WorldBounds();
     const Vec2 offset = node.Position() - bounds.Center();
@@ -59,7 +64,8 @@ void DamageTextLayout::Place(Text& label, const DamageLabel::Popped& popped, con
     }
     node.SetPosition(best + offset);
 
-    // With no free place left, the numbers that the new one hides make way for it, as do the oldest in a crowd.
+    // With no free place left, the numbers that the new one hides make way for it, as do the oldest in a crowd. One
+    // placed late may make way for a later one: its look shows that from the moment it did.
     const Rect placed = Rect::Around(best, bounds.Size());
     for (std::size_t i = 0; i < shown.size(); ++i) {
         Shown& other = shown[i];
@@ -72,7 +78,7 @@ void DamageTextLayout::Place(Text& label, const DamageLabel::Popped& popped, con
             other.madeWayAt = now;
             other.alphaAtMakingWay = covering[i].second;
             // Its rise goes on, and takes it back to the pool at its usual time.
-            DamageLabel::MakeWay(other.popped, kMakeWaySeconds, kMakeWayEase);
+            DamageLabel::MakeWay(other.popped, kMakeWaySeconds, kMakeWayEase, moment.secondsAgo);
         }
     }
     shown.push_back(

@@ -18,10 +18,18 @@ class Text;
 
 class DamageTextLayout final {
 public:
+    // When a number is placed: on the game's clock, and how long ago that was on the tweens' (Tweens::Clock).
+    struct Moment {
+        double now = 0;
+        double secondsAgo = 0;
+    };
+
     // Numbers stand wholly inside `area`, a node whose rectangle it is, also once they have risen by `rise` pixels.
-    // The label has just popped (DamageLabel::Pop), which gave `popped`; or it is the stand-in of a number popped
-    // unseen (DamageLabel::PopUnseen), which then stands where the stand-in is placed.
+    // The label has just popped (DamageLabel::Pop), which gave `popped`: it is placed now. A number that waited unseen
+    // is placed at the moment it popped, among the numbers placed before it that still show.
     void Place(Text& label, const DamageLabel::Popped& popped, const Node& area, float rise, bool isCritical);
+    void Place(Text& label, const DamageLabel::Popped& popped, const Node& area, float rise, bool isCritical,
+               Moment moment);
 
 private:
     struct Shown {

@@ -4,13 +4,8 @@
 // takes its label from the pool and stands where and as that label would.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "engine/base/Math.h"
 #include "engine/render/Graphic.h"
-#include "engine/scene/Node.h"
-#include "engine/scene/Ref.h"
 #include "engine/tweens/Ease.h"
 
 // How a popped number moves, for its look and for whoever works out where it stands from its time.
@@ -29,22 +24,7 @@ inline constexpr Ease kFadeEase = Ease::InQuart;
 
 class PoppedLook final {
 public:
-    // What a record needs to become its label.
-    struct Record {
-        Ref<Node> parent;
-        std::string text;
-        std::string elementalKey;
-        bool isCritical = false;
-        // Where its label would stand, and the same as its node keeps it, so that the label takes it to the bit.
-        Vec2 localPosition{};
-        Vec2 anchoredPosition{};
-        float scale = 1;
-    };
-
-    // For a label on show.
     PoppedLook(Graphic& label, float punch, float rise);
-    // For a number nobody sees yet.
-    PoppedLook(Record record, float punch, float rise);
 
     // At its first step, as a tween reads where its target starts.
     void Begin();
@@ -54,23 +34,13 @@ public:
     // At the end of its rise its label goes back to the pool.
     void End();
 
-    bool IsRecord() const { return !label; }
-    // A record's label stands where `placed` stands now.
-    void MoveTo(const Node& placed) {
-        record.localPosition = placed.LocalPosition();
-        record.anchoredPosition = placed.AnchoredPosition();
-    }
-    // Takes its label, showing what the tweens would show at `age`, unless its parent is gone.
-    void Show(double age);
-
 private:
     // A fade to nothing from `from`, as a tween writes it: its end exactly.
     static float Faded(float from, float share) { return share == 1 ? 0 : Lerp(from, 0.0f, share); }
 
     float AlphaAt(double age) const;
 
-    Ref<Graphic> label;
-    Record record;
+    Graphic* label;
     float punch;
     float rise;
     bool hasBegun = false;
