@@ -163,9 +163,9 @@ Renderer& Session::Draw(Atlas::Misses misses) {
 void Session::CheckLabels() {
     Looks::SettleForLabels();
     shownLabels.clear();
-    auto& labels = Text::AllAwake();
-    std::erase_if(labels, [](const Ref<Text>& label) { return !label; });
-    for (const Ref<Text>& label : labels) {
+    // Only a running label can be on screen: those of closed screens are not even looked at.
+    Text::ForgetStopped();
+    for (const Ref<Text>& label : Text::AllRunning()) {
         const Node& node = *label->GetNode();
         if (!label->IsEnabled() || !node.ActiveInHierarchy() || !node.IsDrawnInHierarchy()) continue;
         if (node.GetGraphic() != label.Get() || label->IsLaidOut()) continue;
