@@ -104,8 +104,8 @@ void UIBaseStageBattle::ShowUnseen() {
 }
 
 // A check of the labels on screen finds the faults of those that would be, which these would be: each number's text
-// is laid out once, on a stand-in of its own place.
-// A text laid out once on a stand-in reports nothing new when it comes again in the same language: most hits repeat.
+// is laid out on a stand-in of its own place, once in a language, since a text laid out already reports nothing new
+// and most hits repeat.
 void UIBaseStageBattle::CheckUnseen() {
     if (const int revision = Translator::Current().Revision(); std::exchange(checkedRevision, revision) != revision) {
         for (auto& texts : checkedTexts) texts.clear();
