@@ -72,6 +72,8 @@ public:
     // of units and machines ask in every frame whether the clip is over, and most frames leave the entry unread.
     const Clip* CurrentClip() const { return current ? playing.playhead.GetClip() : nullptr; }
     float CurrentTimeScale() const { return playing.timeScale; }
+    // Where the current entry stands in its clip, or 0 without one: as its AnimationTime, read from the track alone.
+    float CurrentTime() const { return current ? playing.playhead.Time() : 0; }
     const Fade& Fading() const { return fade; }
 
 private:

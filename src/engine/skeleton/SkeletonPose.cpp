@@ -39,9 +39,9 @@ Placement PlaceOne(const SkeletonData& data, const Clip* clip, float time, int b
 }  // namespace
 
 void SkeletonPose::Compute(const SkeletonData& data, const Skin& skin, const AnimationTrack& track) {
-    const TrackEntry* entry = track.Current();
-    const Clip* clip = entry ? &entry->Animation() : nullptr;
-    const float time = entry ? entry->AnimationTime() : 0;
+    // From the track alone: the playing entry lies elsewhere, and drawing would read it cold.
+    const Clip* clip = track.CurrentClip();
+    const float time = track.CurrentTime();
 
     Place(data, clip, time, placed);
     if (const auto& fade = track.Fading(); fade.weight > 0) {
@@ -54,6 +54,32 @@ void SkeletonPose::Compute(const SkeletonData& data, const Skin& skin, const Ani
         bones[i] = parent == kNoIndex ? placed[i].ToAffine() : bones[parent] * placed[i].ToAffine();
     }
     Dress(data, skin, clip, time);
+}
+
+namespace {
+// Asks for every cache line of the list.
+template <class T>
+void FetchAll(const std::vector<T>& list) {
+    constexpr std::size_t kLine = 64;
+    const auto* begin = reinterpret_cast<const char*>(list.data());
+    const auto* end = begin + list.size() * sizeof(T);
+    for (const char* line = begin; line < end; line += kLine) __builtin_prefetch(line);
+}
+}  // namespace
+
+void SkeletonPose::Expect(const SkeletonData& data, const AnimationTrack& track) const {
+    FetchAll(placed);
+    FetchAll(bones);
+    FetchAll(looks);
+    FetchAll(restLooks);
+    FetchAll(data.bones);
+    FetchAll(data.slots);
+    if (const Clip* clip = track.CurrentClip(); clip && !clip->tracks.empty()) {
+        const ClipChannels& laid = ChannelsOf(data, *clip);
+        FetchAll(laid.pose);
+        FetchAll(laid.looks);
+        FetchAll(laid.numbers);
+    }
 }
 
 void SkeletonPose::Place(const SkeletonData& data, const Clip* clip, float time, std::vector<Placement>& placements) {

@@ -1,0 +1,7 @@
+#include "engine/render/Painter.h"
+
+#include "engine/render/Sprite.h"
+
+void Painter::DrawFigure(std::span<const FigurePart> parts) {
+    for (const FigurePart& part : parts) Draw(part.sprite, part.toWorld, part.sprite->AroundPivot(), part.paint);
+}
