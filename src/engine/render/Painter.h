@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
@@ -24,6 +25,10 @@ struct FigurePart {
     Affine toWorld;
     Paint paint;
 };
+
+// A list for a figure's parts while they are gathered for drawing, shared by all figures: drawing is the main thread's
+// alone, and one list stays warm.
+std::vector<FigurePart>& FigureParts();
 
 class Painter {
 public:

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Diagnostics.h"
+#include "engine/base/Fetch.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Letterbox.h"
@@ -48,23 +49,18 @@ void Renderer::DrawFrame(Vec2Int target, Atlas::Misses misses) {
 void Renderer::Expect(const std::vector<FrameDrawList::Entry*>& entries, std::size_t drawn) {
     constexpr std::size_t kNodesAhead = 3;
     constexpr std::size_t kGraphicsAhead = 2;
-    // Enough for the largest graphic's fields (a skeleton's are under 512 bytes).
-    constexpr std::size_t kGraphicLines = 8;
-    constexpr std::size_t kLine = 64;
+    // Enough for the largest graphic's fields: a skeleton's are under 512 bytes.
+    constexpr std::size_t kGraphicBytes = 512;
     // A node's flags and its world pose.
-    constexpr std::size_t kNodeLines = 2;
-    const auto fetchNode = [&](std::size_t i) {
-        const auto* node = reinterpret_cast<const char*>(entries[i]->item.node);
-        for (std::size_t line = 0; line < kNodeLines; ++line) __builtin_prefetch(node + line * kLine);
-    };
+    constexpr std::size_t kNodeBytes = 2 * Fetch::kLine;
+    const auto fetchNode = [&](std::size_t i) { Fetch::Bytes(entries[i]->item.node, kNodeBytes); };
     const auto isDrawnAnew = [&](std::size_t i) { return i < entries.size() && !entries[i]->isSteady; };
     if (drawn == 0) {
         for (std::size_t i = 0; i < std::min(kNodesAhead, entries.size()); ++i) fetchNode(i);
     }
     if (drawn + kNodesAhead < entries.size()) fetchNode(drawn + kNodesAhead);
     if (isDrawnAnew(drawn + kGraphicsAhead)) {
-        const auto* graphic = reinterpret_cast<const char*>(entries[drawn + kGraphicsAhead]->item.node->GetGraphic());
-        for (std::size_t line = 0; line < kGraphicLines; ++line) __builtin_prefetch(graphic + line * kLine);
+        Fetch::Bytes(entries[drawn + kGraphicsAhead]->item.node->GetGraphic(), kGraphicBytes);
     }
     if (isDrawnAnew(drawn + 1)) entries[drawn + 1]->item.node->GetGraphic()->Expect();
 }

@@ -15,9 +15,6 @@ namespace {
 constexpr float kReach = 320;
 
 const Clip kEmptyClip;
-
-// The parts of the figure being drawn. Drawing is the main thread's alone, and one list for all figures stays warm.
-std::vector<FigurePart> parts;
 }  // namespace
 
 void Skeleton::Bind(Binder& bind) {
@@ -157,6 +154,7 @@ void Skeleton::Draw(Painter& painter) {
     for (std::size_t i = 0; i < data->slots.size(); ++i) __builtin_prefetch(posed.SlotAt(i).sprite);
     const Color color = GetColor();
     const Color fill = fillColor.WithAlpha(fillPhase);
+    std::vector<FigurePart>& parts = FigureParts();
     parts.clear();
     for (std::size_t i = 0; i < data->slots.size(); ++i) {
         const SkeletonPose::Look& look = posed.SlotAt(i);

@@ -1,5 +1,7 @@
 #include "engine/skeleton/SkeletonPose.h"
 
+#include "engine/base/Fetch.h"
+
 namespace {
 constexpr float kFullTurn = 360;
 
@@ -56,29 +58,18 @@ void SkeletonPose::Compute(const SkeletonData& data, const Skin& skin, const Ani
     Dress(data, skin, clip, time);
 }
 
-namespace {
-// Asks for every cache line of the list.
-template <class T>
-void FetchAll(const std::vector<T>& list) {
-    constexpr std::size_t kLine = 64;
-    const auto* begin = reinterpret_cast<const char*>(list.data());
-    const auto* end = begin + list.size() * sizeof(T);
-    for (const char* line = begin; line < end; line += kLine) __builtin_prefetch(line);
-}
-}  // namespace
-
 void SkeletonPose::Expect(const SkeletonData& data, const AnimationTrack& track) const {
-    FetchAll(placed);
-    FetchAll(bones);
-    FetchAll(looks);
-    FetchAll(restLooks);
-    FetchAll(data.bones);
-    FetchAll(data.slots);
+    Fetch::All(placed);
+    Fetch::All(bones);
+    Fetch::All(looks);
+    Fetch::All(restLooks);
+    Fetch::All(data.bones);
+    Fetch::All(data.slots);
     if (const Clip* clip = track.CurrentClip(); clip && !clip->tracks.empty()) {
         const ClipChannels& laid = ChannelsOf(data, *clip);
-        FetchAll(laid.pose);
-        FetchAll(laid.looks);
-        FetchAll(laid.numbers);
+        Fetch::All(laid.pose);
+        Fetch::All(laid.looks);
+        Fetch::All(laid.numbers);
     }
 }
 
