@@ -6,8 +6,13 @@
 
 #include "engine/physics/CollisionWorld.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Node.h"
 
 REGISTER_COMPONENT(Collider);
+
+Collider::~Collider() {
+    if (world) world->Forget(*this);
+}
 
 void Collider::SetBox(Vec2 size, Vec2 offset) {
     const Rect box = Rect::Around(offset, size);
@@ -65,18 +70,30 @@ void Collider::OnDisable() {
     CollisionWorld::Current().Remove(*this);
 }
 
-const Collider::Outline& Collider::WorldOutline() const {
+void Collider::ForgetOutline() {
+    isOutlined = false;
+    if (poseMark) *poseMark = true;
+}
+
+ITriggerHandler* Collider::Handler() {
+    // Components are only ever added to a node, so the first handler stays first until more come.
+    const std::size_t count = GetNode()->Components().size();
+    if (std::exchange(componentsSearched, count) != count) handler = GetNode()->GetComponent<ITriggerHandler>();
+    return handler;
+}
+
+void Collider::Renew() const {
     static_assert(sizeof(Affine) == 6 * sizeof(float), "an affine map compares as its bits");
     const Affine& toWorld = GetNode()->ToWorld();
     // Bit for bit, so that a reused outline is exactly the one that would be worked out.
-    if (isOutlined && std::memcmp(&toWorld, &outlinedAt, sizeof(Affine)) == 0) return worldOutline;
+    if (isOutlined && std::memcmp(&toWorld, &outlinedAt, sizeof(Affine)) == 0) return;
     worldOutline = {.count = shape.count};
     for (int i = 0; i < shape.count; ++i) worldOutline.points[i] = toWorld.Point(shape.points[i]);
     if (shape.radius > 0) worldOutline.radius = shape.radius * std::max(Length(toWorld.x), Length(toWorld.y));
     worldBounds = worldOutline.Bounds();
     outlinedAt = toWorld;
     isOutlined = true;
-    return worldOutline;
+    isBoundsNew = true;
 }
 
 Rect Collider::Outline::Bounds() const {

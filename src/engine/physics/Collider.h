@@ -3,10 +3,19 @@
 
 #include "engine/scene/Component.h"
 
+class CollisionWorld;
+class ITriggerHandler;
+
 // A box, a circle or a convex polygon in its node's space, on its node's layer.
 // XML: box="w h" (default: the node's rectangle), radius="r" or points="x y x y ...", each with offset="x y".
 class Collider final : public Component {
 public:
+    Collider() = default;
+    Collider(const Collider&) = delete;
+    Collider& operator=(const Collider&) = delete;
+    // One freed without being switched off (the game's end) leaves its world at once.
+    ~Collider() override;
+
     void SetBox(Vec2 size, Vec2 offset = {});
     void SetCircle(float newRadius, Vec2 offset = {});
     // Stands for the convex hull of the points; of more than eight, eight evenly spread ones are kept.
@@ -37,21 +46,39 @@ private:
         float radius = 0;
     };
 
-    // Worked out again only when the node's world pose differs from the one it was last worked out for: the world
-    // asks for every collider's outline at every step, and most colliders stand still between two.
-    const Outline& WorldOutline() const;
+    // Worked out again only when the node's world pose differs from the one it was last worked out for: most colliders
+    // stand still between two steps.
+    void Renew() const;
+    const Outline& WorldOutline() const {
+        Renew();
+        return worldOutline;
+    }
     const Rect& WorldBounds() const {
-        WorldOutline();
+        Renew();
         return worldBounds;
     }
-    void ForgetOutline() { isOutlined = false; }
+    void ForgetOutline();
+    // The first trigger handler of its node, looked up again only when the node has gained components.
+    ITriggerHandler* Handler();
 
-    // What the world reads at every step comes first, to share a cache line.
+    static constexpr int kMeetsNone = -1;
+
+    // What a renewal reads first, together.
     mutable bool isOutlined = false;
-    // Changes each time the collider is switched on, which makes every overlap new.
-    std::uint64_t activation = 0;
+    // Whether the bounds were worked out again since the world last took them.
+    mutable bool isBoundsNew = false;
     mutable Affine outlinedAt;
     mutable Rect worldBounds;
+    // Changes each time the collider is switched on, which makes every overlap new.
+    std::uint64_t activation = 0;
+    // While the collider is on: its world, and the mark of its node's pose there when it is its own.
+    CollisionWorld* world = nullptr;
+    bool* poseMark = nullptr;
+    // Where its layer stands among those that meet, which files it in the world: a step compares no names and reads
+    // no collider of a layer that meets none.
+    int layerIndex = kMeetsNone;
+    ITriggerHandler* handler = nullptr;
+    std::size_t componentsSearched = 0;
     mutable Outline worldOutline;
     // In the node's space.
     Outline shape{.count = 1};

@@ -8,21 +8,65 @@ CollisionWorld& CollisionWorld::Current() {
     return Engine::Current().Service<CollisionWorld>();
 }
 
-void CollisionWorld::Add(Collider& collider) {
-    collider.activation = ++lastActivation;
-    colliders.push_back({&collider, IndexOf(collider)});
+CollisionWorld::~CollisionWorld() {
+    for (Collider* collider : colliders) {
+        if (collider->poseMark) collider->GetNode()->SetPoseMark(nullptr);
+        collider->world = nullptr;
+        collider->poseMark = nullptr;
+    }
 }
 
-void CollisionWorld::Remove(const Collider& collider) {
-    std::erase_if(colliders, [&](const Entry& entry) { return entry.collider == &collider; });
+void CollisionWorld::Add(Collider& collider) {
+    collider.activation = ++lastActivation;
+    collider.world = this;
+    Node* node = collider.GetNode();
+    collider.poseMark = node->PoseMark() ? nullptr : NewMark();
+    if (collider.poseMark) node->SetPoseMark(collider.poseMark);
+    colliders.push_back(&collider);
+    collider.layerIndex = IndexOf(collider);
+    File(collider);
+}
+
+void CollisionWorld::File(Collider& collider) {
+    if (collider.layerIndex == Collider::kMeetsNone) return;
+    // Its bounds here are new: they are worked out at the next step.
+    collider.ForgetOutline();
+    layers[collider.layerIndex].push_back(
+        {.collider = &collider, .moved = collider.poseMark, .activation = collider.activation, .bounds = {}});
+}
+
+void CollisionWorld::Remove(Collider& collider) {
+    if (collider.poseMark) collider.GetNode()->SetPoseMark(nullptr);
+    Forget(collider);
+}
+
+void CollisionWorld::Forget(Collider& collider) {
+    const auto found = std::ranges::find(colliders, &collider);
+    if (found == colliders.end()) return;
+    colliders.erase(found);
+    if (collider.layerIndex != Collider::kMeetsNone) {
+        std::vector<Entry>& filed = layers[collider.layerIndex];
+        filed.erase(std::ranges::find(filed, &collider, &Entry::collider));
+    }
+    if (collider.poseMark) freeMarks.push_back(collider.poseMark);
+    collider.world = nullptr;
+    collider.poseMark = nullptr;
+    collider.layerIndex = Collider::kMeetsNone;
+}
+
+bool* CollisionWorld::NewMark() {
+    if (freeMarks.empty()) return &marks.emplace_back();
+    bool* mark = freeMarks.back();
+    freeMarks.pop_back();
+    return mark;
 }
 
 void CollisionWorld::LetLayersMeet(std::string_view first, std::string_view second) {
     const auto indexOf = [&](std::string_view name) {
         const auto known = std::ranges::find(layerNames, name);
-        if (known != layerNames.end()) return static_cast<LayerIndex>(known - layerNames.begin());
+        if (known != layerNames.end()) return static_cast<int>(known - layerNames.begin());
         layerNames.emplace_back(name);
-        return static_cast<LayerIndex>(layerNames.size() - 1);
+        return static_cast<int>(layerNames.size() - 1);
     };
     const std::size_t namesBefore = layerNames.size();
     const std::pair pair(indexOf(std::min(first, second)), indexOf(std::max(first, second)));
@@ -30,9 +74,9 @@ void CollisionWorld::LetLayersMeet(std::string_view first, std::string_view seco
     if (layerNames.size() != namesBefore) PlaceAll();
 }
 
-CollisionWorld::LayerIndex CollisionWorld::IndexOf(const Collider& collider) const {
+int CollisionWorld::IndexOf(const Collider& collider) const {
     const auto known = std::ranges::find(layerNames, collider.GetNode()->Layer());
-    return known == layerNames.end() ? kMeetsNone : static_cast<LayerIndex>(known - layerNames.begin());
+    return known == layerNames.end() ? Collider::kMeetsNone : static_cast<int>(known - layerNames.begin());
 }
 
 void CollisionWorld::SortLayers() {
@@ -42,17 +86,18 @@ void CollisionWorld::SortLayers() {
 }
 
 void CollisionWorld::PlaceAll() {
-    for (Entry& entry : colliders) {
-        if (entry.collider) entry.layer = IndexOf(*entry.collider);
+    layers.assign(layerNames.size(), {});
+    for (Collider* collider : colliders) {
+        collider->layerIndex = IndexOf(*collider);
+        File(*collider);
     }
 }
 
 std::vector<Collider*> CollisionWorld::Overlap(const Outline& shape, std::string_view layer) const {
     const Rect bounds = shape.Bounds();
     std::vector<Collider*> found;
-    for (const Entry& entry : colliders) {
-        Collider* collider = entry.collider;
-        if (!collider || (!layer.empty() && collider->GetNode()->Layer() != layer)) continue;
+    for (Collider* collider : colliders) {
+        if (!layer.empty() && collider->GetNode()->Layer() != layer) continue;
         if (collider->WorldBounds().Overlaps(bounds) && collider->WorldOutline().Overlaps(shape)) {
             found.push_back(collider);
         }
@@ -66,20 +111,20 @@ void CollisionWorld::Step() {
     entered.clear();
     for (const auto& [firstLayer, secondLayer] : meetingLayers) {
         const bool isSameLayer = firstLayer == secondLayer;
-        // The seconds are gathered first: with none of them there is nothing to meet, and no outline of the firsts
-        // is needed.
-        Gather(secondLayer, seconds);
+        // The seconds come first: with none of them there is nothing to meet, and no outline of the firsts is needed.
+        std::vector<Entry>& seconds = layers[secondLayer];
+        for (Entry& second : seconds) second.Refresh();
         if (seconds.empty()) continue;
-        if (!isSameLayer) Gather(firstLayer, firsts);
-        // Gathering has just outlined them all, and nothing moves before the handlers are called.
-        for (Collider* first : isSameLayer ? seconds : firsts) {
-            for (Collider* second : seconds) {
-                if (isSameLayer && first->activation >= second->activation) continue;
-                if (!first->worldBounds.Overlaps(second->worldBounds)) continue;
-                if (!first->worldOutline.Overlaps(second->worldOutline)) continue;
-                const Pair& pair = nowTouching.emplace_back(first->activation, second->activation);
+        // Nothing moves before the handlers are called.
+        for (Entry& first : isSameLayer ? seconds : layers[firstLayer]) {
+            if (!isSameLayer) first.Refresh();
+            for (const Entry& second : seconds) {
+                if (isSameLayer && first.activation >= second.activation) continue;
+                if (!first.bounds.Overlaps(second.bounds)) continue;
+                if (!first.collider->worldOutline.Overlaps(second.collider->worldOutline)) continue;
+                const Pair& pair = nowTouching.emplace_back(first.activation, second.activation);
                 if (!std::ranges::binary_search(touching, pair)) {
-                    entered.push_back({{first, first->activation}, {second, second->activation}});
+                    entered.push_back({{first.collider, first.activation}, {second.collider, second.activation}});
                 }
             }
         }
@@ -95,19 +140,8 @@ void CollisionWorld::Step() {
     }
 }
 
-void CollisionWorld::Gather(LayerIndex layer, std::vector<Collider*>& found) const {
-    found.clear();
-    for (const Entry& entry : colliders) {
-        if (entry.layer != layer) continue;
-        if (Collider* collider = entry.collider) {
-            collider->WorldOutline();
-            found.push_back(collider);
-        }
-    }
-}
-
 void CollisionWorld::Notify(const Body& receiver, const Body& other) {
-    if (auto* handler = receiver.collider->GetNode()->GetComponent<ITriggerHandler>()) {
+    if (ITriggerHandler* handler = receiver.collider->Handler()) {
         handler->OnTriggerEnter(*other.collider);
     }
 }

@@ -1,6 +1,8 @@
 // The running colliders, and the overlaps that have been reported already.
 #pragma once
 
+#include <deque>
+
 #include "engine/physics/Collider.h"
 
 class CollisionWorld final {
@@ -9,21 +11,37 @@ public:
 
     static CollisionWorld& Current();
 
+    CollisionWorld() = default;
+    CollisionWorld(const CollisionWorld&) = delete;
+    CollisionWorld& operator=(const CollisionWorld&) = delete;
+    ~CollisionWorld();
+
     void Add(Collider& collider);
-    void Remove(const Collider& collider);
+    void Remove(Collider& collider);
+    // For a collider freed while on, whose node is going too.
+    void Forget(Collider& collider);
     void LetLayersMeet(std::string_view first, std::string_view second);
     std::vector<Collider*> Overlap(const Outline& shape, std::string_view layer) const;
     void Step();
 
 private:
-    // Where a collider's layer stands among those that meet, so that a step compares no names and reads no collider
-    // of a layer that meets none.
-    using LayerIndex = int;
-    static constexpr LayerIndex kMeetsNone = -1;
-
+    // What a step reads of each collider, kept together by layer: one that has not moved since the last step is met
+    // by its bounds here, and its collider and node are read only when those bounds touch another's.
     struct Entry {
-        Ref<Collider> collider;
-        LayerIndex layer = kMeetsNone;
+        Collider* collider;
+        // Its node's pose mark, set whenever the node may have moved; null when the node's mark belongs to another
+        // of its colliders, and then this one is outlined at every step.
+        bool* moved;
+        std::uint64_t activation;
+        Rect bounds;
+
+        // Cleared before the pose is asked for, which leaves the node fresh: its next move marks it again. A node
+        // may be marked without moving, and then the collider's bounds are not read.
+        void Refresh() {
+            if (moved && !std::exchange(*moved, false)) return;
+            collider->Renew();
+            if (std::exchange(collider->isBoundsNew, false)) bounds = collider->worldBounds;
+        }
     };
     struct Body {
         Collider* collider;
@@ -34,25 +52,30 @@ private:
     };
     using Pair = std::pair<std::uint64_t, std::uint64_t>;
 
-    LayerIndex IndexOf(const Collider& collider) const;
+    int IndexOf(const Collider& collider) const;
     // After any node's layer has changed, every collider's place is looked up again.
     void SortLayers();
     void PlaceAll();
-    void Gather(LayerIndex layer, std::vector<Collider*>& found) const;
+    void File(Collider& collider);
+    bool* NewMark();
     static void Notify(const Body& receiver, const Body& other);
 
-    std::vector<Entry> colliders;
+    // Every collider in the order they were switched on, which is that of their activations.
+    std::vector<Collider*> colliders;
+    // Those of each layer that meets another, by the layer's place in `layerNames`, in the same order.
+    std::vector<std::vector<Entry>> layers;
+    // Where the pose marks live: never moved, so that nodes may point at them.
+    std::deque<bool> marks;
+    std::vector<bool*> freeMarks;
     std::vector<std::string> layerNames;
     // Of each pair, the first comes first by name.
-    std::vector<std::pair<LayerIndex, LayerIndex>> meetingLayers;
+    std::vector<std::pair<int, int>> meetingLayers;
     // Node::LayerChanges when the colliders' places were last looked up.
     std::uint64_t sortedAt = 0;
     // The activations of each overlapping pair, sorted.
     std::vector<Pair> touching;
     // Scratch of every step, kept for their memory: the world steps fifty times a second.
     std::vector<Pair> nowTouching;
-    std::vector<Collider*> firsts;
-    std::vector<Collider*> seconds;
     std::vector<std::pair<Body, Body>> entered;
     std::uint64_t lastActivation = 0;
 };

@@ -202,6 +202,12 @@ public:
     // Counts the changes of every node's layer, so that whoever keeps nodes by layer knows when to look again.
     static std::uint64_t LayerChanges() { return layerChanges; }
 
+    // A mark set whenever the world pose may change, left by whoever keeps something worked out from that pose (the
+    // collision world, one for each collider's node): it learns what moved without reading the node. It stays set
+    // while the node is stale, so it is cleared only by one who then asks for the pose. Null for none.
+    bool* PoseMark() const { return poseMark; }
+    void SetPoseMark(bool* mark) { poseMark = mark; }
+
 private:
     friend class FrameDrawList;
     friend class Scene;
@@ -255,6 +261,8 @@ private:
     std::optional<int> sortingOrder;
     Graphic* graphic = nullptr;
     std::vector<std::unique_ptr<Node>> children;
+    // Beside the children, which a mark of the pose reads as well.
+    bool* poseMark = nullptr;
 
     Node* parent = nullptr;
     mutable Affine toWorld;

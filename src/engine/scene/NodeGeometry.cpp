@@ -80,7 +80,10 @@ void Node::Invalidate() {
 }
 
 void Node::MarkStale() {
-    if (std::exchange(isStale, true) || std::exchange(areChildrenStale, true)) return;
+    // A node already stale has its mark set, as have all below it.
+    if (std::exchange(isStale, true)) return;
+    if (poseMark) *poseMark = true;
+    if (std::exchange(areChildrenStale, true)) return;
     for (const auto& child : children) child->MarkStale();
 }
 

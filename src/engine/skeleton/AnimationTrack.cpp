@@ -21,16 +21,17 @@ TrackEntry* AnimationTrack::Add(const Clip& clip, bool loop, float delay) {
 void AnimationTrack::Clear() {
     Release();
     current.reset();
+    playing = {};
     queue.clear();
     QueueChanged();
-    fade = {};
+    SetFade({});
 }
 
 void AnimationTrack::Begin(std::shared_ptr<TrackEntry> entry) {
     // An entry that never ran was never seen, so the blend goes on from the one before it.
-    if (current && playing.age > 0) fade = {&current->Animation(), current->AnimationTime(), 1};
+    if (current && playing.age > 0) SetFade({&current->Animation(), current->AnimationTime(), 1});
     // The empty clip is a clean cut, both ways.
-    if (entry->AnimationEnd() == 0 || (fade.clip && fade.clip->length == 0)) fade = {};
+    if (entry->AnimationEnd() == 0 || (fadeClip && fadeClip->length == 0)) SetFade({});
     Release();
     current = std::move(entry);
     playing = current->own;
@@ -44,8 +45,9 @@ void AnimationTrack::Release() {
 }
 
 void AnimationTrack::Advance(float seconds) {
-    if (!current) return;
-    fade.weight = std::max(0.0f, fade.weight - seconds / kBlendSeconds);
+    if (!playing.playhead.GetClip()) return;
+    // Most clips have long finished blending in: their frames need no division.
+    if (fadeWeight > 0) fadeWeight = std::max(0.0f, fadeWeight - seconds / kBlendSeconds);
     playing.age += seconds * playing.timeScale;
     playing.playhead.Advance(seconds * playing.timeScale);
     // Most frames pass nothing: no listener is called, so the entry needs no holding.
@@ -62,7 +64,7 @@ void AnimationTrack::Advance(float seconds) {
         } else if (playing.playhead.TakeEnd()) {
             entry->isComplete = true;
             entry->Complete();
-            if (entry == current && !queue.empty() && queuedDelay <= 0) break;
+            if (entry == current && isQueued && queuedDelay <= 0) break;
         } else {
             if (IsNextDue()) break;
             return;
@@ -72,7 +74,7 @@ void AnimationTrack::Advance(float seconds) {
 }
 
 bool AnimationTrack::IsNextDue() const {
-    if (queue.empty()) return false;
+    if (!isQueued) return false;
     return queuedDelay > 0 ? playing.age >= queuedDelay : playing.playhead.IsFinished();
 }
 

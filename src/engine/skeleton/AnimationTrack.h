@@ -70,11 +70,11 @@ public:
     TrackEntry* Current() const { return current.get(); }
     // The current entry's clip, or null without one, and its time scale: read from the track alone, since the states
     // of units and machines ask in every frame whether the clip is over, and most frames leave the entry unread.
-    const Clip* CurrentClip() const { return current ? playing.playhead.GetClip() : nullptr; }
+    const Clip* CurrentClip() const { return playing.playhead.GetClip(); }
     float CurrentTimeScale() const { return playing.timeScale; }
     // Where the current entry stands in its clip, or 0 without one: as its AnimationTime, read from the track alone.
-    float CurrentTime() const { return current ? playing.playhead.Time() : 0; }
-    const Fade& Fading() const { return fade; }
+    float CurrentTime() const { return CurrentClip() ? playing.playhead.Time() : 0; }
+    Fade Fading() const { return {.clip = fadeClip, .time = fadeTime, .weight = fadeWeight}; }
 
 private:
     void Begin(std::shared_ptr<TrackEntry> entry);
@@ -82,13 +82,27 @@ private:
     void Release();
     bool IsNextDue() const;
     void BeginNext();
-    void QueueChanged() { queuedDelay = queue.empty() ? 0 : queue.front()->delay; }
+    void QueueChanged() {
+        isQueued = !queue.empty();
+        queuedDelay = isQueued ? queue.front()->delay : 0;
+    }
+    void SetFade(const Fade& fade) {
+        fadeClip = fade.clip;
+        fadeTime = fade.time;
+        fadeWeight = fade.weight;
+    }
 
+    // What a frame that passes nothing reads, together at the start: its skeleton keeps them on one cache line with
+    // its own. Without a current entry the playhead has no clip.
+    TrackEntry::Progress playing;
+    float fadeWeight = 0;
+    // Whether entries are queued, and the first one's delay, asked for in every frame: kept here, they are read
+    // without the queue.
+    float queuedDelay = 0;
+    bool isQueued = false;
     // Shared, so that an entry outlives a listener of its own that replaces it.
     std::shared_ptr<TrackEntry> current;
-    TrackEntry::Progress playing;
     std::vector<std::shared_ptr<TrackEntry>> queue;
-    // The delay of the first queued entry, asked for in every frame: kept here, it is read without the entry.
-    float queuedDelay = 0;
-    Fade fade;
+    const Clip* fadeClip = nullptr;
+    float fadeTime = 0;
 };

@@ -36,7 +36,7 @@ void Skeleton::OnEnable() {
 }
 
 void Skeleton::Animate() {
-    if (isFrozen || !Current()) return;
+    if (isFrozen || !track.CurrentClip()) return;
     // Before as well as after: a listener must not be given the pose that was last drawn.
     isPosed = false;
     track.Advance(Time::DeltaTime() * timeScale);

@@ -9,6 +9,8 @@
 
 class Skeleton final : public Graphic {
 public:
+    static constexpr std::size_t kCacheLine = 64;
+
     const SkeletonData* Data() const { return data; }
     // Starts afresh, even with the same data: default skin, no attachments, the template's clip. Null shows nothing.
     // Bones and slots found before must be found again; a clip found before stands for the new one of its name.
@@ -82,10 +84,13 @@ private:
     Affine Mirror() const { return {{scaleX, 0}, {0, 1}, {}}; }
     SkeletonPose& Pose() const;
 
-    // What every frame's step reads comes first, to share a cache line.
-    AnimationTrack track;
-    float timeScale = 1;
+    // What every frame's step reads and writes comes first, on a cache line of its own with the start of the track:
+    // the scene fetches a component's header ahead of its step, and then a step that passes nothing reads one line.
+    alignas(kCacheLine) float timeScale = 1;
     bool isFrozen = false;
+    // Whether `pose` holds the track's present pose; every step clears it.
+    mutable bool isPosed = false;
+    AnimationTrack track;
     const SkeletonData* data = nullptr;
     const Skin* skin = nullptr;
     // By slot.
@@ -96,5 +101,4 @@ private:
     Color fillColor;
     float fillPhase = 0;
     mutable SkeletonPose pose;
-    mutable bool isPosed = false;
 };

@@ -66,3 +66,65 @@ TEST_F(ColliderTest, CollidersMeetWhereTheyNowStandAndByTheLayerTheyNowHave) {
     EXPECT_EQ(wall->count, 2);
     EXPECT_EQ(shot->count, 2);
 }
+
+// A step reads again only the colliders whose nodes may have moved: whatever moves them, a parent, a change of
+// parent or of shape, or a second collider on the same node, must still be met where it now stands.
+TEST_F(ColliderTest, CollidersAreMetWhereverWhatMovesThemHasPutThem) {
+    Hits* wall = Add("layer='Wall' box='100 100'");
+    Node* carrier = Build("<Node x='300'/>");
+    Hits* carried = Build("<Collider layer='Shot' radius='10'/>")->AddComponent<Hits>();
+    carried->GetNode()->SetParent(carrier);
+    Hits* far = Add("layer='Shot' radius='10' x='-300'");
+    engine.Step();
+    EXPECT_EQ(wall->count, 0);
+
+    carrier->SetLocalPosition({});
+    engine.Step();
+    EXPECT_EQ(carried->count, 1);
+
+    // Grown to reach the wall where it stands, far to the left.
+    far->GetNode()->GetComponent<Collider>()->SetCircle(260);
+    engine.Step();
+    EXPECT_EQ(far->count, 1);
+
+    // Out of the wall's reach, then back in by the parent it is given.
+    carried->GetNode()->SetParent(nullptr);
+    carrier->SetLocalPosition({900, 0});
+    carried->GetNode()->SetLocalPosition({900, 0});
+    engine.Step();
+    carried->GetNode()->SetParent(carrier);
+    carrier->SetLocalPosition({-900, 0});
+    engine.Step();
+    EXPECT_EQ(carried->count, 2);
+    EXPECT_EQ(wall->count, 3);
+}
+
+TEST_F(ColliderTest, TwoCollidersOfOneNodeAreEachMetWhereTheyStand) {
+    Hits* wall = Add("layer='Wall' box='100 100'");
+    Node* shot = Build("<Collider layer='Shot' radius='10' x='300'/>");
+    shot->AddComponent<Collider>()->SetCircle(10, {-600, 0});
+    Hits* hits = shot->AddComponent<Hits>();
+    engine.Step();
+    EXPECT_EQ(hits->count, 0);
+
+    // The first reaches the wall from the right, then the second from the left.
+    shot->SetLocalPosition({0, 0});
+    engine.Step();
+    shot->SetLocalPosition({600, 0});
+    engine.Step();
+    EXPECT_EQ(hits->count, 2);
+    EXPECT_EQ(wall->count, 2);
+}
+
+TEST_F(ColliderTest, ALayerThatMeetsItselfReportsEachPairOnce) {
+    Physics::LetLayersMeet("Crowd", "Crowd");
+    Hits* first = Add("layer='Crowd' radius='10'");
+    Hits* second = Add("layer='Crowd' radius='10' x='5'");
+    Hits* third = Add("layer='Crowd' radius='10' x='-5'");
+    Hits* apart = Add("layer='Crowd' radius='10' x='300'");
+    engine.Step(3);
+    EXPECT_EQ(first->count, 2);
+    EXPECT_EQ(second->count, 2);
+    EXPECT_EQ(third->count, 2);
+    EXPECT_EQ(apart->count, 0);
+}
