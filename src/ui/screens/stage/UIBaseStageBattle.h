@@ -38,5 +38,18 @@ protected:
     Ref<Node> OffsetDamageTextEffect, OffsetCriticalDamageTextEffect, OffsetExpTextEffect, DamageTextArea;
 
 private:
+    static constexpr std::size_t kFirstSweep = 64;
+
+    // A number popped while nothing draws waits as a record until someone draws the screen or reads it as a player
+    // does. Past `sweepUnseenAt` of them, those whose rise has ended are forgotten: nobody may look for minutes.
+    void Remember(DamageLabel::Unseen number);
+    void ShowUnseen();
+    void CheckUnseen();
+
     DamageTextLayout damageTextLayout;
+    std::vector<DamageLabel::Unseen> unseen;
+    std::size_t sweepUnseenAt = kFirstSweep;
+    bool isUnseenOwed = false;
+    // Inactive labels, one under each offset, on which the texts of unseen numbers are laid out for a check.
+    Ref<Text> plainStandIn, criticalStandIn;
 };
