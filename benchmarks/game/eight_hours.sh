@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# eight_hours.sh [SEED [bot|modes]]: eight game hours, and after each what is alive and how large the save is. The bot
-# plays a new game; with `modes`, the ordeal plays the late save, going into the shop and every mode every other turn,
-# with absences, relaunches and cloud loads between.
+# eight_hours.sh [SEED [bot|modes [OPTION...]]]: eight game hours, and after each what is alive and how large the save
+# is. The bot plays a new game; with `modes`, the ordeal plays the late save, going into the shop and every mode every
+# other turn, with absences, relaunches and cloud loads between. Further options go to playtest (`--language fr`).
 source "$(dirname "$0")/common.sh"
 
 hour=0
@@ -18,7 +18,7 @@ fi
 {
     echo start
     for _ in $(seq 8); do printf '%s\nprint /stageData/bestStage\ncensus\n' "$each"; done
-} | "$build/playtest" --seed "${1:-1}" --data-dir "$data" "${play[@]}" - | while read -r line; do
+} | "$build/playtest" --seed "${1:-1}" --data-dir "$data" "${play[@]}" "${@:3}" - | while read -r line; do
     case $line in
         [0-9]*) stage=$line ;;
         *rss_mb*) echo "hour $((hour += 1))  stage $stage  save $(stat -c %s "$data/key_user.bin") bytes  $line" ;;

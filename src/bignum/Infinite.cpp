@@ -15,6 +15,7 @@ constexpr int kMillion = kBase * kBase;
 constexpr int kBillion = kMillion * kBase;
 constexpr float kThousandth = 0.001f;
 constexpr float kFirstFloatBeyondInt = 2147483648.0f;
+constexpr double kFirstDoubleBeyondUint64 = 18446744073709551616.0;
 
 /// A count of millionths as thousandths. Only a count below one thousandth is rounded.
 int MillionthsToThousandths(int millionths) {
@@ -73,10 +74,20 @@ Infinite Infinite::FromDouble(double value) {
     value = std::min(value, std::numeric_limits<double>::max());
     const double whole = std::floor(value);
 
-    // Going through the decimal digits is exact, where dividing by powers of 1000 would round.
-    std::array<char, std::numeric_limits<double>::max_exponent10 + 2> digits;
-    const char* end = std::to_chars(digits.begin(), digits.end(), whole, std::chars_format::fixed, 0).ptr;
-    Infinite result = *ToInfinite({digits.data(), end});
+    Infinite result;
+    if (whole < kFirstDoubleBeyondUint64) {
+        // A whole number that fits 64 bits gives its groups exactly by integer division, lowest first, as its digits
+        // would; a hero's stats ask this at every birth.
+        auto rest = static_cast<std::uint64_t>(whole);
+        for (int position = 1; rest > 0; ++position, rest /= kBase) {
+            result.Addition(static_cast<int>(rest % kBase), position);
+        }
+    } else {
+        // Going through the decimal digits is exact, where dividing by powers of 1000 would round.
+        std::array<char, std::numeric_limits<double>::max_exponent10 + 2> digits;
+        const char* end = std::to_chars(digits.begin(), digits.end(), whole, std::chars_format::fixed, 0).ptr;
+        result = *ToInfinite({digits.data(), end});
+    }
     result.Addition(static_cast<int>((value - whole) * kBase), 0);
     return result;
 }

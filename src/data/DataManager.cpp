@@ -62,6 +62,7 @@ void DataManager::InitializeTableData() {
 }
 
 void DataManager::InitializeTableData(const TableDocument& document) {
+    ++tableLoads;
     Load(document);
     InfiniteDataManager::Instance()->OnCaching();
     areTablesLoaded = true;

@@ -33,6 +33,8 @@ public:
     void InitializeTableData();
     void InitializeTableData(const TableDocument& document);
     eDataResult InitializeGameData();
+    /// Counts the tables loaded, so that what was worked out from their rows can tell that the rows were replaced.
+    unsigned TableLoads() const { return tableLoads; }
 
     // Saves now, again after `delay` seconds, and from then on every few seconds.
     static void SaveData(float delay = 0);
@@ -44,4 +46,5 @@ public:
 private:
     std::unique_ptr<::GameData> gameData;
     bool areTablesLoaded = false;
+    unsigned tableLoads = 0;
 };

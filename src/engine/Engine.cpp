@@ -13,39 +13,11 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Canvas.h"
 
-namespace {
-struct Clock {
-    double realStart = Device::Current().MonotonicSeconds();
-    double now = 0;
-    float scale = 1;
-    std::int64_t frame = 0;
-};
-
-// Read many times a frame by nearly everything that runs, so it is found once for each engine, not looked up each time.
-Clock* theClock = nullptr;
-
-Clock& TheClock() {
-    return *theClock;
-}
-}  // namespace
-
-float Time::DeltaTime() {
-    return kStep * TheClock().scale;
-}
-double Time::Now() {
-    return TheClock().now;
-}
 double Time::Unscaled() {
-    return Device::Current().MonotonicSeconds() - TheClock().realStart;
-}
-std::int64_t Time::FrameCount() {
-    return TheClock().frame;
-}
-float Time::Scale() {
-    return TheClock().scale;
+    return Device::Current().MonotonicSeconds() - Clock::current->realStart;
 }
 void Time::SetScale(float scale) {
-    TheClock().scale = std::max(scale, 0.0f);
+    Clock::current->scale = std::max(scale, 0.0f);
 }
 
 Device& Device::Current() {
@@ -55,7 +27,9 @@ Device& Device::Current() {
 Engine::Engine(Device& device, const EngineOptions& options) : device(device), screenSize(options.screenSize) {
     if (current) throw std::logic_error("an engine is already running");
     current = this;
-    theClock = &Service<Clock>();
+    Time::Clock& clock = Service<Time::Clock>();
+    clock.realStart = device.MonotonicSeconds();
+    Time::Clock::current = &clock;
     Random::Seed(options.seed);
 }
 
@@ -67,13 +41,13 @@ Engine::~Engine() {
         // Moved out first: a destructor may ask for another service and so grow the list.
         std::exchange(services[slot], nullptr).reset();
     }
-    theClock = nullptr;
+    Time::Clock::current = nullptr;
     current = nullptr;
 }
 
 void Engine::Step() {
     device.OnFrame();
-    Clock& clock = Service<Clock>();
+    Time::Clock& clock = *Time::Clock::current;
     ++clock.frame;
     clock.now += static_cast<double>(clock.scale) / Time::kFramesPerSecond;
 

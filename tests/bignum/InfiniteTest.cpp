@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <cmath>
 #include <limits>
 
@@ -85,6 +87,19 @@ TEST(Infinite, TakesFloatsBeyondTheRangeOfAnInt) {
                {Infinite::FromDouble(0x1p100), "1267650600228229401496703205376"},
                {Infinite::FromDouble(1234.5), "1234.5"}});
     EXPECT_EQ(Infinite::FromDouble(std::numeric_limits<double>::infinity()).CurrentDigit(), 103);
+}
+
+// Wholes that fit 64 bits take a shorter way than their digits: both must cut the same groups out of the window.
+TEST(Infinite, ReadsADoubleAsItsDecimalDigitsRead) {
+    for (const double value : {1.0, 999.999, 1000.0, 1'000'001.25, 123'456'789'012'345'678.0, 0x1p63, 0x1p64 - 2048,
+                               0x1p64, 0x1p64 + 4096, 0x1p70}) {
+        const auto digits = fmt::format("{:.0f}", std::floor(value));
+        Infinite expected = *Infinite::ToInfinite(digits);
+        expected.Addition(static_cast<int>((value - std::floor(value)) * Infinite::kBase), 0);
+        const Infinite actual = Infinite::FromDouble(value);
+        EXPECT_EQ(actual.CurrentDigit(), expected.CurrentDigit()) << digits;
+        EXPECT_EQ(actual.IntArr(), expected.IntArr()) << digits;
+    }
 }
 
 TEST(Infinite, AddsAndSubtractsWithinItsWindow) {

@@ -3,10 +3,12 @@
 #include "data/state/ability/AbilityData.h"
 #include "data/state/ability/ElementalData.h"
 #include "engine/scene/Looks.h"
+#include "engine/tweens/Tweens.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "flow/states/GameStateManager.h"
 #include "flow/unlock/ContentUnlockManager.h"
+#include "ui/framework/effects/DamageLabel.h"
 #include "ui/screens/main/UIState.h"
 #include "ui/screens/main/UIStateTab.h"
 #include "ui/screens/stage/UIBaseStageBattle.h"
@@ -91,13 +93,49 @@ TEST_F(MainUITest, TheSkillScreenPutsTheTabsAwayUntilTheBackKey) {
 TEST_F(MainUITest, DamageNumbersObeyTheOptionAndReturnToTheirPool) {
     const int before = SpawnManager::UIPool()->SpawnedCount();
     Display().OnMonsterDamageTextEffect(Infinite(123), ElementalData::Normal().Key, true);
-    EXPECT_EQ(At("OffsetCriticalDamageTextEffect/UITextLabel")->LocalScale().x, 1.75f);
+    // Popped while nothing draws, it takes its label once someone looks.
+    Looks::Settle();
+    const Node* criticals = At("OffsetCriticalDamageTextEffect");
+    const Node* shown = nullptr;
+    for (int i = 0; i < criticals->ChildCount() && !shown; ++i) {
+        if (criticals->Child(i)->ActiveSelf()) shown = criticals->Child(i);
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->LocalScale().x, 1.75f);
     DataManager::OptionData().isText = false;
     Display().OnMonsterDamageTextEffect(Infinite(123), ElementalData::Normal().Key, false);
     Display().OnExpTextEffect(120);
     EXPECT_EQ(SpawnManager::UIPool()->SpawnedCount(), before + 2);
     Play("wait 0.5\n expect-text OffsetExpTextEffect/UITextLabel +EXP 120\n wait 1.1");
     EXPECT_EQ(SpawnManager::UIPool()->SpawnedCount(), before);
+}
+
+// While nothing draws a number is only a record: it takes a label and a tween when someone looks, at its age then,
+// unless its rise has ended, and goes back to the pool when it would have.
+TEST_F(MainUITest, ADamageNumberPoppedUnseenTakesItsLabelOnlyWhenLookedAtAndAtItsAge) {
+    const int labels = SpawnManager::UIPool()->SpawnedCount();
+    const int tweens = Tweens::PlayingCount();
+    Display().OnMonsterDamageTextEffect(Infinite(123), ElementalData::Normal().Key, false);
+    Play("wait 0.6");
+    Display().OnMonsterDamageTextEffect(Infinite(456), ElementalData::Normal().Key, false);
+    Play("wait 0.5");
+    EXPECT_EQ(SpawnManager::UIPool()->SpawnedCount(), labels);
+    EXPECT_EQ(Tweens::PlayingCount(), tweens);
+
+    Looks::Settle();
+    EXPECT_EQ(SpawnManager::UIPool()->SpawnedCount(), labels + 1);
+    const Node* numbers = At("OffsetDamageTextEffect");
+    const Text* shown = nullptr;
+    for (int i = 0; i < numbers->ChildCount(); ++i) {
+        if (numbers->Child(i)->ActiveSelf()) shown = numbers->Child(i)->GetComponent<Text>();
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->GetText(), "456");
+    EXPECT_NEAR(shown->GetColor().a, DamageLabel::AlphaAt(0.5), 0.05f);
+    Play("wait 0.4");
+    EXPECT_EQ(SpawnManager::UIPool()->SpawnedCount(), labels + 1);
+    Play("wait 0.2");
+    EXPECT_EQ(SpawnManager::UIPool()->SpawnedCount(), labels);
 }
 
 // Where the numbers showing stand is worked out from their own times while their rise and fade wait undrawn: a crowd

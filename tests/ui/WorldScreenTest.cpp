@@ -7,6 +7,7 @@
 #include "engine/base/Format.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Looks.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
@@ -115,6 +116,8 @@ TEST_F(WorldScreenTest, DamageNumbersAtACrowdedBossReadAndLeaveItsNameAndBarClea
     int most = 0, labels = 0;
     for (int frame = 0; frame < 40; ++frame) {
         Play("wait 0.1");
+        // As a player sees them.
+        Looks::Settle();
         std::vector<Rect> shown;
         for (const char* offset : {"OffsetDamageTextEffect", "OffsetCriticalDamageTextEffect"}) {
             for (const Text* label : root->Find(offset)->GetComponentsInChildren<Text>()) {

@@ -158,12 +158,14 @@ Renderer& Session::Draw(Atlas::Misses misses) {
 
 // Only a label's layout can report a fault, and a label laid out already for what it shows now reports nothing new:
 // of the labels on screen, only those that would be laid out anew are looked for.
+// What shows no label until it is seen (a damage number popped unseen) waits: the check has its text laid out
+// instead, which reports the same faults.
 void Session::CheckLabels() {
-    Looks::Settle();
+    Looks::SettleForLabels();
     shownLabels.clear();
-    auto& labels = Text::AllAwake();
-    std::erase_if(labels, [](const Ref<Text>& label) { return !label; });
-    for (const Ref<Text>& label : labels) {
+    // Only a running label can be on screen: those of closed screens are not even looked at.
+    Text::ForgetStopped();
+    for (const Ref<Text>& label : Text::AllRunning()) {
         const Node& node = *label->GetNode();
         if (!label->IsEnabled() || !node.ActiveInHierarchy() || !node.IsDrawnInHierarchy()) continue;
         if (node.GetGraphic() != label.Get() || label->IsLaidOut()) continue;

@@ -105,17 +105,8 @@ public:
     void OnPlayColorEffect(Color color, float phase);
     void OnStopColorEffect();
 
-    Ref<Skeleton> SkeletonAnimation;
     // Optional.
     Ref<Node> OffsetHead;
-
-    eUnitLocationType LocationType = eUnitLocationType::Battle;
-    eUnitDirectionType DirectionType = eUnitDirectionType::None;
-    Vec2 FixedPosition{};
-    Vec2 TargetPosition{};
-    // States last their clip's length divided by this.
-    float AnimationTimeScale = 1;
-    bool IsDamage = false;
     // Raised once, when the unit leaves.
     Signal<BaseUnit*> OnCallbackDead;
     OrderedMap<std::string, AbnormalData> AbnormalDic;
@@ -188,21 +179,37 @@ protected:
     const Clip* AppearAnimation = nullptr;
     const Clip* DieAnimation = nullptr;
 
-    Ref<Node> MoveTarget;
     Color AbnormalColor;
 
 private:
     Routine ExpireAbnormal(std::string key);
 
+    // Held beyond its end, so that one eased move is made only once.
+    Tween tweener;
+    eAbnormalType AbnormalColorEffectType = eAbnormalType::None;
+
+    // What the callbacks read in every frame comes last, beside the first fields of each kind of unit, so that a few
+    // reaches into memory find all of a unit's state that a frame looks at.
+public:
+    Ref<Skeleton> SkeletonAnimation;
+    eUnitLocationType LocationType = eUnitLocationType::Battle;
+    eUnitDirectionType DirectionType = eUnitDirectionType::None;
+    Vec2 FixedPosition{};
+    Vec2 TargetPosition{};
+    // States last their clip's length divided by this.
+    float AnimationTimeScale = 1;
+    bool IsDamage = false;
+
+protected:
+    Ref<Node> MoveTarget;
+
+private:
     Vec2 MoveTargetInterval{};
     float currentSpeed = 0;
     // Without an ease the unit walks.
     std::optional<Ease> easeType;
     float duration = 0;
-    // Held beyond its end, so that one eased move is made only once.
-    Tween tweener;
     float jumpPower = 0;
     bool isLockHit = false;
     bool isLockStateAnimation = false;
-    eAbnormalType AbnormalColorEffectType = eAbnormalType::None;
 };

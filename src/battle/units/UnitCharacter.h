@@ -18,6 +18,10 @@ struct TableCharacterDataEx;
 struct TableItemActionData;
 
 class UnitCharacter final : public BaseUnit {
+    // Read in every frame with the team below, which comes first of the public fields: when the hero joined the
+    // battle, and then when its life last drained.
+    double CurrentBattleEnterTime = 0;
+
 public:
     using BaseUnit::OnDamage;
     using BaseUnit::OnEnter;
@@ -60,6 +64,8 @@ public:
     void DramaticHealthEffect();
     void StopMarkEffect();
 
+    // Read in every frame, beside the unit's own fields.
+    PVP_TEAM TEAM = PVP_TEAM::NONE;
     // Null between two lives.
     std::shared_ptr<::CharacterData> CharacterData;
     const TableCharacterDataEx* TableUnitData = nullptr;
@@ -67,7 +73,6 @@ public:
     const ::TableItemActionData* TableItemActionData = nullptr;
     Ref<CharacterItemAttacher> ItemAttacher;
     eBattleZoneDirectionType ZoneDirectionType = eBattleZoneDirectionType::Left;
-    PVP_TEAM TEAM = PVP_TEAM::NONE;
 
 private:
     void Bind(Binder& bind) override;
@@ -130,8 +135,6 @@ private:
     Ref<Node> GoHUD;
     Ref<Node> TransHPBar;
 
-    // When the hero joined the battle, and then when its life last drained.
-    double CurrentBattleEnterTime = 0;
     int hitsShielded = 0;
     const SkeletonData* shotRig = nullptr;
     const Bone* shotBone = nullptr;

@@ -15,11 +15,18 @@ struct FSMFunction {
     Method::FunctionVoid leave;
 };
 
-class FSMState final {
+// What every frame reads of the current state (whether its entry waits, its update, its time of entry, whether the
+// machine still holds it) lies in its first 64 bytes, and the state starts a cache line, so that one reach into memory
+// finds it all: a machine's state is touched once a frame, long after the last.
+class alignas(64) FSMState final {
 public:
     using OneShot = Method::FunctionTemplate<AIController&>;
 
-    FSMState(StateID id, FSMFunction function) : id(id), function(std::move(function)) {}
+    FSMState(StateID id, FSMFunction function)
+        : update(std::move(function.update)),
+          id(id),
+          enter(std::move(function.enter)),
+          leave(std::move(function.leave)) {}
 
     /// Runs once, at the next entry.
     FSMState* OnEnter(OneShot callback) {
@@ -44,15 +51,17 @@ public:
 private:
     friend class FSMSystem;
 
-    // What every frame reads of the current state comes first and together, so that one reach into memory finds it.
-    StateID id;
-    float delayDuration = 0;
+    Method::FunctionVoid update;
     double delayEnterTime = 0;
     double enterTime = 0;
-    FSMFunction function;
+    StateID id;
+    float delayDuration = 0;
+    // Until the machine drops the state; the current one may outlive that.
+    bool isRegistered = true;
+
+    Method::FunctionVoid enter;
+    Method::FunctionVoid leave;
     double leaveTime = 0;
     OneShot onEnter;
     OneShot onComplete;
-    // Until the machine drops the state; the current one may outlive that.
-    bool isRegistered = true;
 };

@@ -102,9 +102,9 @@ void FSMSystem::Update() {
     if (current && current->delayDuration > 0 && !IsEnterPending()) Enter();
     if (!current || IsEnterPending()) return;
     FSMState& state = *current;
-    if (!state.function.update) return;
+    if (!state.update) return;
     updating = &state;
-    state.function.update();
+    state.update();
     updating = nullptr;
     keptWhileUpdating.reset();
 }
@@ -130,7 +130,8 @@ FSMState* FSMSystem::Switch(StateID id, float delay) {
     } else {
         Enter();
     }
-    return FindFSMState(id);
+    // The callbacks may have rebuilt the machine; while the state is still held, it is the one of its id.
+    return next->isRegistered ? next.get() : FindFSMState(id);
 }
 
 void FSMSystem::Leave() {
@@ -138,16 +139,19 @@ void FSMSystem::Leave() {
     isLeaving = true;
     owner.OnAnyStateLeave();
     owner.OnAnimationLeave();
-    if (state->function.leave) state->function.leave();
+    if (state->leave) state->leave();
     state->leaveTime = Time::Now();
     isLeaving = false;
 }
 
 void FSMSystem::Enter() {
-    // A state removed while its entry waited is not entered.
-    const std::shared_ptr<FSMState> registered = Share(currentStateID);
-    if (!registered) return;
-    Drop(std::exchange(current, registered));
+    // A state removed while its entry waited is not entered. The current state is the one of its id while the machine
+    // holds it, since an id is held once; only one that was dropped needs a search, for another of the same id.
+    if (!current || !current->isRegistered) {
+        const std::shared_ptr<FSMState> registered = Share(currentStateID);
+        if (!registered) return;
+        Drop(std::exchange(current, registered));
+    }
     const unsigned change = changes;
     current->delayDuration = 0;
     current->delayEnterTime = 0;
@@ -161,5 +165,5 @@ void FSMSystem::RunEnterCallbacks() {
     state->enterTime = Time::Now();
     owner.OnAnyStateEnter();
     if (change == changes) owner.OnAnimationEnter();
-    if (change == changes && state->function.enter) state->function.enter();
+    if (change == changes && state->enter) state->enter();
 }

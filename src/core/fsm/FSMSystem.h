@@ -68,13 +68,9 @@ private:
     // rebuild the machine that runs it; the update itself takes no share, which would cost two atomic counts a frame.
     void Drop(std::shared_ptr<FSMState> state);
 
+    // What every frame reads comes first and together.
     AIController& owner;
-    // Shared, so that a state outlives a callback of its own that clears the machine.
-    std::vector<std::shared_ptr<FSMState>> states;
-    // The id of each state, in the same order.
-    std::vector<StateID> ids;
     std::shared_ptr<FSMState> current;
-    std::vector<StateID> queue;
     const FSMState* updating = nullptr;
     std::shared_ptr<FSMState> keptWhileUpdating;
     StateID prevStateID;
@@ -82,4 +78,10 @@ private:
     /// Counts changes of state, by which a change sees that one of its callbacks has overtaken it.
     unsigned changes = 0;
     bool isLeaving = false;
+
+    // Shared, so that a state outlives a callback of its own that clears the machine.
+    std::vector<std::shared_ptr<FSMState>> states;
+    // The id of each state, in the same order.
+    std::vector<StateID> ids;
+    std::vector<StateID> queue;
 };

@@ -23,20 +23,37 @@ Curve BuildSteadyCurve(int count, const Infinite& first, const Infinite& growth)
     return BuildCurve(count, first, [&](int) { return growth; });
 }
 
-// Hit points grow by one rate for each bracket of stages, and by the last rate beyond the last bracket.
+// Hit points grow by one rate for each bracket of stages, and by the last rate beyond the last bracket. The curve asks
+// this at each of its ten thousand stages, so the two lists are found once.
+class HitPointGrowth final {
+public:
+    HitPointGrowth()
+        : bounds(DataManager::GetDefineValueList(TableKeys::Define_MONSTER_STANDARD_HP_STAGE_LIST)),
+          rates(DataManager::GetDefineValueList(TableKeys::Define_MONSTER_STANDARD_HP_RATE_LIST)) {}
+
+    bool IsEmpty() const { return rates.empty(); }
+
+    float At(int stage) const {
+        if (rates.empty()) return 1;
+        const auto bound = std::ranges::find_if(bounds, [=](float end) { return end > static_cast<float>(stage); });
+        const size_t bracket = bound - bounds.begin();
+        return bound != bounds.end() && bracket < rates.size() ? rates[bracket] : rates.back();
+    }
+
+private:
+    const std::vector<float>& bounds;
+    const std::vector<float>& rates;
+};
+
 float GetHitPointGrowth(int stage) {
-    const auto& bounds = DataManager::GetDefineValueList(TableKeys::Define_MONSTER_STANDARD_HP_STAGE_LIST);
-    const auto& rates = DataManager::GetDefineValueList(TableKeys::Define_MONSTER_STANDARD_HP_RATE_LIST);
-    if (rates.empty()) return 1;
-    const auto bound = std::ranges::find_if(bounds, [=](float end) { return end > static_cast<float>(stage); });
-    const size_t bracket = bound - bounds.begin();
-    return bound != bounds.end() && bracket < rates.size() ? rates[bracket] : rates.back();
+    return HitPointGrowth().At(stage);
 }
 
 Curve BuildHitPointCurve(int count) {
-    if (DataManager::GetDefineValueList(TableKeys::Define_MONSTER_STANDARD_HP_RATE_LIST).empty()) return {};
+    const HitPointGrowth growth;
+    if (growth.IsEmpty()) return {};
     return BuildCurve(count, DataManager::GetDefineValue(TableKeys::Define_MONSTER_STANDARD_HP_DEFAULT),
-                      GetHitPointGrowth);
+                      [&growth](int stage) { return growth.At(stage); });
 }
 
 bool HasEntry(const auto& list, int number) {

@@ -54,6 +54,8 @@ void Scheduler::Step(Segment segment) {
     const std::int64_t frame = Time::FrameCount();
     const double now = Time::Now();
     for (std::size_t i = 0, count = states.size(); i < count; ++i) {
+        // The states lie all over memory: the next one is fetched while this one is looked at.
+        if (i + 1 < count) __builtin_prefetch(states[i + 1].get());
         RoutineState& state = *states[i];
         if (state.segment != segment || frame < state.wakeFrame || now < state.wakeTime || !state.IsAlive()) continue;
         if (!state.condition || state.condition()) Resume(state);

@@ -11,19 +11,21 @@
 struct RoutineState {
     bool IsAlive() const { return !isOver && (!owner || ownerLife.IsAlive()); }
 
+    // Freed last, since the coroutine's locals may still look at the rest as they go.
     Routine routine;
-    const Object* owner = nullptr;
-    Lifeline ownerLife;
-    std::string tag;
+    // What each step asks of every routine, whether it is due, comes next and together.
     Segment segment = Segment::Update;
-    bool survivesKillAll = false;
     bool isOver = false;
-
-    // The innermost waiting coroutine, and what it waits for.
-    std::coroutine_handle<> waiting;
+    bool survivesKillAll = false;
+    // What the innermost waiting coroutine waits for.
     std::int64_t wakeFrame = 0;
     double wakeTime = 0;
+    const Object* owner = nullptr;
+    Lifeline ownerLife;
     std::function<bool()> condition;
+
+    std::coroutine_handle<> waiting;
+    std::string tag;
     std::exception_ptr failure;
 };
 

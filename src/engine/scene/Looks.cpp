@@ -19,7 +19,13 @@ struct LookState {
 
     bool areDrawn = true;
     std::vector<std::function<void()>> owed;
+    std::vector<std::function<void()>> owedToSight;
 };
+
+// A settling may owe again, or destroy what owes: it waits for the next time.
+void SettleAll(std::vector<std::function<void()>>& owed) {
+    for (const auto& settle : std::exchange(owed, {})) settle();
+}
 
 LookState& State() {
     return current ? *current : Engine::Current().Service<LookState>();
@@ -44,9 +50,16 @@ void Owe(std::function<void()> settle) {
     State().owed.push_back(std::move(settle));
 }
 
+void OweSight(std::function<void()> settle) {
+    State().owedToSight.push_back(std::move(settle));
+}
+
 void Settle() {
-    auto& owed = State().owed;
-    // A settling may owe again, or destroy what owes: it waits for the next time.
-    for (const auto& settle : std::exchange(owed, {})) settle();
+    SettleAll(State().owedToSight);
+    SettleAll(State().owed);
+}
+
+void SettleForLabels() {
+    SettleAll(State().owed);
 }
 }  // namespace Looks

@@ -17,6 +17,11 @@ bool AreSeen(const Node& node);
 
 // Has `settle` run at the next Settle; it finds out itself whether what owes is still there.
 void Owe(std::function<void()> settle);
+// As Owe, for what shows no label until it is settled, so that no check of the labels could find it at fault: only
+// drawing the screen or reading it as a player does settles it, not SettleForLabels.
+void OweSight(std::function<void()> settle);
 // Takes every look owed since the last time.
 void Settle();
+// Takes the looks owed with Owe, for a check of the labels on screen; those owed with OweSight wait on.
+void SettleForLabels();
 }  // namespace Looks

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Looks.h"
 #include "engine/tweens/TweenState.h"
+#include "engine/tweens/Tweens.h"
 
 namespace {
 // Summed float steps fall a hair short of the duration they add up to.
@@ -27,12 +28,53 @@ void PlayingTweens::Settle() {
     isOwing = false;
     // A write may start a tween, which joins the end of the list and owes nothing yet.
     for (std::size_t i = 0, count = list.size(); i < count; ++i) list[i]->Settle();
+    // A parked one has gone on since the last settling; a write may unpark another.
+    for (const auto& state : std::vector(parked)) state->Settle();
+    std::erase_if(parked, [](const auto& state) {
+        if (state->isPlaying && state->IsAlive()) return false;
+        state->isParked = false;
+        state->isListed = false;
+        return true;
+    });
+    // The next settling writes them again.
+    if (!parked.empty()) Owe();
+}
+
+void PlayingTweens::Unpark() {
+    for (const auto& state : parked) {
+        state->CatchUpParked();
+        state->isParked = false;
+    }
+    list.insert(list.end(), parked.begin(), parked.end());
+    parked.clear();
+    std::ranges::stable_sort(list, {}, [](const auto& state) { return state->order; });
 }
 
 void TweenState::Play() {
     if (!IsAlive()) return;
     isPlaying = true;
-    if (!std::exchange(isListed, true)) Engine::Current().Service<PlayingTweens>().list.push_back(shared_from_this());
+    if (std::exchange(isListed, true)) return;
+    auto& playing = Engine::Current().Service<PlayingTweens>();
+    order = ++playing.joined;
+    playing.list.push_back(shared_from_this());
+}
+
+void TweenState::CatchUpParked() {
+    if (!isParked) return;
+    const double clock = Engine::Current().Service<PlayingTweens>().clock;
+    elapsed += clock - std::exchange(parkedAt, clock);
+}
+
+void TweenState::Unpark() {
+    if (!isParked) return;
+    CatchUpParked();
+    isParked = false;
+    auto& playing = Engine::Current().Service<PlayingTweens>();
+    const auto self = shared_from_this();
+    std::erase(playing.parked, self);
+    // One parked in this very step is still there until the step combs the list. Otherwise at the end: a step walking
+    // the list now does not reach it, and drawing sorts the list again.
+    if (std::ranges::find(playing.list, self) == playing.list.end()) playing.list.push_back(self);
 }
 
 void TweenState::Advance(float seconds) {
@@ -55,22 +97,33 @@ void TweenState::Advance(float seconds) {
         elapsed = isRewound ? delay : last;
         isPlaying = false;
     }
-    if (isLook && !isRewound && !isComplete && !Looks::AreDrawn()) {
-        if (!std::exchange(isOwed, true)) PlayingTweens::Owe();
-    } else {
+    if (isRewound || isComplete) {
         Apply();
+    } else {
+        Write();
     }
     Call(onUpdate);
     if (IsAlive() && isComplete) Call(onComplete);
     if (IsAlive() && isRewound) Call(onRewind);
 }
 
+void TweenState::Write() {
+    if (isLook && !Looks::AreDrawn()) {
+        if (!std::exchange(isOwed, true)) PlayingTweens::Owe();
+    } else {
+        Apply();
+    }
+}
+
 void TweenState::Settle() {
-    if (std::exchange(isOwed, false) && IsAlive()) Apply();
+    // A parked one owes whatever time has passed since it was last written.
+    if ((std::exchange(isOwed, false) || isParked) && IsAlive()) Apply();
 }
 
 void TweenState::Apply() {
+    CatchUpParked();
     isOwed = false;
+    if (writeAge) return writeAge(std::max(elapsed - delay, 0.0));
     const double instant = isBackwards ? 0 : 1;
     const double passes = duration > 0 ? std::max(elapsed - delay, 0.0) / duration : instant;
     // The end of a pass belongs to that pass, so that a tween stops exactly on its target.
@@ -116,7 +169,8 @@ Tween Tween::SetLook() const {
 }
 
 Tween Tween::From(Vec2 value) const {
-    if (state && state->IsAlive()) {
+    // A look worked out from its time has no value to start from.
+    if (state && state->IsAlive() && !state->writeAge) {
         state->read = nullptr;
         state->start = {value, 0, 0};
         state->write(state->start, 0);
@@ -144,24 +198,33 @@ Tween Tween::OnRewind(std::function<void()> callback) const {
     return *this;
 }
 
+double Tween::Elapsed() const {
+    if (!state) return 0;
+    state->CatchUpParked();
+    return state->elapsed;
+}
+
 bool Tween::IsPlaying() const {
     return state && state->isPlaying && state->IsAlive();
 }
 
 void Tween::Play() const {
     if (!state) return;
+    state->Unpark();
     state->isBackwards = false;
     state->Play();
 }
 
 void Tween::PlayBackwards() const {
     if (!state) return;
+    state->Unpark();
     state->isBackwards = true;
     state->Play();
 }
 
 void Tween::Pause() const {
     if (!state) return;
+    state->Unpark();
     // Paused, it leaves its target where it stands now, which others may change from there.
     state->Settle();
     state->isPlaying = false;
@@ -175,17 +238,46 @@ void Tween::Restart() const {
 
 void Tween::Rewind() const {
     if (!state || !state->IsAlive()) return;
+    state->Unpark();
     state->elapsed = 0;
     state->hasStarted = false;
     state->isPlaying = false;
     PlayingTweens::NoteGap(*state);
     // What it showed last is undone: nothing is owed any more.
     state->isOwed = false;
-    if (state->hasValues) state->write(state->start, 0);
+    if (!state->hasValues) return;
+    if (state->writeAge) {
+        state->writeAge(0);
+    } else {
+        state->write(state->start, 0);
+    }
+}
+
+float Tweens::ShareAt(double seconds, float duration) {
+    // As a step and Apply reckon it: within the tolerance of its end, it has ended.
+    if (duration <= 0 || seconds >= duration - kTimeTolerance) return 1;
+    const double passes = std::max(seconds, 0.0) / duration;
+    return passes > 1 - kTimeTolerance ? 1.0f : static_cast<float>(passes);
+}
+
+void Tween::CatchUp(double seconds) const {
+    if (!state || !state->IsAlive()) return;
+    state->Unpark();
+    state->elapsed = seconds;
+    // As its steps would have: started once one step was past its delay.
+    if (seconds <= 0 || seconds < state->delay || std::exchange(state->hasStarted, true)) return;
+    Call(state->onStart);
+    if (!state->IsAlive()) return;
+    if (!std::exchange(state->hasValues, true)) {
+        if (state->read) state->start = state->read();
+        if (state->isRelative) state->end += state->start;
+    }
+    state->Write();
 }
 
 void Tween::Kill() const {
     if (!state) return;
+    state->Unpark();
     // Killed, it leaves its target where it stands now, which the next tween may start from.
     state->Settle();
     state->isKilled = true;

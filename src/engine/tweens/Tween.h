@@ -42,6 +42,8 @@ public:
     // Runs when backward play reaches the start.
     Tween OnRewind(std::function<void()> callback) const;
 
+    // Seconds played, its delay included; none for an empty handle.
+    double Elapsed() const;
     bool IsPlaying() const;
     void Play() const;
     void PlayBackwards() const;
@@ -52,6 +54,10 @@ public:
     void Rewind() const;
     // Stops for good where it is; no callback runs.
     void Kill() const;
+    // Takes a tween just made to where it would stand had it played `seconds` already, short of its end: it starts
+    // if that is past its delay, and writes what it shows then, or owes it while nothing draws if it is only seen; no
+    // other callback runs. For a look made late, for something that waited unseen as a record.
+    void CatchUp(double seconds) const;
 
 private:
     std::shared_ptr<TweenState> state;

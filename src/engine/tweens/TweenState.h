@@ -1,6 +1,10 @@
 // The inside of a tween, shared by its handles and the list of playing tweens.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "engine/scene/Ref.h"
 #include "engine/tweens/Tween.h"
 
@@ -12,8 +16,17 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
     void Play();
     void Advance(float seconds);
     void Apply();
+    // Writes now, or owes while nothing draws if only seen.
+    void Write();
     // Writes what a look left waiting.
     void Settle();
+    // An endless look that nothing calls back at each step may wait off the list while nothing draws: its time is
+    // then the tweens' clock since it left (see PlayingTweens::parked).
+    bool CanPark() const { return isLook && loops == Tween::kForever && !isBackwards && hasValues && !onUpdate; }
+    // Brings a parked one's time up to now.
+    void CatchUpParked();
+    // Back on the list, for whoever changes how it plays.
+    void Unpark();
 
     // What each step reads comes first, to share a cache line: the list of playing tweens is walked every frame.
     const Object* target = nullptr;
@@ -35,6 +48,11 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
     // Only seen (see Tween::SetLook), and its last value not yet written.
     bool isLook = false;
     bool isOwed = false;
+    bool isParked = false;
+    // The tweens' clock when it was parked, or last caught up.
+    double parkedAt = 0;
+    // When it joined the list: the list keeps this order.
+    std::uint64_t order = 0;
 
     Value start{};
     Value end{};
@@ -42,6 +60,8 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
     // Takes the value between start and end, and the eased progress that gave it.
     std::function<void(Value, float)> write;
     std::function<float(float)> curve;
+    // In place of `write`, for a look worked out from its own time: takes the seconds played, its delay left out.
+    std::function<void(double)> writeAge;
     std::function<void()> onStart, onUpdate, onComplete, onRewind;
 };
 
@@ -54,9 +74,18 @@ struct PlayingTweens {
     // Whether the looks are owed a settling of the list: each tween that owes is settled there, where it still is,
     // since one that leaves the list writes what it owes first.
     bool isOwing = false;
+    // The seconds of all steps so far, summed as a tween sums its own: a tween made now has played, at a later
+    // moment, the difference of the two clocks.
+    double clock = 0;
+    // How many have joined the list.
+    std::uint64_t joined = 0;
+    // Endless looks waiting off the list while nothing draws, counted as listed: they cost a step nothing, and each
+    // settling of the looks writes them as they stand then. Drawing takes them back, in their order.
+    std::vector<std::shared_ptr<TweenState>> parked;
 
     static void NoteGap(const TweenState& state);
     // A look of the list owes its last value.
     static void Owe();
     void Settle();
+    void Unpark();
 };

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Time.h"
 #include "engine/render/Graphic.h"
+#include "engine/scene/Looks.h"
 #include "engine/scene/Node.h"
 #include "engine/tweens/TweenState.h"
 
@@ -203,7 +204,23 @@ Tween Count(const Object* target, std::uint64_t from, std::uint64_t to, float se
     });
 }
 
+Tween Age(const Object* target, float seconds, std::function<void(double)> set) {
+    auto state = Begin(target, Value4(1), seconds, nullptr, nullptr);
+    state->writeAge = std::move(set);
+    return Tween(state);
+}
+
+// A parked one of `target` goes back on the list first.
+void UnparkOf(const Object* target) {
+    auto& parked = Engine::Current().Service<PlayingTweens>().parked;
+    if (!target || parked.empty()) return;
+    for (const auto& state : std::vector(parked)) {
+        if (state->target == target) state->Unpark();
+    }
+}
+
 void Kill(const Object* target) {
+    UnparkOf(target);
     for (const auto& state : Playing()) {
         if (!target || state->target != target) continue;
         // Killed, it leaves its target where it stands now, which the next tween may start from.
@@ -213,6 +230,7 @@ void Kill(const Object* target) {
 }
 
 void Pause(const Object* target) {
+    UnparkOf(target);
     for (const auto& state : Playing()) {
         if (!target || state->target != target) continue;
         state->Settle();
@@ -222,20 +240,33 @@ void Pause(const Object* target) {
 }
 
 bool IsTweening(const Object* target) {
-    return std::ranges::any_of(Playing(), [target](const auto& state) {
+    const auto isOf = [target](const auto& state) {
         return state->target == target && state->isPlaying && state->IsAlive();
-    });
+    };
+    const auto& playing = Engine::Current().Service<PlayingTweens>();
+    return std::ranges::any_of(playing.list, isOf) || std::ranges::any_of(playing.parked, isOf);
 }
 
 int PlayingCount() {
-    return static_cast<int>(
-        std::ranges::count_if(Playing(), [](const auto& state) { return state->isPlaying && state->IsAlive(); }));
+    const auto isGoingOn = [](const auto& state) { return state->isPlaying && state->IsAlive(); };
+    const auto& playing = Engine::Current().Service<PlayingTweens>();
+    return static_cast<int>(std::ranges::count_if(playing.list, isGoingOn) +
+                            std::ranges::count_if(playing.parked, isGoingOn));
+}
+
+double Clock() {
+    return Engine::Current().Service<PlayingTweens>().clock;
 }
 
 void Step() {
     auto& playing = Engine::Current().Service<PlayingTweens>();
     auto& list = playing.list;
     const float seconds = Time::DeltaTime();
+    // Back on the list before the clock moves on, so that this step is theirs too.
+    const bool isDrawn = Looks::AreDrawn();
+    if (isDrawn && !playing.parked.empty()) playing.Unpark();
+    // Before the walk: one made during it is stepped first by the next.
+    playing.clock += seconds;
     const auto isGoingOn = [](const TweenState& state) { return state.isPlaying && state.IsAlive(); };
     bool hasGaps = std::exchange(playing.hasGaps, false);
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {
@@ -245,13 +276,22 @@ void Step() {
         if (i + kFetchedAhead / 2 < count) list[i + kFetchedAhead / 2]->targetLife.Prefetch();
         TweenState& state = *list[i];
         if (isGoingOn(state)) state.Advance(seconds);
-        // It ended, or its target died, or a callback killed it.
-        hasGaps |= !isGoingOn(state);
+        if (!isGoingOn(state)) {
+            // It ended, or its target died, or a callback killed it.
+            hasGaps = true;
+        } else if (!isDrawn && state.CanPark() && !state.isParked) {
+            state.isParked = true;
+            state.parkedAt = playing.clock;
+            playing.parked.push_back(list[i]);
+            hasGaps = true;
+        }
     }
     // One that a callback of this step paused is noticed as well. One that began during the step and died in it stays
     // listed, dead, until the next: nothing plays a dead tween again.
     if (!(std::exchange(playing.hasGaps, false) || hasGaps)) return;
     std::erase_if(list, [&isGoingOn](const auto& state) {
+        // A parked one waits off the list, still counted as listed.
+        if (state->isParked) return true;
         state->isListed = isGoingOn(*state);
         return !state->isListed;
     });

@@ -50,11 +50,22 @@ Tween Value(const Object* target, float from, float to, float seconds, std::func
 Tween Count(const Object* target, std::uint64_t from, std::uint64_t to, float seconds,
             std::function<void(std::uint64_t)> set);
 
+// A look worked out from its own time: `set` takes the seconds it has played, exactly `seconds` at its end. Several
+// looks of one thing that begin together can be one such tween, stepped once, in place of one tween each.
+Tween Age(const Object* target, float seconds, std::function<void(double)> set);
+// The progress, before its ease, that a one-pass tween of `duration` shows `seconds` after it began, as its steps
+// reckon it: for the parts of such a look, which then match the tweens they stand for.
+float ShareAt(double seconds, float duration);
+
 // These reach the playing tweens made with exactly this target: a node's are apart from its graphic's.
 void Kill(const Object* target);
 void Pause(const Object* target);
 bool IsTweening(const Object* target);
 
 int PlayingCount();
+// The seconds that tweens have played since the engine began: what a tween made at one moment has played at another
+// is the difference, and the same as its own sum (the steps' seconds add up exactly in a double for far longer than
+// any run).
+double Clock();
 void Step();
 }  // namespace Tweens

@@ -18,7 +18,8 @@ constexpr float kOverhang = 0.5f;
 // The smallest type on screen, in pixels of the reference screen.
 constexpr float kSmallestReadable = 26;
 constexpr float kTolerance = 0.5f;
-// Below this many labels awake, freed ones are left in the list: a sweep would cost more than it frees.
+// Below this many labels listed as running, the stopped and freed ones are left in the list: a sweep would cost more
+// than it frees.
 constexpr std::size_t kFewestSwept = 256;
 
 Vec2 ReadAlignment(Binder& bind) {
@@ -73,25 +74,37 @@ void Text::Bind(Binder& bind) {
 }
 
 namespace {
-struct AwakeTexts {
+struct RunningTexts {
     std::vector<Ref<Text>> list;
-    // How many were left by the last sweep of the freed: a game whose labels nobody checks sweeps them whenever the
-    // list has doubled since, so that it never outgrows the labels alive by much.
+    // How many were left by the last sweep of the stopped and freed: a game whose labels nobody checks sweeps them
+    // whenever the list has doubled since, so that it never outgrows the labels running by much.
     std::size_t sweptTo = 0;
 };
 }  // namespace
 
-std::vector<Ref<Text>>& Text::AllAwake() {
-    return Engine::Current().Service<AwakeTexts>().list;
+std::vector<Ref<Text>>& Text::AllRunning() {
+    return Engine::Current().Service<RunningTexts>().list;
+}
+
+void Text::ForgetStopped() {
+    auto& running = Engine::Current().Service<RunningTexts>();
+    std::erase_if(running.list, [](const Ref<Text>& label) {
+        if (!label) return true;
+        if (label->IsRunning()) return false;
+        label->isListed = false;
+        return true;
+    });
+    running.sweptTo = running.list.size();
+}
+
+void Text::OnEnable() {
+    if (std::exchange(isListed, true)) return;
+    auto& running = Engine::Current().Service<RunningTexts>();
+    if (running.list.size() >= 2 * running.sweptTo + kFewestSwept) ForgetStopped();
+    running.list.emplace_back(this);
 }
 
 void Text::Awake() {
-    auto& awake = Engine::Current().Service<AwakeTexts>();
-    if (awake.list.size() >= 2 * awake.sweptTo + kFewestSwept) {
-        std::erase_if(awake.list, [](const Ref<Text>& label) { return !label; });
-        awake.sweptTo = awake.list.size();
-    }
-    awake.list.emplace_back(this);
     // Any other label can wait until it is read to notice a new language.
     if (fit == Fit::None) return;
     Translator::Current().changed.Add({this, &Text::OnChanged});

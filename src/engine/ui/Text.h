@@ -52,9 +52,11 @@ public:
     // would find nothing to report.
     bool IsLaidOut() const;
 
-    // Every label woken, in no order; those freed since have turned null. A check of the labels on screen finds them
-    // here, without walking the whole tree.
-    static std::vector<Ref<Text>>& AllAwake();
+    // Every label running (enabled, on an active node), in no order, and some that have stopped since, or been freed
+    // (null): a check of the labels on screen finds them here, without walking the whole tree, then calls
+    // ForgetStopped. Labels of closed screens are not among them.
+    static std::vector<Ref<Text>>& AllRunning();
+    static void ForgetStopped();
 
     Rect WorldBounds() const override;
     void Draw(Painter& painter) override;
@@ -62,6 +64,7 @@ public:
 protected:
     void Bind(Binder& bind) override;
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
@@ -75,6 +78,8 @@ private:
     std::string label;
     bool hasMarkup = true;
     bool sameInEveryLanguage = false;
+    // In AllRunning.
+    bool isListed = false;
     Fit fit = Fit::None;
     TextPaint paint;
 

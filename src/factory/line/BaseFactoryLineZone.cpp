@@ -43,8 +43,9 @@ void BaseFactoryLineZone::OnClear() {
     SetAnimation("idle", true);
 }
 
+// Asked of every zone in every frame of a ride: the flag goes first, so that an arrived hero's life is not looked at.
 bool BaseFactoryLineZone::IsEnterComplete() const {
-    return !Unit || IsEnter;
+    return IsEnter || !Unit;
 }
 
 TrackEntry* BaseFactoryLineZone::SetAnimation(std::string_view name, bool loop, float seconds) {

@@ -89,3 +89,74 @@ TEST_F(TweenTest, ALookWaitsThroughFramesNotDrawnButKeepsItsMomentsAndEnds) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(sliding->LocalPosition().x, 10);
 }
+
+// A look worked out from its age matches, frame by frame, the tweens it stands for, waits like them through frames not
+// drawn, and ends on the dot.
+TEST_F(TweenTest, AnAgedLookMatchesTheTweensItStandsForAndEndsOnTheDot) {
+    Node* tweened = NewNode();
+    Node* aged = NewNode();
+    Tweens::LocalMoveX(tweened, 10, 0.5f).SetEase(Ease::OutExpo).SetLook();
+    Tweens::LocalMoveY(tweened, 10, 1).SetEase(Ease::InQuart).SetLook();
+    double last = -1;
+    int completions = 0;
+    Tweens::Age(aged, 1,
+                [&](double age) {
+                    last = age;
+                    aged->SetLocalPosition({Lerp(0.0f, 10.0f, Evaluate(Ease::OutExpo, Tweens::ShareAt(age, 0.5f))),
+                                            Lerp(0.0f, 10.0f, Evaluate(Ease::InQuart, Tweens::ShareAt(age, 1)))});
+                })
+        .SetLook()
+        .OnComplete([&] { ++completions; });
+    for (int frame = 0; frame < 20; ++frame) {
+        engine.Step();
+        EXPECT_EQ(aged->LocalPosition(), tweened->LocalPosition());
+    }
+    Looks::SetDrawn(false);
+    engine.RunFor(0.4f);
+    const double waited = last;
+    Looks::Settle();
+    EXPECT_GT(last, waited);
+    EXPECT_EQ(aged->LocalPosition(), tweened->LocalPosition());
+    engine.RunFor(0.5f);
+    EXPECT_EQ(last, 1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(aged->LocalPosition(), Vec2(10, 10));
+    EXPECT_EQ(aged->LocalPosition(), tweened->LocalPosition());
+}
+
+// An endless look waits off the list while nothing draws, yet counts as playing, settles where its twin that is stepped
+// every frame stands, goes on from there once drawing resumes, and obeys its handle.
+TEST_F(TweenTest, AnEndlessLookWaitsOffTheListAndComesBackWhereItsTwinStands) {
+    Node* waiting = NewNode();
+    Node* stepped = NewNode();
+    const Tween pulse =
+        Tweens::Scale(waiting, 2.0f, 0.7f).SetEase(Ease::Linear).SetLoops(Tween::kForever, LoopType::Yoyo).SetLook();
+    // A callback at every step keeps its twin on the list.
+    Tweens::Scale(stepped, 2.0f, 0.7f)
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::kForever, LoopType::Yoyo)
+        .SetLook()
+        .OnUpdate([] {});
+    Looks::SetDrawn(false);
+    engine.RunFor(1.3f);
+    EXPECT_EQ(Tweens::PlayingCount(), 2);
+    EXPECT_TRUE(Tweens::IsTweening(waiting));
+    Looks::Settle();
+    EXPECT_EQ(waiting->LocalScale(), stepped->LocalScale());
+    engine.RunFor(0.9f);
+    Looks::SetDrawn(true);
+    for (int frame = 0; frame < 10; ++frame) {
+        engine.Step();
+        EXPECT_EQ(waiting->LocalScale(), stepped->LocalScale());
+    }
+    Looks::SetDrawn(false);
+    engine.RunFor(0.5f);
+    pulse.Pause();
+    EXPECT_EQ(Tweens::PlayingCount(), 1);
+    const Vec2 paused = waiting->LocalScale();
+    engine.RunFor(0.5f);
+    Looks::Settle();
+    EXPECT_EQ(waiting->LocalScale(), paused);
+    Tweens::Kill(stepped);
+    EXPECT_EQ(Tweens::PlayingCount(), 0);
+}

@@ -139,16 +139,26 @@ TEST_F(TextTest, LabelsFollowTheLanguageUntilCodeSetsTheirText) {
     EXPECT_NE(ideograph.Layout().glyphs.front().glyph->face, japanese->face);
 }
 
-// A game that never checks its labels still lets go of those it frees: the list of labels awake stays about as long
+// A game that never checks its labels still lets go of those it frees: the list of labels running stays about as long
 // as the labels alive.
-TEST_F(TextTest, TheLabelsAwakeForgetTheFreedOnesAsLabelsComeAndGo) {
+TEST_F(TextTest, TheLabelsRunningForgetTheFreedOnesAsLabelsComeAndGo) {
     const Text& kept = Label("", "Kept");
     for (int round = 0; round < 20; ++round) {
         for (int i = 0; i < 100; ++i) Label("", "Gone").GetNode()->Destroy();
         engine.Step();
     }
-    EXPECT_LT(Text::AllAwake().size(), 1000u);
-    EXPECT_EQ(std::ranges::count_if(Text::AllAwake(), [&](const Ref<Text>& label) { return label.Get() == &kept; }), 1);
+    const auto listed = [](const Text& label) {
+        return std::ranges::count_if(Text::AllRunning(), [&](const Ref<Text>& each) { return each.Get() == &label; });
+    };
+    EXPECT_LT(Text::AllRunning().size(), 1000u);
+    EXPECT_EQ(listed(kept), 1);
+
+    // A label of a closed screen is not looked at, until it shows again.
+    kept.GetNode()->SetActive(false);
+    Text::ForgetStopped();
+    EXPECT_EQ(listed(kept), 0);
+    kept.GetNode()->SetActive(true);
+    EXPECT_EQ(listed(kept), 1);
 }
 
 }  // namespace

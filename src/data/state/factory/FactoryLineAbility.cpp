@@ -3,6 +3,7 @@
 #include "data/state/factory/FactoryLineData.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -18,6 +19,7 @@
 #include "data/state/skin/SkinData.h"
 #include "data/state/unit/CharacterData.h"
 #include "data/state/unit/ClassAttack.h"
+#include "engine/Engine.h"
 
 namespace FactoryDataExtensions {
 namespace {
@@ -72,6 +74,65 @@ AbilityData WithEquipment(AbilityData ability, const FactoryLineData& line) {
     return ability;
 }
 
+// What the stats that a line gives its heroes are worked out from.
+struct GrowthInputs {
+    const TableFactoryLineData* row = nullptr;
+    const TableCharacterDataEx* hero = nullptr;
+    unsigned tableLoads = 0;
+    int level = 0;
+    int grade = 0;
+    Infinite atkTraining;
+    Infinite hpTraining;
+    float atkBonus = 0;
+    float hpBonus = 0;
+    float relic = 0;
+    float moveSpeed = 0;
+
+    // Bit for bit, so that the stats kept are exactly those that these inputs would give.
+    bool operator==(const GrowthInputs& other) const {
+        const auto same = [](float left, float right) {
+            return std::bit_cast<std::uint32_t>(left) == std::bit_cast<std::uint32_t>(right);
+        };
+        const auto sameBig = [](const Infinite& left, const Infinite& right) {
+            return left.CurrentDigit() == right.CurrentDigit() && left.IntArr() == right.IntArr();
+        };
+        return row == other.row && hero == other.hero && tableLoads == other.tableLoads && level == other.level &&
+               grade == other.grade && sameBig(atkTraining, other.atkTraining) &&
+               sameBig(hpTraining, other.hpTraining) && same(atkBonus, other.atkBonus) &&
+               same(hpBonus, other.hpBonus) && same(relic, other.relic) && same(moveSpeed, other.moveSpeed);
+    }
+
+    AbilityData Grow() const {
+        AbilityData ability(*hero);
+        ability.atk =
+            GetGrownStat(hero->atk, hero->atkIncrease, level, hero->atkPow, grade) * atkTraining * relic * atkBonus;
+        ability.hp = GetGrownStat(hero->hp, hero->hpIncrease, level, hero->hpPow, grade) * hpTraining * relic * hpBonus;
+        ability.moveSpeed *= moveSpeed;
+        ability.lifeTime = row->lifeTime;
+        return ability;
+    }
+};
+
+// The stats last worked out for each line's row. Every line makes a hero every second or so and works its stats out
+// twice in its life, and they change only when a level, a bonus or the tables do; the big numbers' products are most
+// of their cost.
+class GrowthMemo final {
+public:
+    AbilityData Find(const GrowthInputs& inputs) {
+        auto kept = std::ranges::find(entries, inputs.row, [](const Entry& entry) { return entry.inputs.row; });
+        if (kept == entries.end()) kept = entries.insert(entries.end(), {inputs, inputs.Grow()});
+        if (!(kept->inputs == inputs)) *kept = {inputs, inputs.Grow()};
+        return kept->ability;
+    }
+
+private:
+    struct Entry {
+        GrowthInputs inputs;
+        AbilityData ability;
+    };
+    std::vector<Entry> entries;
+};
+
 }  // namespace
 
 AbilityData GetCharacterAbility(const FactoryLineData& line, eGameState state) {
@@ -84,23 +145,21 @@ AbilityData GetCharacterAbility(const FactoryLineData& line, eGameState state) {
     const AbilityDataSkin costume = GetSkinCostumeAbility(line);
     const float factoryPower = GetFactoryPowerFactor(game);
     const float fairy = 1 + game.GetFairyAtkEffectValue();
-    const float atkBonus = game.SkillPower() * ((1 + costume.atkRate) * (factoryPower * (fairy * sets.atk)));
-    const float hpBonus = game.SkillPower() * ((1 + costume.hpRate) * (factoryPower * sets.hp));
-
-    const Infinite atkTraining = game.GetTrainingEffectValue(TableKeys::Training_Atk_350010001) + 1;
-    const Infinite hpTraining = game.GetTrainingEffectValue(TableKeys::Training_Hp_350010002) + 1;
     const bool inColosseum = game.GetCurrentBattleState() == eGameState::Colosseum;
-    const float relic = inColosseum ? 1 : game.GetRelicEffectValue(eRelicEffectType::BattleAtkHPIncrease);
-
-    const int level = GetLevel(line, state);
-    const int grade = GetGradeLevel(line, state);
-    AbilityData ability(*hero);
-    ability.atk =
-        GetGrownStat(hero->atk, hero->atkIncrease, level, hero->atkPow, grade) * atkTraining * relic * atkBonus;
-    ability.hp = GetGrownStat(hero->hp, hero->hpIncrease, level, hero->hpPow, grade) * hpTraining * relic * hpBonus;
-    ability.moveSpeed *= game.GetSkinEffectValue(AllMoveSpeed);
-    ability.lifeTime = row->lifeTime;
-    return ability;
+    const GrowthInputs inputs{
+        .row = row,
+        .hero = hero,
+        .tableLoads = DataManager::Instance()->TableLoads(),
+        .level = GetLevel(line, state),
+        .grade = GetGradeLevel(line, state),
+        .atkTraining = game.GetTrainingEffectValue(TableKeys::Training_Atk_350010001) + 1,
+        .hpTraining = game.GetTrainingEffectValue(TableKeys::Training_Hp_350010002) + 1,
+        .atkBonus = game.SkillPower() * ((1 + costume.atkRate) * (factoryPower * (fairy * sets.atk))),
+        .hpBonus = game.SkillPower() * ((1 + costume.hpRate) * (factoryPower * sets.hp)),
+        .relic = inColosseum ? 1 : game.GetRelicEffectValue(eRelicEffectType::BattleAtkHPIncrease),
+        .moveSpeed = game.GetSkinEffectValue(AllMoveSpeed),
+    };
+    return Engine::Current().Service<GrowthMemo>().Find(inputs);
 }
 
 AbilityData GetCharacterPvPAbility(const FactoryLineData& line, PVP_TEAM team) {

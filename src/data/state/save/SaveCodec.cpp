@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "SaveKey.h"
 #include "engine/base/Utf.h"
@@ -28,26 +29,72 @@ bool IsAscii(char byte) {
     return static_cast<unsigned char>(byte) < 0x80;
 }
 
+// Where the run of ASCII bytes from `at` ends, eight bytes at a time.
+std::string::iterator AsciiEnd(std::string::iterator at, std::string::iterator end) {
+    constexpr uint64_t kHighBits = 0x8080808080808080;
+    for (uint64_t word = 0; end - at >= static_cast<std::ptrdiff_t>(sizeof word); at += sizeof word) {
+        std::memcpy(&word, &*at, sizeof word);
+        if (word & kHighBits) break;
+    }
+    return std::find_if_not(at, end, IsAscii);
+}
+
+// The key's digits over and over, from any digit on, so that a run of ASCII takes them in whole blocks.
+class KeyStream final {
+public:
+    explicit KeyStream(std::string_view key) : size(key.empty() ? 1 : key.size()) {
+        // No key leaves every unit as it is.
+        if (key.empty()) key = std::string_view("\0", 1);
+        block = size * ((kLeastBlock + size - 1) / size);
+        for (size_t i = 0; i < block + size; ++i) digits += key[i % size];
+    }
+
+    char Next() {
+        const char digit = digits[position];
+        if (++position == size) position = 0;
+        return digit;
+    }
+
+    // Combines `count` bytes from `at` with the digits that come next.
+    void Apply(std::string::iterator at, size_t count) {
+        for (; count >= block; count -= block, at += static_cast<std::ptrdiff_t>(block)) Combine(at, block);
+        Combine(at, count);
+        position = (position + count) % size;
+    }
+
+private:
+    static constexpr size_t kLeastBlock = 64;
+
+    // A whole block leaves the position where it was.
+    void Combine(std::string::iterator at, size_t count) const {
+        const char* from = digits.data() + position;
+        for (size_t i = 0; i < count; ++i) at[static_cast<std::ptrdiff_t>(i)] ^= from[i];
+    }
+
+    size_t size;
+    size_t block = 0;
+    size_t position = 0;
+    std::string digits;
+};
+
 // Combines each UTF-16 unit with the key's next digit, which also undoes it, and counts the units. A digit changes only
 // the low six bits, so a character keeps its length in UTF-8 and a surrogate pair stays a pair.
 std::optional<uint32_t> Scramble(std::string::iterator begin, std::string::iterator end, std::string_view key) {
+    KeyStream digits(key);
     uint32_t units = 0;
-    size_t keyPosition = 0;
-    const auto nextDigit = [&] {
-        ++units;
-        if (keyPosition == key.size()) keyPosition = 0;
-        return key.empty() ? '\0' : key[keyPosition++];
-    };
-
     for (auto at = begin; at != end;) {
-        if (IsAscii(*at)) {
-            *at++ ^= nextDigit();
-            continue;
-        }
+        // Nearly all of a document is ASCII, one unit a byte, and it is saved every few seconds.
+        const auto asciiEnd = AsciiEnd(at, end);
+        const auto asciiBytes = static_cast<size_t>(asciiEnd - at);
+        digits.Apply(at, asciiBytes);
+        units += static_cast<uint32_t>(asciiBytes);
+        if ((at = asciiEnd) == end) break;
+
         const std::string_view run(at, std::find_if(at, end, IsAscii));
         std::u16string wide = Utf::ToUtf16(run);
         if (Utf::ToUtf8(wide) != run) return std::nullopt;
-        for (char16_t& unit : wide) unit ^= static_cast<char16_t>(nextDigit());
+        for (char16_t& unit : wide) unit ^= static_cast<char16_t>(digits.Next());
+        units += static_cast<uint32_t>(wide.size());
         at = std::ranges::copy(Utf::ToUtf8(wide), at).out;
     }
     return units;

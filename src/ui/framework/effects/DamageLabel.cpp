@@ -4,23 +4,20 @@
 
 #include "core/pools/SpawnManager.h"
 #include "data/state/ability/ElementalData.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Templates.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/effects/PoppedLook.h"
+
+using namespace PopMotion;
 
 namespace {
 
 constexpr Color kCriticalTop = Color::Bytes(229, 30, 0);
 constexpr Color kCriticalBottom = Color::Bytes(255, 192, 0);
-constexpr float kCriticalScale = 1.75f;
-constexpr float kPunch = 0.1f;
-constexpr float kCriticalPunch = 0.5f;
-constexpr float kPunchSeconds = 0.5f;
-constexpr int kPunchVibrato = 8;
-constexpr Ease kPunchEase = Ease::OutExpo;
-constexpr float kRiseSeconds = 1;
-constexpr Ease kRiseEase = Ease::OutExpo;
-constexpr float kFadeSeconds = 0.99f;
-constexpr Ease kFadeEase = Ease::InQuart;
+
+constexpr std::string_view kLabelItem = "UITextLabel";
 
 template <class T>
 T* SpawnWhite(std::string_view item, Node* parent) {
@@ -30,12 +27,20 @@ T* SpawnWhite(std::string_view item, Node* parent) {
     return label;
 }
 
+// The number's one tween: its looks are worked out from its age, and its end takes the label back to the pool.
+Tween Age(const Object* target, const std::shared_ptr<PoppedLook>& look) {
+    return Tweens::Age(target, kRiseSeconds, [look](double age) { look->ShowAt(age); })
+        .SetLook()
+        .OnStart([begun = look.get()] { begun->Begin(); })
+        .OnComplete([ended = look.get()] { ended->End(); });
+}
+
 }  // namespace
 
 namespace DamageLabel {
 
 Text* SpawnPlain(Node* parent, std::string_view text) {
-    Text* label = SpawnWhite<Text>("UITextLabel", parent);
+    Text* label = SpawnWhite<Text>(kLabelItem, parent);
     label->SetGradientEnabled(false);
     label->SetText(text);
     return label;
@@ -64,12 +69,45 @@ Text* SpawnWord(Node* parent, std::string_view text) {
     return label;
 }
 
-void Pop(Graphic* label, float scale, bool isCritical, float rise) {
-    label->GetNode()->SetLocalScale(isCritical ? scale * kCriticalScale : scale);
-    Tweens::PunchScale(label->GetNode(), Vec2(isCritical ? kCriticalPunch : kPunch), kPunchSeconds, kPunchVibrato)
-        .SetEase(kPunchEase)
-        .SetLook();
-    Float(label, rise, kRiseSeconds);
+Popped Pop(Graphic* label, float scale, bool isCritical, float rise) {
+    Node* node = label->GetNode();
+    node->SetLocalScale(isCritical ? scale * kCriticalScale : scale);
+    auto look = std::make_shared<PoppedLook>(*label, isCritical ? kCriticalPunch : kPunch, rise);
+    // A look's end is always written at its moment, so the label still goes back to the pool when it did.
+    return {Age(node, look), std::move(look)};
+}
+
+Unseen Record(Node* parent, std::string_view text, std::string_view elementalKey, bool isCritical, Vec2 localPosition,
+              float scale, float rise) {
+    return {Ref(parent), std::string(text), std::string(elementalKey), isCritical, localPosition, scale, rise,
+            Time::Now(), Tweens::Clock()};
+}
+
+double Played(const Unseen& number) {
+    return Tweens::Clock() - number.clockAtPop;
+}
+
+bool IsOver(const Unseen& number) {
+    return Tweens::ShareAt(Played(number), kRiseSeconds) == 1;
+}
+
+std::pair<Text*, Popped> Show(const Unseen& number) {
+    Text* label = Spawn(number.parent, number.text, number.elementalKey, number.isCritical);
+    label->GetNode()->SetLocalPosition(number.localPosition);
+    return {label, Pop(label, number.scale, number.isCritical, number.rise)};
+}
+
+void CatchUp(const Popped& popped, double played) {
+    popped.tween.CatchUp(played);
+}
+
+void MakeWay(const Popped& popped, float seconds, Ease ease, double secondsAgo) {
+    popped.look->MakeWay(popped.tween.Elapsed() - secondsAgo, seconds, ease);
+}
+
+Text* StandIn(Node* parent) {
+    Node* standing = Templates::Current().InstantiateInactive(kLabelItem, parent);
+    return standing ? standing->GetComponent<Text>() : nullptr;
 }
 
 void Float(Graphic* label, float rise, float seconds) {

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "engine/base/Time.h"
-#include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/effects/DamageLabel.h"
 
@@ -25,11 +24,17 @@ float Area(const Rect& rect) {
 
 }  // namespace
 
-void DamageTextLayout::Place(Text& label, const Node& area, float rise, bool isCritical) {
+void DamageTextLayout::Place(Text& label, const DamageLabel::Popped& popped, const Node& area, float rise,
+                             bool isCritical) {
+    Place(label, popped, area, rise, isCritical, {Time::Now(), 0});
+}
+
+void DamageTextLayout::Place(Text& label, const DamageLabel::Popped& popped, const Node& area, float rise,
+                             bool isCritical, Moment moment) {
     Node& node = *label.GetNode();
-    Forget(node);
-    const double now = Time::Now();
-    // Its extent at rest, measured where it stands now: its tweens have not started yet.
+    Forget();
+    const double now = moment.now;
+    // Its extent at rest, measured where it stands now: its look has not started yet.
     const Rect bounds = label.WorldBounds();
     const Vec2 offset = node.Position() - bounds.Center();
     const Vec2 half = bounds.Size() * 0.5f;
@@ -39,7 +44,14 @@ void DamageTextLayout::Place(Text& label, const Node& area, float rise, bool isC
 
     // Where the numbers showing stand, and how clearly, which no candidate changes.
     covering.clear();
-    for (const Shown& other : shown) covering.push_back({other.BoundsAt(now), other.AlphaAt(now)});
+    visible.clear();
+    for (const Shown& other : shown) {
+        const float alpha = other.AlphaAt(now);
+        // One faded out counts for nothing in a cover, and is asked for its bounds only while it has not made way.
+        const bool isAsked = alpha > 0 || !other.isMakingWay;
+        covering.push_back({isAsked ? other.BoundsAt(now) : Rect{}, alpha});
+        if (alpha > 0) visible.push_back(covering.back());
+    }
     Vec2 best = centres.Center();
     float bestCover = std::numeric_limits<float>::max();
     for (int i = 0; i < kCandidates && bestCover > 0; ++i) {
@@ -52,24 +64,25 @@ void DamageTextLayout::Place(Text& label, const Node& area, float rise, bool isC
     }
     node.SetPosition(best + offset);
 
-    // With no free place left, the numbers that the new one hides make way for it, as do the oldest in a crowd.
+    // With no free place left, the numbers that the new one hides make way for it, as do the oldest in a crowd. One
+    // placed late may make way for a later one: its look shows that from the moment it did.
     const Rect placed = Rect::Around(best, bounds.Size());
     for (std::size_t i = 0; i < shown.size(); ++i) {
         Shown& other = shown[i];
+        if (other.isMakingWay) continue;
         const Rect& otherBounds = covering[i].first;
         const float hidden = Area(placed.Intersection(otherBounds));
         const bool isHidden = hidden > kHiddenShare * std::min(Area(placed), Area(otherBounds));
-        if ((isHidden || shown.size() - i >= kMostShown) && !other.isMakingWay) {
+        if (isHidden || shown.size() - i >= kMostShown) {
             other.isMakingWay = true;
             other.madeWayAt = now;
             other.alphaAtMakingWay = covering[i].second;
             // Its rise goes on, and takes it back to the pool at its usual time.
-            Tweens::Kill(other.label.Get());
-            Tweens::Fade(other.label.Get(), 0, kMakeWaySeconds).SetEase(kMakeWayEase).SetLook();
+            DamageLabel::MakeWay(other.popped, kMakeWaySeconds, kMakeWayEase, moment.secondsAgo);
         }
     }
     shown.push_back(
-        {Ref(&label), Ref(node.Parent()), placed, offset, node.LocalScale().y, isCritical, risen, now, 0, 0, false});
+        {popped, Ref(node.Parent()), placed, offset, node.LocalScale().y, isCritical, risen, now, 0, 0, false});
 }
 
 Rect DamageTextLayout::Shown::BoundsAt(double now) const {
@@ -87,7 +100,7 @@ float DamageTextLayout::Shown::AlphaAt(double now) const {
 
 float DamageTextLayout::Cover(const Rect& rect, float enough) const {
     float cover = 0;
-    for (const auto& [bounds, alpha] : covering) {
+    for (const auto& [bounds, alpha] : visible) {
         cover += Area(rect.Intersection(bounds)) * alpha;
         // The sum only grows: past the best place's, this one has lost.
         if (cover >= enough) break;
@@ -95,10 +108,9 @@ float DamageTextLayout::Cover(const Rect& rect, float enough) const {
     return cover;
 }
 
-// A number that has gone back to its pool may already stand for another hit, elsewhere or here.
-void DamageTextLayout::Forget(const Node& reused) {
-    std::erase_if(shown, [&reused](const Shown& entry) {
-        const Node* node = entry.label ? entry.label->GetNode() : nullptr;
-        return !node || node == &reused || !entry.label->ActiveInHierarchy() || node->Parent() != entry.parent.Get();
+// A number whose rise has ended has gone back to its pool, and may already stand for another hit, elsewhere or here.
+void DamageTextLayout::Forget() {
+    std::erase_if(shown, [](const Shown& entry) {
+        return !entry.popped.tween.IsPlaying() || !entry.parent || !entry.parent->ActiveInHierarchy();
     });
 }

@@ -12,19 +12,29 @@
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"
+#include "ui/framework/effects/DamageLabel.h"
 
 class Text;
 
 class DamageTextLayout final {
 public:
+    // When a number is placed: on the game's clock, and how long ago that was on the tweens' (Tweens::Clock).
+    struct Moment {
+        double now = 0;
+        double secondsAgo = 0;
+    };
+
     // Numbers stand wholly inside `area`, a node whose rectangle it is, also once they have risen by `rise` pixels.
-    // The label has just popped (DamageLabel::Pop).
-    void Place(Text& label, const Node& area, float rise, bool isCritical);
+    // The label has just popped (DamageLabel::Pop), which gave `popped`: it is placed now. A number that waited unseen
+    // is placed at the moment it popped, among the numbers placed before it that still show.
+    void Place(Text& label, const DamageLabel::Popped& popped, const Node& area, float rise, bool isCritical);
+    void Place(Text& label, const DamageLabel::Popped& popped, const Node& area, float rise, bool isCritical,
+               Moment moment);
 
 private:
     struct Shown {
-        Ref<Text> label;
-        // Where it was placed, which it leaves when its pool takes it back.
+        // It shows while its tween plays, and while its parent, where it was placed, is on.
+        DamageLabel::Popped popped;
         Ref<Node> parent;
         // Its bounds at rest where it was placed, how far up its whole rise takes it, in world units, and when it
         // popped, on the game's clock.
@@ -44,14 +54,17 @@ private:
         float AlphaAt(double now) const;
     };
 
-    // How much of `rect` the numbers showing hide, each counted by how clearly it shows: of those in `covering`. The
+    // How much of `rect` the numbers showing hide, each counted by how clearly it shows: of those in `visible`. The
     // count stops once it reaches `enough`.
     float Cover(const Rect& rect, float enough) const;
-    void Forget(const Node& reused);
+    void Forget();
 
     std::vector<Shown> shown;
-    // The bounds and alpha of each shown, gathered once for all the candidates of a place; kept for its memory.
+    // The bounds and alpha of each shown, gathered once for all the candidates of a place; kept for its memory. The
+    // bounds of one that has made way and faded out are left empty: nothing asks for them.
     std::vector<std::pair<Rect, float>> covering;
+    // Of those, the ones that still show, in the same order: most of a crowd has made way, and hides nothing.
+    std::vector<std::pair<Rect, float>> visible;
     // Its own, so that where a number stands never changes how the fight goes.
     RandomSource places;
 };

@@ -8,6 +8,8 @@
 #include "data/state/UserData.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Looks.h"
+#include "engine/text/Translator.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
 #include "flow/LocalizeManager.h"
@@ -55,12 +57,76 @@ void UIBaseStageBattle::OnMonsterDamageTextEffect(const Infinite& damage, std::s
                                                   bool isCritical) {
     if (!DataManager::OptionData().isText) return;
     Node* parent = isCritical ? OffsetCriticalDamageTextEffect : OffsetDamageTextEffect;
+    // While nothing draws, a number is only a record until someone looks.
+    if (DamageTextArea && !Looks::AreDrawn()) {
+        const Vec2 local{Random::Range(kDamageArea.min.x, kDamageArea.max.x),
+                         Random::Range(kDamageArea.min.y, kDamageArea.max.y)};
+        Remember(
+            DamageLabel::Record(parent, Util::GetValueText(damage), elementalKey, isCritical, local, 1, kDamageRise));
+        return;
+    }
     Text* label = DamageLabel::Spawn(parent, Util::GetValueText(damage), elementalKey, isCritical);
     label->GetNode()->SetLocalPosition(
         {Random::Range(kDamageArea.min.x, kDamageArea.max.x), Random::Range(kDamageArea.min.y, kDamageArea.max.y)});
-    DamageLabel::Pop(label, 1, isCritical, kDamageRise);
+    const DamageLabel::Popped popped = DamageLabel::Pop(label, 1, isCritical, kDamageRise);
     // Where the display gives them room, the numbers spread over it, clear of the monster's name and bar.
-    if (DamageTextArea) damageTextLayout.Place(*label, *DamageTextArea, kDamageRise, isCritical);
+    if (DamageTextArea) damageTextLayout.Place(*label, popped, *DamageTextArea, kDamageRise, isCritical);
+}
+
+void UIBaseStageBattle::Remember(DamageLabel::Unseen number) {
+    if (unseen.size() >= sweepUnseenAt) {
+        std::erase_if(unseen, [](const DamageLabel::Unseen& waiting) { return DamageLabel::IsOver(waiting); });
+        sweepUnseenAt = std::max(kFirstSweep, unseen.size() * 2);
+    }
+    unseen.push_back(std::move(number));
+    if (std::exchange(isUnseenOwed, true)) return;
+    Looks::OweSight([self = Ref(this)] {
+        if (self) self->ShowUnseen();
+    });
+    Looks::Owe([self = Ref(this)] {
+        if (self) self->CheckUnseen();
+    });
+}
+
+// Those still showing take their labels in the order they popped, each placed at its own moment among those placed
+// before it, and go on from their age: a later one may yet make an earlier one make way from its own moment.
+void UIBaseStageBattle::ShowUnseen() {
+    isUnseenOwed = false;
+    for (const DamageLabel::Unseen& number : std::exchange(unseen, {})) {
+        if (DamageLabel::IsOver(number) || !number.parent || !DamageTextArea) continue;
+        const auto [label, popped] = DamageLabel::Show(number);
+        const double played = DamageLabel::Played(number);
+        damageTextLayout.Place(*label, popped, *DamageTextArea, number.rise, number.isCritical,
+                               {number.poppedAt, played});
+        DamageLabel::CatchUp(popped, played);
+    }
+    sweepUnseenAt = kFirstSweep;
+}
+
+// A check of the labels on screen finds the faults of those that would be, which these would be: each number's text
+// is laid out on a stand-in of its own place, once in a language, since a text laid out already reports nothing new
+// and most hits repeat.
+void UIBaseStageBattle::CheckUnseen() {
+    if (const int revision = Translator::Current().Revision(); std::exchange(checkedRevision, revision) != revision) {
+        for (auto& texts : checkedTexts) texts.clear();
+    }
+    for (DamageLabel::Unseen& number : unseen) {
+        if (number.isChecked || DamageLabel::IsOver(number) || !number.parent) continue;
+        if (!number.parent->ActiveInHierarchy() || !number.parent->IsDrawnInHierarchy()) continue;
+        number.isChecked = true;
+        auto& texts = checkedTexts[number.isCritical ? 1 : 0];
+        if (texts.size() >= kMostCheckedTexts) texts.clear();
+        if (!texts.insert(number.text).second) continue;
+        Ref<Text>& standIn = number.isCritical ? criticalStandIn : plainStandIn;
+        if (!standIn) standIn = DamageLabel::StandIn(number.parent);
+        standIn->SetText(number.text);
+        standIn->Layout();
+    }
+    if (!unseen.empty()) {
+        Looks::Owe([self = Ref(this)] {
+            if (self) self->CheckUnseen();
+        });
+    }
 }
 
 void UIBaseStageBattle::OnExpTextEffect(int exp) {
