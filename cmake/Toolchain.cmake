@@ -30,8 +30,11 @@ endif()
 # run from the checkout's top folder, where such a path leads to the right file.
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
+# The cache keeps its guard against headers changed while a file compiles (a merge or checkout beside a running build):
+# without it an object compiled from the old header is filed under the new one, and every later build of any checkout
+# that shares the cache links it, with the old layout of whatever that header declares.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1 ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_DEPEND=1 ${CCACHE})
 endif()
