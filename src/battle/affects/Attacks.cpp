@@ -16,7 +16,7 @@ BaseStageBattle* CurrentBattlefield() {
 }
 
 bool DealDamage(const Collider& target, const BaseUnit* shooter, const AffectData& affectData) {
-    auto* receiver = target.GetNode()->GetComponent<IDamageable>();
+    auto* receiver = target.Receiver<IDamageable>();
     if (receiver) receiver->OnDamage(shooter ? shooter->GetNode() : nullptr, affectData);
     return receiver != nullptr;
 }

@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Fetch.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/render/Painter.h"
@@ -188,9 +189,16 @@ Rect ParticleSystem::WorldBounds() const {
     return GetNode()->ToWorld().Bounds(Rect::Around({}, area).Grown(radius + flight + std::max(size.x, size.y)));
 }
 
+void ParticleSystem::Expect() const {
+    Fetch::All(particles);
+    Fetch::All(lifetimes);
+}
+
 void ParticleSystem::Draw(Painter& painter) {
     // Nothing but drawing reads the particles, so drawing is when they catch up.
     CatchUp();
+    std::vector<FigurePart>& parts = FigureParts();
+    parts.clear();
     for (std::size_t i = 0; i < particles.size(); ++i) {
         const Particle& particle = particles[i];
         if (!particle.sprite) continue;
@@ -205,8 +213,10 @@ void ParticleSystem::Draw(Painter& painter) {
 
         Color tint = GetColor() * particle.color;
         tint.a *= Clamp01(fade.At(share));
-        painter.Draw(particle.sprite,
-                     GetNode()->ToWorld() * Affine::Of(position, heading + particle.tilt + particle.spin * age, scale),
-                     particle.sprite->AroundPivot(), {.tint = tint, .isAdditive = isAdditive});
+        parts.push_back(
+            {particle.sprite,
+             GetNode()->ToWorld() * Affine::Of(position, heading + particle.tilt + particle.spin * age, scale),
+             {.tint = tint, .isAdditive = isAdditive}});
     }
+    painter.DrawFigure(parts);
 }

@@ -32,6 +32,7 @@ public:
     void AddSprite(const Sprite* sprite) { sprites.push_back(sprite); }
 
     Rect WorldBounds() const override;
+    void Expect() const override;
     void Draw(Painter& painter) override;
     // Its particles fly.
     bool HasSteadyLook() const override { return false; }

@@ -75,13 +75,6 @@ void Collider::ForgetOutline() {
     if (poseMark) *poseMark = true;
 }
 
-ITriggerHandler* Collider::Handler() {
-    // Components are only ever added to a node, so the first handler stays first until more come.
-    const std::size_t count = GetNode()->Components().size();
-    if (std::exchange(componentsSearched, count) != count) handler = GetNode()->GetComponent<ITriggerHandler>();
-    return handler;
-}
-
 void Collider::Renew() const {
     static_assert(sizeof(Affine) == 6 * sizeof(float), "an affine map compares as its bits");
     const Affine& toWorld = GetNode()->ToWorld();

@@ -1,6 +1,7 @@
 // Trigger areas. They push nothing: they only report that they have begun to overlap.
 #pragma once
 
+#include "engine/physics/KeptLookup.h"
 #include "engine/scene/Component.h"
 
 class CollisionWorld;
@@ -25,6 +26,12 @@ public:
     Rect Bounds() const;
     bool Overlaps(const Collider& other) const;
     bool Contains(Vec2 world) const;
+    // The first component of its node that is a T, for the hits that a contact deals, which ask for their receiver at
+    // every contact.
+    template <class T>
+    T* Receiver() const {
+        return receiver.Find<T>(*GetNode());
+    }
 
 protected:
     void Bind(Binder& bind) override;
@@ -58,8 +65,8 @@ private:
         return worldBounds;
     }
     void ForgetOutline();
-    // The first trigger handler of its node, looked up again only when the node has gained components.
-    ITriggerHandler* Handler();
+    // The first trigger handler of its node.
+    ITriggerHandler* Handler() { return handler.Find<ITriggerHandler>(*GetNode()); }
 
     static constexpr int kMeetsNone = -1;
 
@@ -77,8 +84,8 @@ private:
     // Where its layer stands among those that meet, which files it in the world: a step compares no names and reads
     // no collider of a layer that meets none.
     int layerIndex = kMeetsNone;
-    ITriggerHandler* handler = nullptr;
-    std::size_t componentsSearched = 0;
+    KeptLookup handler;
+    mutable KeptLookup receiver;
     mutable Outline worldOutline;
     // In the node's space.
     Outline shape{.count = 1};

@@ -167,6 +167,23 @@ void Batcher::Draw(const Sprite* sprite, const Affine& toWorld, const Rect& rect
     Add(quad, toScreen);
 }
 
+// As Draw would draw each part, without a call and a look at the clip for each.
+void Batcher::DrawFigure(std::span<const FigurePart> parts) {
+    // Cut by a clip, each part becomes a polygon of its own.
+    if (clip) return Painter::DrawFigure(parts);
+    constexpr Rect kWhole{{0, 0}, {1, 1}};
+    for (const FigurePart& part : parts) {
+        const Affine toScreen = worldToScreen * part.toWorld;
+        const Rect rect = part.sprite->AroundPivot();
+        const Vec2 magnification = rect.Size() / (part.sprite->size * kWhole.Size());
+        // The region first: finding it may flush what is written so far.
+        const Atlas::Region region = RegionOf(part.sprite, toScreen, magnification);
+        Quad quad = MakeQuad(Shade(part.paint, alpha), rect, region, kWhole);
+        for (Vertex& vertex : quad) vertex.position = toScreen.Point(vertex.position);
+        Append(quad);
+    }
+}
+
 void Batcher::DrawPicture(const Picture& picture, const Affine& toWorld) {
     const Affine toScreen = worldToScreen * toWorld;
     const Atlas::Region region = RegionOf(picture.sprite, toScreen, picture.patches->magnification);

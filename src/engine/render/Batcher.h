@@ -49,6 +49,7 @@ public:
 
     void Draw(const Sprite* sprite, const Affine& toWorld, const Rect& rect, const Paint& paint,
               const Rect& part) override;
+    void DrawFigure(std::span<const FigurePart> parts) override;
     void DrawPicture(const Picture& picture, const Affine& toWorld) override;
     void DrawText(const TextLayout& layout, const Affine& toWorld, const TextPaint& paint) override;
 

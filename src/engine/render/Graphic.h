@@ -24,6 +24,8 @@ public:
     // Whether any of it lies in the camera's view: false once it has left the screen, and while its node is off.
     bool IsVisible() const;
     virtual void Draw(Painter& painter) = 0;
+    // It is drawn soon: what Draw reads is fetched ahead, so that the fetches of several graphics overlap.
+    virtual void Expect() const {}
     // Whether Draw gives the same quads for as long as nothing marks the node.
     virtual bool HasSteadyLook() const { return true; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Diagnostics.h"
+#include "engine/base/Fetch.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Letterbox.h"
@@ -17,7 +18,10 @@ void Renderer::DrawFrame(Vec2Int target, Atlas::Misses misses) {
     batcher.GetAtlas().BeginFrame(pixels.Height() / unitsHigh, misses);
     batcher.BeginFrame(Affine::Of(-view.min * scale, 0, scale));
 
-    for (FrameDrawList::Entry* entry : list.Collect(view)) {
+    const std::vector<FrameDrawList::Entry*>& entries = list.Collect(view);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        FrameDrawList::Entry* entry = entries[i];
+        Expect(entries, i);
         const DrawList::Item& item = entry->item;
         // The GPU cuts at the edge of the screen by itself.
         const bool isMasked = item.clip.min != view.min || item.clip.max != view.max;
@@ -37,6 +41,28 @@ void Renderer::DrawFrame(Vec2Int target, Atlas::Misses misses) {
         entry->isSteady = graphic.HasSteadyLook() && batcher.GetAtlas().StandIns() == standIns;
     }
     batcher.EndFrame();
+}
+
+// The graphics drawn anew lie all over memory and are read cold, each after the last: what the next ones read is
+// fetched in stages, so that the fetches overlap with the drawing. Their nodes come three ahead, the graphics
+// themselves two ahead, and one ahead each graphic fetches what its drawing reads.
+void Renderer::Expect(const std::vector<FrameDrawList::Entry*>& entries, std::size_t drawn) {
+    constexpr std::size_t kNodesAhead = 3;
+    constexpr std::size_t kGraphicsAhead = 2;
+    // Enough for the largest graphic's fields: a skeleton's are under 512 bytes.
+    constexpr std::size_t kGraphicBytes = 512;
+    // A node's flags and its world pose.
+    constexpr std::size_t kNodeBytes = 2 * Fetch::kLine;
+    const auto fetchNode = [&](std::size_t i) { Fetch::Bytes(entries[i]->item.node, kNodeBytes); };
+    const auto isDrawnAnew = [&](std::size_t i) { return i < entries.size() && !entries[i]->isSteady; };
+    if (drawn == 0) {
+        for (std::size_t i = 0; i < std::min(kNodesAhead, entries.size()); ++i) fetchNode(i);
+    }
+    if (drawn + kNodesAhead < entries.size()) fetchNode(drawn + kNodesAhead);
+    if (isDrawnAnew(drawn + kGraphicsAhead)) {
+        Fetch::Bytes(entries[drawn + kGraphicsAhead]->item.node->GetGraphic(), kGraphicBytes);
+    }
+    if (isDrawnAnew(drawn + 1)) entries[drawn + 1]->item.node->GetGraphic()->Expect();
 }
 
 void Renderer::CheckRepeated(const FrameDrawList::Entry& entry) {

@@ -26,6 +26,8 @@ public:
 private:
     // Draws the graphic anew beside what was repeated for it, and reports a difference.
     void CheckRepeated(const FrameDrawList::Entry& entry);
+    // Before the entry `drawn` is drawn: fetches what the next ones will read.
+    static void Expect(const std::vector<FrameDrawList::Entry*>& entries, std::size_t drawn);
 
     float unitsHigh;
     Gpu gpu;

@@ -72,6 +72,8 @@ public:
     // of units and machines ask in every frame whether the clip is over, and most frames leave the entry unread.
     const Clip* CurrentClip() const { return playing.playhead.GetClip(); }
     float CurrentTimeScale() const { return playing.timeScale; }
+    // Where the current entry stands in its clip, or 0 without one: as its AnimationTime, read from the track alone.
+    float CurrentTime() const { return CurrentClip() ? playing.playhead.Time() : 0; }
     Fade Fading() const { return {.clip = fadeClip, .time = fadeTime, .weight = fadeWeight}; }
 
 private:

@@ -141,6 +141,11 @@ Rect Skeleton::WorldBounds() const {
     return (GetNode()->ToWorld() * Mirror()).Bounds(skin ? skin->bounds.Grown(kReach) : Rect{});
 }
 
+void Skeleton::Expect() const {
+    if (!data) return;
+    pose.Expect(*data, track);
+}
+
 void Skeleton::Draw(Painter& painter) {
     if (!data) return;
     const Affine toWorld = GetNode()->ToWorld() * Mirror();
@@ -149,12 +154,14 @@ void Skeleton::Draw(Painter& painter) {
     for (std::size_t i = 0; i < data->slots.size(); ++i) __builtin_prefetch(posed.SlotAt(i).sprite);
     const Color color = GetColor();
     const Color fill = fillColor.WithAlpha(fillPhase);
+    std::vector<FigurePart>& parts = FigureParts();
+    parts.clear();
     for (std::size_t i = 0; i < data->slots.size(); ++i) {
         const SkeletonPose::Look& look = posed.SlotAt(i);
         if (!look.sprite || !look.isShown || look.alpha <= 0) continue;
         const Slot& slot = data->slots[i];
         const Color tint = color * look.color.WithAlpha(look.color.a * look.alpha);
-        painter.Draw(look.sprite, toWorld * posed.BoneAt(slot.bone) * slot.offset, look.sprite->AroundPivot(),
-                     {tint, fill, slot.isAdditive});
+        parts.push_back({look.sprite, toWorld * posed.BoneAt(slot.bone) * slot.offset, {tint, fill, slot.isAdditive}});
     }
+    painter.DrawFigure(parts);
 }

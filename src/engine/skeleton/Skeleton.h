@@ -70,6 +70,7 @@ public:
 
     Rect WorldBounds() const override;
     void Draw(Painter& painter) override;
+    void Expect() const override;
     // Its pose moves with the clip.
     bool HasSteadyLook() const override { return false; }
 

@@ -1,5 +1,7 @@
 #include "engine/skeleton/SkeletonPose.h"
 
+#include "engine/base/Fetch.h"
+
 namespace {
 constexpr float kFullTurn = 360;
 
@@ -39,9 +41,9 @@ Placement PlaceOne(const SkeletonData& data, const Clip* clip, float time, int b
 }  // namespace
 
 void SkeletonPose::Compute(const SkeletonData& data, const Skin& skin, const AnimationTrack& track) {
-    const TrackEntry* entry = track.Current();
-    const Clip* clip = entry ? &entry->Animation() : nullptr;
-    const float time = entry ? entry->AnimationTime() : 0;
+    // From the track alone: the playing entry lies elsewhere, and drawing would read it cold.
+    const Clip* clip = track.CurrentClip();
+    const float time = track.CurrentTime();
 
     Place(data, clip, time, placed);
     if (const auto& fade = track.Fading(); fade.weight > 0) {
@@ -54,6 +56,21 @@ void SkeletonPose::Compute(const SkeletonData& data, const Skin& skin, const Ani
         bones[i] = parent == kNoIndex ? placed[i].ToAffine() : bones[parent] * placed[i].ToAffine();
     }
     Dress(data, skin, clip, time);
+}
+
+void SkeletonPose::Expect(const SkeletonData& data, const AnimationTrack& track) const {
+    Fetch::All(placed);
+    Fetch::All(bones);
+    Fetch::All(looks);
+    Fetch::All(restLooks);
+    Fetch::All(data.bones);
+    Fetch::All(data.slots);
+    if (const Clip* clip = track.CurrentClip(); clip && !clip->tracks.empty()) {
+        const ClipChannels& laid = ChannelsOf(data, *clip);
+        Fetch::All(laid.pose);
+        Fetch::All(laid.looks);
+        Fetch::All(laid.numbers);
+    }
 }
 
 void SkeletonPose::Place(const SkeletonData& data, const Clip* clip, float time, std::vector<Placement>& placements) {

@@ -18,6 +18,9 @@ public:
     // a bone needs between two drawings.
     static Affine BoneAlone(const SkeletonData& data, const AnimationTrack& track, std::size_t index);
 
+    // Fetches ahead what Compute reads.
+    void Expect(const SkeletonData& data, const AnimationTrack& track) const;
+
     // From the bone's space to the skeleton's.
     const Affine& BoneAt(std::size_t index) const { return bones[index]; }
     Look& SlotAt(std::size_t index) { return looks[index]; }

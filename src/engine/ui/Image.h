@@ -82,6 +82,7 @@ public:
     float GleamPosition() const;
 
     void Draw(Painter& painter) override;
+    void Expect() const override { __builtin_prefetch(ShownSprite()); }
     // A sweeping gleam and a scrolling pattern move by themselves.
     bool HasSteadyLook() const override { return !IsGleamPlaying() && scrollSpeed == Vec2(0); }
 

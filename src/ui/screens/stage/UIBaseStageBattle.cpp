@@ -9,6 +9,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Looks.h"
+#include "engine/text/Translator.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
 #include "flow/LocalizeManager.h"
@@ -103,12 +104,19 @@ void UIBaseStageBattle::ShowUnseen() {
 }
 
 // A check of the labels on screen finds the faults of those that would be, which these would be: each number's text
-// is laid out once, on a stand-in of its own place.
+// is laid out on a stand-in of its own place, once in a language, since a text laid out already reports nothing new
+// and most hits repeat.
 void UIBaseStageBattle::CheckUnseen() {
+    if (const int revision = Translator::Current().Revision(); std::exchange(checkedRevision, revision) != revision) {
+        for (auto& texts : checkedTexts) texts.clear();
+    }
     for (DamageLabel::Unseen& number : unseen) {
         if (number.isChecked || DamageLabel::IsOver(number) || !number.parent) continue;
         if (!number.parent->ActiveInHierarchy() || !number.parent->IsDrawnInHierarchy()) continue;
         number.isChecked = true;
+        auto& texts = checkedTexts[number.isCritical ? 1 : 0];
+        if (texts.size() >= kMostCheckedTexts) texts.clear();
+        if (!texts.insert(number.text).second) continue;
         Ref<Text>& standIn = number.isCritical ? criticalStandIn : plainStandIn;
         if (!standIn) standIn = DamageLabel::StandIn(number.parent);
         standIn->SetText(number.text);

@@ -1,6 +1,11 @@
 // A battle display: the monster's bar, and the numbers of damage dealt and experience gained.
 #pragma once
 
+#include <array>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "ui/framework/effects/DamageTextLayout.h"
 
@@ -50,6 +55,11 @@ private:
     std::vector<DamageLabel::Unseen> unseen;
     std::size_t sweepUnseenAt = kFirstSweep;
     bool isUnseenOwed = false;
-    // Inactive labels, one under each offset, on which the texts of unseen numbers are laid out for a check.
+    // Inactive labels, one under each offset, on which the texts of unseen numbers are laid out for a check, and the
+    // texts laid out on each so far in the language of that revision; a long run's numbers only grow, so a full set
+    // starts again.
+    static constexpr std::size_t kMostCheckedTexts = 4096;
     Ref<Text> plainStandIn, criticalStandIn;
+    std::array<std::unordered_set<std::string>, 2> checkedTexts;
+    int checkedRevision = 0;
 };
