@@ -1,13 +1,24 @@
 #include "core/fsm/FSMSystem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/Util.h"
 #include "core/fsm/AIController.h"
 #include "engine/base/Time.h"
 
+namespace {
+
+// A delayed entry is due once its seconds have passed in float (`Util::IsPassTime`): resting ends a little before,
+// by far more than that rounding, and the frame that wakes asks the exact question.
+constexpr double kRestShare = 1e-4;
+constexpr double kRestSeconds = 1e-3;
+
+}  // namespace
+
 bool FSMSystem::AddFSMState(StateID id, FSMFunction function) {
     if (ContainsFSMState(id)) return false;
+    Wake();
     states.push_back(std::make_shared<FSMState>(id, std::move(function)));
     ids.push_back(id);
     if (!current) {
@@ -19,6 +30,7 @@ bool FSMSystem::AddFSMState(StateID id, FSMFunction function) {
 
 void FSMSystem::RemoveFSMState(StateID id) {
     if (id == StateID()) return;
+    Wake();
     for (auto& state : states) {
         if (state->id != id) continue;
         state->isRegistered = false;
@@ -30,6 +42,7 @@ void FSMSystem::RemoveFSMState(StateID id) {
 }
 
 void FSMSystem::ClearFSMState() {
+    Wake();
     ++changes;
     for (auto& state : states) {
         state->isRegistered = false;
@@ -58,6 +71,7 @@ std::shared_ptr<FSMState> FSMSystem::Share(StateID id) const {
 
 void FSMSystem::Start(StateID id) {
     if (!ContainsFSMState(id)) return;
+    Wake();
     ++changes;
     prevStateID = {};
     currentStateID = id;
@@ -79,12 +93,14 @@ FSMState* FSMSystem::PushState(StateID id, float delay) {
 FSMState* FSMSystem::AddState(int index, StateID id, float delay) {
     FSMState* state = FindFSMState(id);
     if (!state) return nullptr;
+    Wake();
     queue.insert(queue.begin() + std::clamp(index, 0, static_cast<int>(queue.size())), id);
     state->delayDuration = delay;
     return state;
 }
 
 FSMState* FSMSystem::NextState() {
+    Wake();
     if (current && current->onComplete) {
         std::exchange(current->onComplete, nullptr)(owner);
         return nullptr;
@@ -97,16 +113,27 @@ FSMState* FSMSystem::NextState() {
 }
 
 void FSMSystem::Update() {
-    if (!current) return;
+    if (Time::Now() < restUntil || !current) return;
     owner.OnAnyStateUpdate();
     if (current && current->delayDuration > 0 && !IsEnterPending()) Enter();
-    if (!current || IsEnterPending()) return;
+    if (!current) return;
+    if (IsEnterPending()) return Rest();
     FSMState& state = *current;
-    if (!state.update) return;
+    if (!state.update) return Rest();
     updating = &state;
     state.update();
     updating = nullptr;
     keptWhileUpdating.reset();
+}
+
+void FSMSystem::Rest() {
+    if (!restsWhileWaiting) return;
+    if (IsEnterPending()) {
+        const double due = current->delayEnterTime + current->delayDuration;
+        restUntil = due - current->delayDuration * kRestShare - kRestSeconds;
+    } else {
+        restUntil = std::numeric_limits<double>::infinity();
+    }
 }
 
 void FSMSystem::Drop(std::shared_ptr<FSMState> state) {
@@ -116,6 +143,7 @@ void FSMSystem::Drop(std::shared_ptr<FSMState> state) {
 FSMState* FSMSystem::Switch(StateID id, float delay) {
     const std::shared_ptr<FSMState> next = Share(id);
     if (!next) return nullptr;
+    Wake();
     const unsigned change = ++changes;
     prevStateID = currentStateID;
     // A state that switches while it is being left is not left a second time.
@@ -145,6 +173,7 @@ void FSMSystem::Leave() {
 }
 
 void FSMSystem::Enter() {
+    Wake();
     // A state removed while its entry waited is not entered. The current state is the one of its id while the machine
     // holds it, since an id is held once; only one that was dropped needs a search, for another of the same id.
     if (!current || !current->isRegistered) {

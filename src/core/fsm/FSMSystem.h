@@ -44,6 +44,9 @@ public:
     FSMState* NextState();
 
     void Update();
+    /// For an owner whose OnAnyStateUpdate does nothing: its machine is not looked at while the current state only
+    /// waits (for its delayed entry, or with no update at all), until a call above changes the machine.
+    void RestWhileWaiting() { restsWhileWaiting = true; }
 
     StateID PrevStateID() const { return prevStateID; }
     StateID CurrentStateID() const { return currentStateID; }
@@ -67,9 +70,14 @@ private:
     // Lets go of a state. The one whose update is running stays until that update returns, since any callback may
     // rebuild the machine that runs it; the update itself takes no share, which would cost two atomic counts a frame.
     void Drop(std::shared_ptr<FSMState> state);
+    // After a frame in which the machine did nothing: the frames that would do nothing again are skipped.
+    void Rest();
+    void Wake() { restUntil = 0; }
 
     // What every frame reads comes first and together.
     AIController& owner;
+    // In scaled engine time: the frames before it would find the current state still waiting.
+    double restUntil = 0;
     std::shared_ptr<FSMState> current;
     const FSMState* updating = nullptr;
     std::shared_ptr<FSMState> keptWhileUpdating;
@@ -78,6 +86,7 @@ private:
     /// Counts changes of state, by which a change sees that one of its callbacks has overtaken it.
     unsigned changes = 0;
     bool isLeaving = false;
+    bool restsWhileWaiting = false;
 
     // Shared, so that a state outlives a callback of its own that clears the machine.
     std::vector<std::shared_ptr<FSMState>> states;
