@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/CoreTest.h"
 #include "core/fsm/AIController.h"
 
@@ -10,6 +12,7 @@ public:
     void OnEnter() override {}
 
     std::function<void(std::string_view)> onHook = [](std::string_view) {};
+    double quietUntil = 0;
 
 private:
     void MakeFSM() override {}
@@ -18,6 +21,7 @@ private:
     void OnAnyStateUpdate() override { onHook("anyUpdate"); }
     void OnAnyStateLeave() override { onHook("anyLeave"); }
     void OnAnimationLeave() override { onHook("animLeave"); }
+    double QuietUntil() const override { return quietUntil; }
 };
 
 class StateMachine : public CoreTest {
@@ -61,7 +65,7 @@ TEST_F(StateMachine, ADelayedStateIsEnteredOnTheFirstFrameAfterItsDelay) {
 // A machine at rest is not looked at, and still enters a delayed state on the frame an awake one does.
 TEST_F(StateMachine, AMachineAtRestWakesForItsDelayedEntryAndForAnyChange) {
     auto* resting = AddToScene<Puppet>();
-    resting->FSM().RestWhileWaiting();
+    resting->quietUntil = std::numeric_limits<double>::infinity();
     resting->FSM().AddFSMState(Stand, {.enter = Noting("+stand")});
     resting->FSM().AddFSMState(Attack, {.enter = Noting("+attack"), .update = Noting("attack")});
     resting->FSM().Start(Stand);

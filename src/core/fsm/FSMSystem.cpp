@@ -7,15 +7,6 @@
 #include "core/fsm/AIController.h"
 #include "engine/base/Time.h"
 
-namespace {
-
-// A delayed entry is due once its seconds have passed in float (`Util::IsPassTime`): resting ends a little before,
-// by far more than that rounding, and the frame that wakes asks the exact question.
-constexpr double kRestShare = 1e-4;
-constexpr double kRestSeconds = 1e-3;
-
-}  // namespace
-
 bool FSMSystem::AddFSMState(StateID id, FSMFunction function) {
     if (ContainsFSMState(id)) return false;
     Wake();
@@ -127,13 +118,11 @@ void FSMSystem::Update() {
 }
 
 void FSMSystem::Rest() {
-    if (!restsWhileWaiting) return;
-    if (IsEnterPending()) {
-        const double due = current->delayEnterTime + current->delayDuration;
-        restUntil = due - current->delayDuration * kRestShare - kRestSeconds;
-    } else {
-        restUntil = std::numeric_limits<double>::infinity();
-    }
+    const double quiet = owner.QuietUntil();
+    if (quiet <= Time::Now()) return;
+    const double waiting = IsEnterPending() ? Util::NotPassedBefore(current->delayEnterTime, current->delayDuration)
+                                            : std::numeric_limits<double>::infinity();
+    restUntil = std::min(quiet, waiting);
 }
 
 void FSMSystem::Drop(std::shared_ptr<FSMState> state) {

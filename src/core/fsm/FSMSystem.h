@@ -43,10 +43,9 @@ public:
     /// Runs the current state's one-shot OnComplete if it has one; otherwise switches to the head of the queue.
     FSMState* NextState();
 
+    /// Skips the frames in which the current state only waits (for its delayed entry, or with no update at all)
+    /// while the owner is quiet (AIController::QuietUntil), until a call above changes the machine.
     void Update();
-    /// For an owner whose OnAnyStateUpdate does nothing: its machine is not looked at while the current state only
-    /// waits (for its delayed entry, or with no update at all), until a call above changes the machine.
-    void RestWhileWaiting() { restsWhileWaiting = true; }
 
     StateID PrevStateID() const { return prevStateID; }
     StateID CurrentStateID() const { return currentStateID; }
@@ -86,7 +85,6 @@ private:
     /// Counts changes of state, by which a change sees that one of its callbacks has overtaken it.
     unsigned changes = 0;
     bool isLeaving = false;
-    bool restsWhileWaiting = false;
 
     // Shared, so that a state outlives a callback of its own that clears the machine.
     std::vector<std::shared_ptr<FSMState>> states;

@@ -23,9 +23,7 @@ void BaseFactoryLineZone::OnEnter() {
     FSM().Start(FactoryLineZoneStateID::Idle);
 }
 
-// A zone has nothing to do in every state (OnAnyStateUpdate), so its machine rests while it waits.
 void BaseFactoryLineZone::MakeFSM() {
-    FSM().RestWhileWaiting();
     FSM().ClearFSMState();
     FSM().AddFSMState(FactoryLineZoneStateID::Idle, {.enter = [this] { OnIdleEnter(); }});
     FSM().AddFSMState(FactoryLineZoneStateID::Behavior,
