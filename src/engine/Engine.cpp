@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Device.h"
 #include "engine/routines/Scheduler.h"
@@ -17,6 +18,8 @@ double Time::Unscaled() {
     return Device::Current().MonotonicSeconds() - Clock::current->realStart;
 }
 void Time::SetScale(float scale) {
+    // What rests out of the frames' walk takes the steps it missed at the length they had.
+    ParticleSystem::RouseAll();
     Clock::current->scale = std::max(scale, 0.0f);
 }
 

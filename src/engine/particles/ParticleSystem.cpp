@@ -18,6 +18,14 @@ struct SystemCount {
     std::uint64_t made = 0;
 };
 
+// The systems resting while no frame is drawn, to be roused when one is, or when the frames' length changes.
+struct RestingSystems {
+    std::vector<Ref<ParticleSystem>> systems;
+    // Systems that stopped resting stay listed until the list has doubled since it was last combed.
+    std::size_t combedSize = 0;
+    bool isOwed = false;
+};
+
 template <class T>
 T Pick(const std::vector<T>& list, RandomSource& random) {
     return list.empty() ? T{} : list[random.Range(0, static_cast<int>(list.size()))];
@@ -63,22 +71,35 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop() {
-    for (ParticleSystem* layer : GetNode()->GetComponentsInChildren<ParticleSystem>()) layer->isEmitting = false;
+    for (ParticleSystem* layer : GetNode()->GetComponentsInChildren<ParticleSystem>()) {
+        layer->CatchUpRest();
+        layer->isEmitting = false;
+    }
 }
 
 void ParticleSystem::Clear() {
-    for (ParticleSystem* layer : GetNode()->GetComponentsInChildren<ParticleSystem>()) layer->Reset();
+    for (ParticleSystem* layer : GetNode()->GetComponentsInChildren<ParticleSystem>()) {
+        layer->CatchUpRest();
+        layer->Reset();
+    }
 }
 
-bool ParticleSystem::IsPlaying() const {
+bool ParticleSystem::IsPlaying() {
     // A system that is not running would never finish, and whoever waits for it would wait for ever.
-    const auto isBusy = [](const ParticleSystem* layer) {
+    const auto isBusy = [](ParticleSystem* layer) {
+        layer->CatchUpRest();
         return layer->IsRunning() && (layer->isEmitting || layer->lastingSeconds > 0);
     };
     return isBusy(this) || std::ranges::any_of(GetNode()->GetComponentsInChildren<ParticleSystem>(), isBusy);
 }
 
+void ParticleSystem::OnDisable() {
+    if (std::exchange(isResting, false)) Rouse(FramePhase::Animate);
+    Reset();
+}
+
 void ParticleSystem::Begin() {
+    CatchUpRest();
     isEmitting = true;
     hasBurst = false;
     time = -delay;
@@ -95,10 +116,45 @@ void ParticleSystem::Reset() {
 }
 
 void ParticleSystem::Animate() {
-    if (!isEmitting && lastingSeconds <= 0) return;
+    if (!IsIdle()) Step(Looks::AreSeen(*GetNode()));
+    if (Looks::AreDrawn()) return;
+    // Nothing can see it until a frame is drawn, and until then it is only asked now and then.
+    stepsTaken = WalksPassed(FramePhase::Animate);
+    isResting = true;
+    Rest(FramePhase::Animate);
+    auto& resting = Engine::Current().Service<RestingSystems>();
+    if (resting.systems.size() >= 2 * resting.combedSize) {
+        std::erase_if(resting.systems, [](const Ref<ParticleSystem>& system) { return !system || !system->isResting; });
+        resting.combedSize = resting.systems.size();
+    }
+    resting.systems.emplace_back(this);
+    if (!std::exchange(resting.isOwed, true)) Looks::OweSight(&ParticleSystem::RouseAll);
+}
+
+void ParticleSystem::CatchUpRest() {
+    if (!isResting) return;
+    const std::int64_t passed = WalksPassed(FramePhase::Animate);
+    // An idle step changes nothing, and only a call, which catches up first, ends the idleness.
+    for (; stepsTaken < passed && !IsIdle(); ++stepsTaken) Step(false);
+    stepsTaken = passed;
+}
+
+void ParticleSystem::RouseAll() {
+    auto& resting = Engine::Current().Service<RestingSystems>();
+    resting.isOwed = false;
+    resting.combedSize = 0;
+    for (ParticleSystem* system : std::exchange(resting.systems, {})) {
+        if (!system || !system->isResting) continue;
+        system->CatchUpRest();
+        system->isResting = false;
+        system->Rouse(FramePhase::Animate);
+    }
+}
+
+void ParticleSystem::Step(bool isSeen) {
+    if (IsIdle()) return;
     const float step = Time::DeltaTime();
     lastingSeconds -= step;
-    const bool isSeen = Looks::AreSeen(*GetNode());
     if (isSeen) {
         CatchUp();
         Age(step);
@@ -196,6 +252,7 @@ void ParticleSystem::Expect() const {
 
 void ParticleSystem::Draw(Painter& painter) {
     // Nothing but drawing reads the particles, so drawing is when they catch up.
+    CatchUpRest();
     CatchUp();
     std::vector<FigurePart>& parts = FigureParts();
     parts.clear();

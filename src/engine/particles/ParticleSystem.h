@@ -2,7 +2,9 @@
 // Play, Stop, Clear and IsPlaying take in the systems below it, so several can be layered into one effect.
 // While it is not seen (see Looks) it keeps its time and notes what it emits, and makes and flies the particles only
 // when it is drawn again. An effect's end is worked out from its emission and the longest life, so that whether it was
-// drawn never changes when it ends.
+// drawn never changes when it ends. While no frame is drawn at all it rests out of the frame's walk, and takes the
+// steps it missed, each as it would have, when it is next asked, played, stopped, drawn, or when drawing or the time
+// scale changes.
 #pragma once
 
 #include <deque>
@@ -24,12 +26,16 @@ public:
     // Stops, and removes the particles too.
     void Clear();
     // While emitting, or while a particle emitted may still live.
-    bool IsPlaying() const;
+    bool IsPlaying();
     int ParticleCount() const { return static_cast<int>(particles.size()); }
 
     // Each new particle takes one of these.
     void SetSprites(std::vector<const Sprite*> newSprites) { sprites = std::move(newSprites); }
     void AddSprite(const Sprite* sprite) { sprites.push_back(sprite); }
+
+    // Every resting system catches up and goes back into the frame's walk: when frames are drawn again, or before
+    // the time scale changes the frames' length.
+    static void RouseAll();
 
     Rect WorldBounds() const override;
     void Expect() const override;
@@ -58,8 +64,14 @@ private:
 
     void Bind(Binder& bind) override;
     void OnEnable() override;
-    void OnDisable() override { Reset(); }
+    void OnDisable() override;
     void Animate() override;
+    // One frame's step, unless it is idle.
+    void Step(bool isSeen);
+
+    bool IsIdle() const { return !isEmitting && lastingSeconds <= 0; }
+    // Takes the steps of the frames that walked past it while it rested.
+    void CatchUpRest();
 
     void Begin();
     void Reset();
@@ -70,6 +82,7 @@ private:
     float LongestLife() const { return std::max(life.x, life.y); }
 
     // What every step reads, seen or not, comes first, to share a cache line.
+    bool isResting = false;
     bool isEmitting = false;
     bool hasBurst = false;
     bool loops = false;
@@ -87,6 +100,8 @@ private:
     // Each of these is a range, from x to y.
     Vec2 life{0.6f};
     std::deque<UnseenEmission> unseenEmissions;
+    // The walks that had passed it when it last stepped or caught up.
+    std::int64_t stepsTaken = 0;
 
     std::vector<const Sprite*> sprites;
     std::vector<Color> colors;
