@@ -6,10 +6,10 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Device.h"
 #include "engine/routines/Scheduler.h"
+#include "engine/scene/Resting.h"
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -19,7 +19,7 @@ double Time::Unscaled() {
 }
 void Time::SetScale(float scale) {
     // What rests out of the frames' walk takes the steps it missed at the length they had.
-    ParticleSystem::RouseAll();
+    Resting::RouseAll();
     Clock::current->scale = std::max(scale, 0.0f);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Looks.h"
+#include "engine/scene/Resting.h"
 
 REGISTER_COMPONENT(ParticleSystem);
 
@@ -16,14 +17,6 @@ namespace {
 // are made in the same order in every run, so each effect still looks the same from one run to the next.
 struct SystemCount {
     std::uint64_t made = 0;
-};
-
-// The systems resting while no frame is drawn, to be roused when one is, or when the frames' length changes.
-struct RestingSystems {
-    std::vector<Ref<ParticleSystem>> systems;
-    // Systems that stopped resting stay listed until the list has doubled since it was last combed.
-    std::size_t combedSize = 0;
-    bool isOwed = false;
 };
 
 template <class T>
@@ -122,13 +115,7 @@ void ParticleSystem::Animate() {
     stepsTaken = WalksPassed(FramePhase::Animate);
     isResting = true;
     Rest(FramePhase::Animate);
-    auto& resting = Engine::Current().Service<RestingSystems>();
-    if (resting.systems.size() >= 2 * resting.combedSize) {
-        std::erase_if(resting.systems, [](const Ref<ParticleSystem>& system) { return !system || !system->isResting; });
-        resting.combedSize = resting.systems.size();
-    }
-    resting.systems.emplace_back(this);
-    if (!std::exchange(resting.isOwed, true)) Looks::OweSight(&ParticleSystem::RouseAll);
+    Resting::Join(*this, &ParticleSystem::RouseFromRest);
 }
 
 void ParticleSystem::CatchUpRest() {
@@ -139,16 +126,12 @@ void ParticleSystem::CatchUpRest() {
     stepsTaken = passed;
 }
 
-void ParticleSystem::RouseAll() {
-    auto& resting = Engine::Current().Service<RestingSystems>();
-    resting.isOwed = false;
-    resting.combedSize = 0;
-    for (ParticleSystem* system : std::exchange(resting.systems, {})) {
-        if (!system || !system->isResting) continue;
-        system->CatchUpRest();
-        system->isResting = false;
-        system->Rouse(FramePhase::Animate);
-    }
+void ParticleSystem::RouseFromRest(Component& component) {
+    auto& system = static_cast<ParticleSystem&>(component);
+    if (!system.isResting) return;
+    system.CatchUpRest();
+    system.isResting = false;
+    system.Rouse(FramePhase::Animate);
 }
 
 void ParticleSystem::Step(bool isSeen) {

@@ -33,10 +33,6 @@ public:
     void SetSprites(std::vector<const Sprite*> newSprites) { sprites = std::move(newSprites); }
     void AddSprite(const Sprite* sprite) { sprites.push_back(sprite); }
 
-    // Every resting system catches up and goes back into the frame's walk: when frames are drawn again, or before
-    // the time scale changes the frames' length.
-    static void RouseAll();
-
     Rect WorldBounds() const override;
     void Expect() const override;
     void Draw(Painter& painter) override;
@@ -72,6 +68,8 @@ private:
     bool IsIdle() const { return !isEmitting && lastingSeconds <= 0; }
     // Takes the steps of the frames that walked past it while it rested.
     void CatchUpRest();
+    // Catches up and goes back into the walk (see Resting).
+    static void RouseFromRest(Component& component);
 
     void Begin();
     void Reset();

@@ -57,6 +57,10 @@ void Component::Rouse(FramePhase phase) {
     Scene::Current().SetResting(*this, phase, false);
 }
 
+bool Component::IsResting(FramePhase phase) const {
+    return Scene::Current().IsResting(*this, phase);
+}
+
 std::int64_t Component::WalksPassed(FramePhase phase) const {
     return Scene::Current().WalksPassed(*this, phase);
 }

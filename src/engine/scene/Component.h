@@ -30,6 +30,8 @@ public:
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool newEnabled);
     bool IsRunning() const { return running; }
+    // Whether it rests out of the phase's walk (see Rest).
+    bool IsResting(FramePhase phase) const;
 
     // Shorthands for the node's activity.
     void SetActive(bool active);

@@ -70,6 +70,11 @@ void Scene::SetResting(const Component& component, FramePhase phase, bool isRest
     if (state.isListed) phaseLists[static_cast<int>(phase)][state.slot].isResting = isResting;
 }
 
+bool Scene::IsResting(const Component& component, FramePhase phase) const {
+    const auto& state = component.phases[static_cast<int>(phase)];
+    return state.isListed && phaseLists[static_cast<int>(phase)][state.slot].isResting;
+}
+
 std::int64_t Scene::WalksPassed(const Component& component, FramePhase phase) const {
     const std::int64_t begun = walks[static_cast<int>(phase)];
     const auto& state = component.phases[static_cast<int>(phase)];

@@ -45,6 +45,7 @@ private:
     void NoteGaps(const Component& component);
     void Doom(Node& node) { doomed.emplace_back(&node); }
     void SetResting(const Component& component, FramePhase phase, bool isResting);
+    bool IsResting(const Component& component, FramePhase phase) const;
     std::int64_t WalksPassed(const Component& component, FramePhase phase) const;
 
     void LoadRequested();
