@@ -131,6 +131,20 @@ TEST_F(SkeletonTest, ABoneAskedForAloneIsExactlyWhereTheWholePoseHasIt) {
     EXPECT_THAT(alone, testing::Not(IsNear(20, 10)));
 }
 
+// A bone asked for alone is kept with what it was worked out from, for the many who ask in one frame.
+TEST_F(SkeletonTest, ABoneAskedForAgainIsWhereTheRigAndTheClipNowPutIt) {
+    const Bone& dollsHand = *doll->FindBone("hand");
+    EXPECT_THAT(Hand(), IsNear(20, 10));
+    EXPECT_THAT(doll->BonePosition(*doll->FindBone("body")), IsNear(0, 10));
+    EXPECT_THAT(doll->BonePosition(dollsHand), IsNear(20, 10));
+    doll->SetData(Skeletons::Find("giant"));
+    EXPECT_THAT(Hand(), IsNear(50, 10));
+    doll->SetAnimation("lift", false);
+    EXPECT_THAT(Hand(), IsNear(50, 110));
+    engine.Step();
+    EXPECT_THAT(Hand(), IsNear(50, 110));
+}
+
 TEST_F(SkeletonTest, QueuedClipsStartAtTheEndOrAfterTheirDelay) {
     Listen(doll->SetAnimation("swing", true));
     doll->AddAnimation("lift", false);
