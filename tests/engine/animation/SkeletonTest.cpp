@@ -75,6 +75,14 @@ TEST_F(SkeletonTest, AFollowerWaitsThroughFramesNotDrawnUntilTheLooksAreSettled)
     EXPECT_NE(Hand(), before);
     Looks::Settle();
     EXPECT_EQ(follower.LocalPosition(), Hand());
+    // It waited out of the frame's walk: once drawn again, it follows in every frame.
+    doll->SetAnimation("swing", true);
+    engine.RunFor(0.2f);
+    Looks::SetDrawn(true);
+    for (int frame = 0; frame < 5; ++frame) {
+        engine.Step();
+        EXPECT_EQ(follower.LocalPosition(), Hand()) << frame;
+    }
 }
 
 TEST_F(SkeletonTest, OneLongStepFiresEveryEventOfEveryLapOnce) {
