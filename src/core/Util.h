@@ -60,6 +60,13 @@ inline bool IsPassTime(double startTime, float duration) {
     return static_cast<float>(Time::Now() - startTime) > duration;
 }
 bool IsPassTime(DateTime time, double duration);
+/// A moment before which the first IsPassTime surely says no, for whoever skips asking until then. It keeps clear of
+/// the float rounding by far, so that the first frame that asks again still finds the exact answer.
+inline double NotPassedBefore(double startTime, float duration) {
+    constexpr double kShare = 1e-4;
+    constexpr double kSeconds = 1e-3;
+    return startTime + duration - duration * kShare - kSeconds;
+}
 
 // Masks are ints or enumerators.
 

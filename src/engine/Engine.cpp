@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Device.h"
 #include "engine/routines/Scheduler.h"
+#include "engine/scene/Resting.h"
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +18,8 @@ double Time::Unscaled() {
     return Device::Current().MonotonicSeconds() - Clock::current->realStart;
 }
 void Time::SetScale(float scale) {
+    // What rests out of the frames' walk takes the steps it missed at the length they had.
+    Resting::RouseAll();
     Clock::current->scale = std::max(scale, 0.0f);
 }
 

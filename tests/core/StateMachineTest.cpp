@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/CoreTest.h"
 #include "core/fsm/AIController.h"
 
@@ -10,6 +12,7 @@ public:
     void OnEnter() override {}
 
     std::function<void(std::string_view)> onHook = [](std::string_view) {};
+    double quietUntil = 0;
 
 private:
     void MakeFSM() override {}
@@ -18,6 +21,7 @@ private:
     void OnAnyStateUpdate() override { onHook("anyUpdate"); }
     void OnAnyStateLeave() override { onHook("anyLeave"); }
     void OnAnimationLeave() override { onHook("animLeave"); }
+    double QuietUntil() const override { return quietUntil; }
 };
 
 class StateMachine : public CoreTest {
@@ -56,6 +60,33 @@ TEST_F(StateMachine, ADelayedStateIsEnteredOnTheFirstFrameAfterItsDelay) {
     EXPECT_EQ(unit->CurrentStateID(), Attack);
     engine.RunFor(1);
     EXPECT_FLOAT_EQ(unit->GetCurrentStateDuration(), 1);
+}
+
+// A machine at rest is not looked at, and still enters a delayed state on the frame an awake one does.
+TEST_F(StateMachine, AMachineAtRestWakesForItsDelayedEntryAndForAnyChange) {
+    auto* resting = AddToScene<Puppet>();
+    resting->quietUntil = std::numeric_limits<double>::infinity();
+    resting->FSM().AddFSMState(Stand, {.enter = Noting("+stand")});
+    resting->FSM().AddFSMState(Attack, {.enter = Noting("+attack"), .update = Noting("attack")});
+    resting->FSM().Start(Stand);
+    resting->onHook = [this](std::string_view hook) { Note(hook); };
+    engine.Step(3);
+    EXPECT_EQ(TakeLog(), "+stand idle anyUpdate idle idle");
+
+    unit->SetState(Attack, 0.5f);
+    resting->SetState(Attack, 0.5f);
+    engine.RunFor(0.5f);
+    // Awake after the switch, and once more just before the entry is due.
+    EXPECT_EQ(TakeLog(), "-idle anyLeave animLeave anyUpdate anyUpdate");
+    engine.Step();
+    EXPECT_EQ(TakeLog(), "+attack attack anyUpdate anyEnter animEnter +attack attack");
+
+    resting->SetState(Stand);
+    engine.Step(2);
+    EXPECT_EQ(TakeLog(), "anyLeave animLeave anyEnter animEnter +stand attack anyUpdate attack");
+    resting->SetState(Attack);
+    engine.Step();
+    EXPECT_EQ(TakeLog(), "anyLeave animLeave anyEnter animEnter +attack attack anyUpdate attack");
 }
 
 TEST_F(StateMachine, AStateRemovedWhileItsEntryWaitsIsNeverEntered) {

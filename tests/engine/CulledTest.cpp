@@ -24,7 +24,7 @@ TEST_F(CulledTest, AnAnimatorOutOfSightTakesItsPoseAsItIsSeenAgain) {
     Node* camera = Build("<Camera/>");
     const Node* room = Build(R"(<Node class="Culled" y="-1200" reach="500 600 500 100">
         <Animator clips="lamp" play="Sway"/></Node>)");
-    const auto* lamp = room->GetComponentInChildren<Animator>();
+    auto* lamp = room->GetComponentInChildren<Animator>();
     for (const int cameraY : {-40, 0}) {
         camera->SetLocalPosition(Vec2(0, cameraY));
         engine.RunFor(0.5);

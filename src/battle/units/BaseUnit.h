@@ -131,6 +131,8 @@ protected:
     void FadeAway();
     // Once a second takes that second's share of the life time off the hit points; true when it did.
     bool DrainLife(double& lastDrainTime);
+    // A moment before which DrainLife surely takes nothing.
+    static double DrainNotDueBefore(double lastDrainTime);
     // For a bar; above 1 when the unit is overfed.
     float HealthShare() const;
     // Flashes white and red in turn with all units that share the flag.

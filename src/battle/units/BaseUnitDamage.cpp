@@ -49,6 +49,10 @@ bool BaseUnit::DrainLife(double& lastDrainTime) {
     return true;
 }
 
+double BaseUnit::DrainNotDueBefore(double lastDrainTime) {
+    return Util::NotPassedBefore(lastDrainTime, kDrainSeconds);
+}
+
 float BaseUnit::HealthShare() const {
     const AbilityData ability = Ability();
     return ability.hp > 0 ? static_cast<float>(ability.hp / ability.maxHP) : 0;

@@ -153,10 +153,18 @@ void UnitCharacter::OnEquipItemRight() {
 }
 
 // The drain: a hero that is never hit still lasts only its life time.
+bool UnitCharacter::Drains() const {
+    return LocationType == eUnitLocationType::Battle && !IsPvP() && CurrentStateID() != UnitStateID::Rebirth;
+}
+
 void UnitCharacter::OnAnyStateUpdate() {
-    const bool drains =
-        LocationType == eUnitLocationType::Battle && !IsPvP() && CurrentStateID() != UnitStateID::Rebirth;
-    if (drains && DrainLife(CurrentBattleEnterTime)) OnHPGauge();
+    if (Drains() && DrainLife(CurrentBattleEnterTime)) OnHPGauge();
+}
+
+// A hero that drains is quiet until its next second. One that does not may start to at any time (on entering a
+// battle, or leaving a match or a rebirth), so it is never quiet.
+double UnitCharacter::QuietUntil() const {
+    return Drains() ? DrainNotDueBefore(CurrentBattleEnterTime) : 0;
 }
 
 void UnitCharacter::OnAnimationEnter() {

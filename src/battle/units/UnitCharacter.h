@@ -81,7 +81,9 @@ private:
     bool IsPvP() const { return TEAM != PVP_TEAM::NONE; }
     void JoinBattle(eBattleZoneDirectionType type);
 
+    bool Drains() const;
     void OnAnyStateUpdate() override;
+    double QuietUntil() const override;
     void OnAnimationEnter() override;
     void OnIdleUpdate() override { NextStateAfterMoment(); }
     void OnMoveUpdate() override;

@@ -48,6 +48,9 @@ protected:
     virtual void OnAnyStateEnter() {}
     virtual void OnAnimationEnter() {}
     virtual void OnAnyStateUpdate() {}
+    /// Until when, in scaled engine time, OnAnyStateUpdate surely does nothing, whatever else happens meanwhile but a
+    /// change of the machine: till then a machine whose state only waits is not looked at. Never, unless overridden.
+    virtual double QuietUntil() const { return 0; }
     virtual void OnAnyStateLeave() {}
     virtual void OnAnimationLeave() {}
 

@@ -1,6 +1,7 @@
 #include "core/fsm/FSMSystem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/Util.h"
 #include "core/fsm/AIController.h"
@@ -8,10 +9,11 @@
 
 bool FSMSystem::AddFSMState(StateID id, FSMFunction function) {
     if (ContainsFSMState(id)) return false;
-    states.push_back(std::make_shared<FSMState>(id, std::move(function)));
+    Wake();
+    states.push_back(std::make_unique<FSMState>(id, std::move(function)));
     ids.push_back(id);
     if (!current) {
-        current = states.back();
+        current = states.back().get();
         currentStateID = id;
     }
     return true;
@@ -19,49 +21,45 @@ bool FSMSystem::AddFSMState(StateID id, FSMFunction function) {
 
 void FSMSystem::RemoveFSMState(StateID id) {
     if (id == StateID()) return;
+    Wake();
     for (auto& state : states) {
-        if (state->id != id) continue;
-        state->isRegistered = false;
-        Drop(std::move(state));
+        if (state->id == id) Drop(std::move(state));
     }
     std::erase(states, nullptr);
     std::erase(ids, id);
     std::erase(queue, id);
+    if (busy == 0) FreeDropped();
 }
 
 void FSMSystem::ClearFSMState() {
+    Wake();
     ++changes;
-    for (auto& state : states) {
-        state->isRegistered = false;
-        Drop(std::move(state));
-    }
+    for (auto& state : states) Drop(std::move(state));
     states.clear();
     ids.clear();
-    Drop(std::exchange(current, nullptr));
+    current = nullptr;
     currentStateID = {};
+    if (busy == 0) FreeDropped();
 }
 
 void FSMSystem::ResetFSMState() {
     for (const auto& state : states) state->Reset();
 }
 
-// Asked every frame by every unit, so it looks through the ids side by side, and takes no share of the state.
+// Asked every frame by every unit, so it looks through the ids side by side.
 FSMState* FSMSystem::FindFSMState(StateID id) const {
     const auto found = std::ranges::find(ids, id);
     return found == ids.end() ? nullptr : states[found - ids.begin()].get();
 }
 
-std::shared_ptr<FSMState> FSMSystem::Share(StateID id) const {
-    const auto found = std::ranges::find(ids, id);
-    return found == ids.end() ? nullptr : states[found - ids.begin()];
-}
-
 void FSMSystem::Start(StateID id) {
     if (!ContainsFSMState(id)) return;
+    Wake();
     ++changes;
+    const Busy calling(*this);
     prevStateID = {};
     currentStateID = id;
-    Drop(std::exchange(current, Share(id)));
+    current = FindFSMState(id);
     RunEnterCallbacks();
 }
 
@@ -79,12 +77,15 @@ FSMState* FSMSystem::PushState(StateID id, float delay) {
 FSMState* FSMSystem::AddState(int index, StateID id, float delay) {
     FSMState* state = FindFSMState(id);
     if (!state) return nullptr;
+    Wake();
     queue.insert(queue.begin() + std::clamp(index, 0, static_cast<int>(queue.size())), id);
     state->delayDuration = delay;
     return state;
 }
 
 FSMState* FSMSystem::NextState() {
+    Wake();
+    const Busy calling(*this);
     if (current && current->onComplete) {
         std::exchange(current->onComplete, nullptr)(owner);
         return nullptr;
@@ -97,25 +98,39 @@ FSMState* FSMSystem::NextState() {
 }
 
 void FSMSystem::Update() {
-    if (!current) return;
+    if (Time::Now() < restUntil || !current) return;
+    const Busy calling(*this);
     owner.OnAnyStateUpdate();
     if (current && current->delayDuration > 0 && !IsEnterPending()) Enter();
-    if (!current || IsEnterPending()) return;
+    if (!current) return;
+    if (IsEnterPending()) return Rest();
     FSMState& state = *current;
-    if (!state.update) return;
-    updating = &state;
+    if (!state.update) return Rest();
     state.update();
-    updating = nullptr;
-    keptWhileUpdating.reset();
 }
 
-void FSMSystem::Drop(std::shared_ptr<FSMState> state) {
-    if (state && state.get() == updating) keptWhileUpdating = std::move(state);
+void FSMSystem::Rest() {
+    const double quiet = owner.QuietUntil();
+    if (quiet <= Time::Now()) return;
+    const double waiting = IsEnterPending() ? Util::NotPassedBefore(current->delayEnterTime, current->delayDuration)
+                                            : std::numeric_limits<double>::infinity();
+    restUntil = std::min(quiet, waiting);
+}
+
+void FSMSystem::Drop(std::unique_ptr<FSMState> state) {
+    state->isRegistered = false;
+    dropped.push_back(std::move(state));
+}
+
+void FSMSystem::FreeDropped() {
+    std::erase_if(dropped, [this](const auto& state) { return state.get() != current; });
 }
 
 FSMState* FSMSystem::Switch(StateID id, float delay) {
-    const std::shared_ptr<FSMState> next = Share(id);
+    FSMState* next = FindFSMState(id);
     if (!next) return nullptr;
+    const Busy calling(*this);
+    Wake();
     const unsigned change = ++changes;
     prevStateID = currentStateID;
     // A state that switches while it is being left is not left a second time.
@@ -123,7 +138,7 @@ FSMState* FSMSystem::Switch(StateID id, float delay) {
     if (change != changes) return FindFSMState(id);
 
     currentStateID = id;
-    Drop(std::exchange(current, next));
+    current = next;
     if (delay > 0) {
         next->delayEnterTime = Time::Now();
         next->delayDuration = delay;
@@ -131,11 +146,11 @@ FSMState* FSMSystem::Switch(StateID id, float delay) {
         Enter();
     }
     // The callbacks may have rebuilt the machine; while the state is still held, it is the one of its id.
-    return next->isRegistered ? next.get() : FindFSMState(id);
+    return next->isRegistered ? next : FindFSMState(id);
 }
 
 void FSMSystem::Leave() {
-    const std::shared_ptr<FSMState> state = current;
+    FSMState* state = current;
     isLeaving = true;
     owner.OnAnyStateLeave();
     owner.OnAnimationLeave();
@@ -145,12 +160,13 @@ void FSMSystem::Leave() {
 }
 
 void FSMSystem::Enter() {
+    Wake();
     // A state removed while its entry waited is not entered. The current state is the one of its id while the machine
     // holds it, since an id is held once; only one that was dropped needs a search, for another of the same id.
     if (!current || !current->isRegistered) {
-        const std::shared_ptr<FSMState> registered = Share(currentStateID);
+        FSMState* registered = FindFSMState(currentStateID);
         if (!registered) return;
-        Drop(std::exchange(current, registered));
+        current = registered;
     }
     const unsigned change = changes;
     current->delayDuration = 0;
@@ -161,7 +177,7 @@ void FSMSystem::Enter() {
 
 void FSMSystem::RunEnterCallbacks() {
     const unsigned change = changes;
-    const std::shared_ptr<FSMState> state = current;
+    FSMState* state = current;
     state->enterTime = Time::Now();
     owner.OnAnyStateEnter();
     if (change == changes) owner.OnAnimationEnter();

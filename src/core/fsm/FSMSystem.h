@@ -43,15 +43,15 @@ public:
     /// Runs the current state's one-shot OnComplete if it has one; otherwise switches to the head of the queue.
     FSMState* NextState();
 
+    /// Skips the frames in which the current state only waits (for its delayed entry, or with no update at all)
+    /// while the owner is quiet (AIController::QuietUntil), until a call above changes the machine.
     void Update();
 
     StateID PrevStateID() const { return prevStateID; }
     StateID CurrentStateID() const { return currentStateID; }
-    FSMState* CurrentState() const { return current.get(); }
+    FSMState* CurrentState() const { return current; }
     /// The current state, or null once the machine has dropped it; asked every frame, so it takes no search.
-    const FSMState* CurrentRegisteredState() const {
-        return current && current->isRegistered ? current.get() : nullptr;
-    }
+    const FSMState* CurrentRegisteredState() const { return current && current->isRegistered ? current : nullptr; }
     /// Whether the current state still waits for its delay to pass.
     bool IsEnterPending() const {
         return current && current->delayDuration > 0 &&
@@ -59,28 +59,48 @@ public:
     }
 
 private:
-    std::shared_ptr<FSMState> Share(StateID id) const;
+    // Any callback may rebuild the machine that runs it, so a state that is dropped while callbacks run stays until
+    // the outermost call into the machine returns. The calls hold states by plain pointers, where shared ones cost
+    // two atomic counts at every hold.
+    class Busy final {
+    public:
+        explicit Busy(FSMSystem& machine) : machine(machine) { ++machine.busy; }
+        ~Busy() {
+            if (--machine.busy == 0 && !machine.dropped.empty()) machine.FreeDropped();
+        }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+
+    private:
+        FSMSystem& machine;
+    };
+
     FSMState* Switch(StateID id, float delay);
     void Leave();
     void Enter();
     void RunEnterCallbacks();
-    // Lets go of a state. The one whose update is running stays until that update returns, since any callback may
-    // rebuild the machine that runs it; the update itself takes no share, which would cost two atomic counts a frame.
-    void Drop(std::shared_ptr<FSMState> state);
+    void Drop(std::unique_ptr<FSMState> state);
+    // All the dropped states but the current one, which is kept until the machine moves on.
+    void FreeDropped();
+    // After a frame in which the machine did nothing: the frames that would do nothing again are skipped.
+    void Rest();
+    void Wake() { restUntil = 0; }
 
     // What every frame reads comes first and together.
     AIController& owner;
-    std::shared_ptr<FSMState> current;
-    const FSMState* updating = nullptr;
-    std::shared_ptr<FSMState> keptWhileUpdating;
+    // In scaled engine time: the frames before it would find the current state still waiting.
+    double restUntil = 0;
+    FSMState* current = nullptr;
+    // How many calls into the machine are under way.
+    int busy = 0;
     StateID prevStateID;
     StateID currentStateID;
     /// Counts changes of state, by which a change sees that one of its callbacks has overtaken it.
     unsigned changes = 0;
     bool isLeaving = false;
+    std::vector<std::unique_ptr<FSMState>> dropped;
 
-    // Shared, so that a state outlives a callback of its own that clears the machine.
-    std::vector<std::shared_ptr<FSMState>> states;
+    std::vector<std::unique_ptr<FSMState>> states;
     // The id of each state, in the same order.
     std::vector<StateID> ids;
     std::vector<StateID> queue;

@@ -7,86 +7,61 @@
 
 namespace {
 
-using Curve = std::vector<Infinite>;
-
-// `growthAt(n)` is the factor from entry n - 1 to entry n, counting from 1.
-template <class Growth>
-Curve BuildCurve(int count, Infinite value, Growth growthAt) {
-    Curve curve;
-    curve.reserve(count);
-    curve.push_back(value);
-    for (int number = 2; number <= count; ++number) curve.push_back(value *= growthAt(number));
-    return curve;
+GrowingCurve SteadyCurve(int length, const Infinite& first, const Infinite& growth) {
+    return {length, first, [growth](int) { return growth; }};
 }
 
-Curve BuildSteadyCurve(int count, const Infinite& first, const Infinite& growth) {
-    return BuildCurve(count, first, [&](int) { return growth; });
+// Hit points grow by one rate for each bracket of stages, and by the last rate beyond the last bracket.
+float GrowthAt(const std::vector<float>& bounds, const std::vector<float>& rates, int stage) {
+    if (rates.empty()) return 1;
+    const auto bound = std::ranges::find_if(bounds, [=](float end) { return end > static_cast<float>(stage); });
+    const size_t bracket = bound - bounds.begin();
+    return bound != bounds.end() && bracket < rates.size() ? rates[bracket] : rates.back();
 }
 
-// Hit points grow by one rate for each bracket of stages, and by the last rate beyond the last bracket. The curve asks
-// this at each of its ten thousand stages, so the two lists are found once.
-class HitPointGrowth final {
-public:
-    HitPointGrowth()
-        : bounds(DataManager::GetDefineValueList(TableKeys::Define_MONSTER_STANDARD_HP_STAGE_LIST)),
-          rates(DataManager::GetDefineValueList(TableKeys::Define_MONSTER_STANDARD_HP_RATE_LIST)) {}
+const std::vector<float>& HitPointBounds() {
+    return DataManager::GetDefineValueList(TableKeys::Define_MONSTER_STANDARD_HP_STAGE_LIST);
+}
 
-    bool IsEmpty() const { return rates.empty(); }
-
-    float At(int stage) const {
-        if (rates.empty()) return 1;
-        const auto bound = std::ranges::find_if(bounds, [=](float end) { return end > static_cast<float>(stage); });
-        const size_t bracket = bound - bounds.begin();
-        return bound != bounds.end() && bracket < rates.size() ? rates[bracket] : rates.back();
-    }
-
-private:
-    const std::vector<float>& bounds;
-    const std::vector<float>& rates;
-};
+const std::vector<float>& HitPointRates() {
+    return DataManager::GetDefineValueList(TableKeys::Define_MONSTER_STANDARD_HP_RATE_LIST);
+}
 
 float GetHitPointGrowth(int stage) {
-    return HitPointGrowth().At(stage);
+    return GrowthAt(HitPointBounds(), HitPointRates(), stage);
 }
 
-Curve BuildHitPointCurve(int count) {
-    const HitPointGrowth growth;
-    if (growth.IsEmpty()) return {};
-    return BuildCurve(count, DataManager::GetDefineValue(TableKeys::Define_MONSTER_STANDARD_HP_DEFAULT),
-                      [&growth](int stage) { return growth.At(stage); });
-}
-
-bool HasEntry(const auto& list, int number) {
-    return number >= 1 && number <= std::ssize(list);
-}
-
-Infinite EntryOf(const Curve& curve, int number) {
-    return HasEntry(curve, number) ? curve[number - 1] : Infinite();
+// The curve keeps its own copy of the brackets, which it asks at each of its stages.
+GrowingCurve HitPointCurve(int length) {
+    if (HitPointRates().empty()) return {};
+    return {length, DataManager::GetDefineValue(TableKeys::Define_MONSTER_STANDARD_HP_DEFAULT),
+            [bounds = HitPointBounds(), rates = HitPointRates()](int stage) {
+                return Infinite(GrowthAt(bounds, rates, stage));
+            }};
 }
 
 }  // namespace
 
 void InfiniteDataManager::OnCaching() {
-    MonsterStageHP = BuildHitPointCurve(kStageCount);
-    MonsterGold =
-        BuildSteadyCurve(kStageCount, DataManager::GetDefineValue(TableKeys::Define_MONSTER_STANDARD_GOLD_DEFAULT),
-                         DataManager::GetDefineValue(TableKeys::Define_MONSTER_STANDARD_GOLD_POW));
+    MonsterStageHP = HitPointCurve(kStageCount);
+    MonsterGold = SteadyCurve(kStageCount, DataManager::GetDefineValue(TableKeys::Define_MONSTER_STANDARD_GOLD_DEFAULT),
+                              DataManager::GetDefineValue(TableKeys::Define_MONSTER_STANDARD_GOLD_POW));
 
     const auto& lines = DataManager::Instance()->TableFactoryLineDictionary;
     FactoryLinePrices.assign(lines.size(), {});
     for (const TableFactoryLineData& line : lines) {
-        if (!HasEntry(FactoryLinePrices, line.index)) continue;
+        if (line.index < 1 || line.index > std::ssize(FactoryLinePrices)) continue;
         const Infinite first = Infinite::ToInfinite(line.levelUpPriceInfinite).value_or(Infinite());
-        FactoryLinePrices[line.index - 1] = BuildSteadyCurve(kLineLevelCount, first, line.levelUpPricePow);
+        FactoryLinePrices[line.index - 1] = SteadyCurve(kLineLevelCount, first, line.levelUpPricePow);
     }
 }
 
 Infinite InfiniteDataManager::GetMonsterStageHP(int stage) {
-    return EntryOf(Instance()->MonsterStageHP, stage);
+    return Instance()->MonsterStageHP.At(stage);
 }
 
 bool InfiniteDataManager::IsCachMonsterStageHP(int stage) {
-    return HasEntry(Instance()->MonsterStageHP, stage);
+    return Instance()->MonsterStageHP.Has(stage);
 }
 
 Infinite InfiniteDataManager::GetMonsterStageHPUnbounded(int stage) {
@@ -101,15 +76,15 @@ Infinite InfiniteDataManager::GetMonsterStageHPUnbounded(int stage) {
 }
 
 int InfiniteDataManager::MonsterStageHPLength() {
-    return static_cast<int>(Instance()->MonsterStageHP.size());
+    return Instance()->MonsterStageHP.Length();
 }
 
 Infinite InfiniteDataManager::GetMonsterGold(int stage) {
-    return EntryOf(Instance()->MonsterGold, stage);
+    return Instance()->MonsterGold.At(stage);
 }
 
 bool InfiniteDataManager::IsCachMonsterGold(int stage) {
-    return HasEntry(Instance()->MonsterGold, stage);
+    return Instance()->MonsterGold.Has(stage);
 }
 
 Infinite InfiniteDataManager::GetMonsterGoldUnbounded(int stage) {
@@ -124,11 +99,11 @@ Infinite InfiniteDataManager::GetMonsterGoldByFormula(int stage) {
 }
 
 Infinite InfiniteDataManager::GetFactoryLinePrice(int classType, int level) {
-    const auto& curves = Instance()->FactoryLinePrices;
-    return HasEntry(curves, classType) ? EntryOf(curves[classType - 1], level) : Infinite();
+    auto& curves = Instance()->FactoryLinePrices;
+    return classType >= 1 && classType <= std::ssize(curves) ? curves[classType - 1].At(level) : Infinite();
 }
 
 bool InfiniteDataManager::IsCachFactoryLinePrice(int classType, int level) {
     const auto& curves = Instance()->FactoryLinePrices;
-    return HasEntry(curves, classType) && HasEntry(curves[classType - 1], level);
+    return classType >= 1 && classType <= std::ssize(curves) && curves[classType - 1].Has(level);
 }

@@ -6,13 +6,14 @@
 
 #include "bignum/Infinite.h"
 #include "core/Singleton.h"
+#include "data/tables/GrowingCurve.h"
 
 class InfiniteDataManager final : public Singleton<InfiniteDataManager> {
 public:
     static constexpr int kStageCount = 10000;
     static constexpr int kLineLevelCount = 10000;
 
-    // Builds every curve; `DataManager` does so when it has loaded the tables.
+    // Sets every curve up from the tables; `DataManager` does so when it has loaded them.
     void OnCaching();
 
     static Infinite GetMonsterStageHP(int stage);
@@ -31,9 +32,7 @@ public:
     static bool IsCachFactoryLinePrice(int classType, int level);
 
 private:
-    using Curve = std::vector<Infinite>;
-
-    Curve MonsterStageHP;
-    Curve MonsterGold;
-    std::vector<Curve> FactoryLinePrices;
+    GrowingCurve MonsterStageHP;
+    GrowingCurve MonsterGold;
+    std::vector<GrowingCurve> FactoryLinePrices;
 };

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "data/tables/KeyIndex.h"
 
 template <class Row>
 using RowList = std::vector<const Row*>;
@@ -16,16 +17,11 @@ public:
     Table& operator=(const Table&) = delete;
 
     void Assign(std::vector<Row> newRows) {
-        byKey.clear();
         rows = std::move(newRows);
-        byKey.reserve(rows.size());
-        for (const Row& row : rows) byKey.emplace(row.Key, &row);
+        byKey.Assign(rows);
     }
 
-    const Row* Find(std::string_view key) const {
-        const auto found = byKey.find(key);
-        return found == byKey.end() ? nullptr : found->second;
-    }
+    const Row* Find(std::string_view key) const { return byKey.Find(key); }
 
     template <class Predicate>
     const Row* First(Predicate matches) const {
@@ -53,5 +49,5 @@ public:
 
 private:
     std::vector<Row> rows;
-    std::unordered_map<std::string_view, const Row*> byKey;
+    KeyIndex<Row> byKey;
 };

@@ -7,6 +7,7 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Looks.h"
+#include "engine/scene/Resting.h"
 #include "engine/ui/Image.h"
 
 REGISTER_COMPONENT(Animator);
@@ -23,6 +24,15 @@ void Animator::Bind(Binder& bind) {
 
 void Animator::OnEnable() {
     if (!std::exchange(isAwaitingEnable, false) && !defaultState.empty()) Play(defaultState);
+}
+
+void Animator::SetSpeed(float newSpeed) {
+    CatchUpRest();
+    speed = newSpeed;
+}
+
+void Animator::OnDisable() {
+    CatchUp();
 }
 
 void Animator::Play(std::string_view state, float normalizedTime) {
@@ -48,7 +58,8 @@ float Animator::StateLength() const {
     return playhead.GetClip() ? playhead.GetClip()->length : 0;
 }
 
-float Animator::NormalizedTime() const {
+float Animator::NormalizedTime() {
+    CatchUpRest();
     return playhead.GetClip() ? playhead.Time() / StateLength() : 0;
 }
 
@@ -77,7 +88,37 @@ void Animator::Animate() {
         }
         if (isInterrupted()) return;
     } while (playhead.TakeEnd());
-    if (playhead.IsFinished() && !playhead.GetClip()->next.empty()) Play(playhead.GetClip()->next);
+    if (playhead.IsFinished() && !playhead.GetClip()->next.empty()) return Play(playhead.GetClip()->next);
+    if (!waits || Looks::AreDrawn() || !playhead.GetClip()->loops) return;
+    // Until the looks are settled its steps only move the playhead, which nothing reads unasked.
+    stepsTaken = WalksPassed(FramePhase::Animate);
+    isResting = true;
+    Rest(FramePhase::Animate);
+    Resting::Join(*this, &Animator::RouseFromRest);
+}
+
+void Animator::CatchUpRest() {
+    if (!isResting) return;
+    for (const std::int64_t passed = WalksPassed(FramePhase::Animate); stepsTaken < passed; ++stepsTaken) {
+        StepResting();
+    }
+}
+
+// A step of Animate for an endless clip without events or switches whose pose waits, and is already owed.
+void Animator::StepResting() {
+    playhead.Advance(Time::DeltaTime() * speed);
+    do {
+        while (playhead.TakeEvent()) {
+        }
+    } while (playhead.TakeEnd());
+}
+
+void Animator::RouseFromRest(Component& component) {
+    auto& animator = static_cast<Animator&>(component);
+    if (!animator.isResting) return;
+    animator.CatchUpRest();
+    animator.isResting = false;
+    animator.Rouse(FramePhase::Animate);
 }
 
 std::size_t Animator::TargetIndex(std::string_view path) {
@@ -94,6 +135,8 @@ std::size_t Animator::TargetIndex(std::string_view path) {
 }
 
 void Animator::CatchUp() {
+    // Back in the walk, its next step owes its pose again, as though it had never rested.
+    RouseFromRest(*this);
     if (std::exchange(isPoseOwed, false) && playhead.GetClip()) Pose();
 }
 

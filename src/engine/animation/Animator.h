@@ -14,10 +14,10 @@ public:
     // Of the current state; "" or 0 without one.
     std::string_view StateName() const;
     float StateLength() const;
-    float NormalizedTime() const;
+    float NormalizedTime();
     bool IsPlaying() const { return playhead.GetClip() && !playhead.IsFinished(); }
 
-    void SetSpeed(float newSpeed) { speed = newSpeed; }
+    void SetSpeed(float newSpeed);
 
     // Takes the pose that it left undrawn. Whoever draws a subtree again calls it before the next drawing.
     void CatchUp();
@@ -34,8 +34,14 @@ private:
 
     void Bind(Binder& bind) override;
     void OnEnable() override;
-    void OnDisable() override { CatchUp(); }
+    void OnDisable() override;
     void Animate() override;
+    // While no frame is drawn, an endless clip whose pose waits rests out of the frame's walk: its steps would only
+    // move the playhead. Whoever asks for its time or changes its speed first takes the steps that it missed; taking
+    // its pose, playing another state or switching it off also puts it back into the walk.
+    void CatchUpRest();
+    void StepResting();
+    static void RouseFromRest(Component& component);
 
     std::size_t TargetIndex(std::string_view path);
     void Pose();
@@ -54,6 +60,9 @@ private:
     // Lets a step notice that one of its callbacks has started another state.
     unsigned playCount = 0;
     bool isAwaitingEnable = false;
+    bool isResting = false;
+    // The walks that had passed it when it last stepped or caught up.
+    std::int64_t stepsTaken = 0;
     bool isPoseOwed = false;
     bool isPosedAlways = false;
 };

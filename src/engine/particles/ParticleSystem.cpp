@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Looks.h"
+#include "engine/scene/Resting.h"
 
 REGISTER_COMPONENT(ParticleSystem);
 
@@ -63,22 +64,35 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop() {
-    for (ParticleSystem* layer : GetNode()->GetComponentsInChildren<ParticleSystem>()) layer->isEmitting = false;
+    for (ParticleSystem* layer : GetNode()->GetComponentsInChildren<ParticleSystem>()) {
+        layer->CatchUpRest();
+        layer->isEmitting = false;
+    }
 }
 
 void ParticleSystem::Clear() {
-    for (ParticleSystem* layer : GetNode()->GetComponentsInChildren<ParticleSystem>()) layer->Reset();
+    for (ParticleSystem* layer : GetNode()->GetComponentsInChildren<ParticleSystem>()) {
+        layer->CatchUpRest();
+        layer->Reset();
+    }
 }
 
-bool ParticleSystem::IsPlaying() const {
+bool ParticleSystem::IsPlaying() {
     // A system that is not running would never finish, and whoever waits for it would wait for ever.
-    const auto isBusy = [](const ParticleSystem* layer) {
+    const auto isBusy = [](ParticleSystem* layer) {
+        layer->CatchUpRest();
         return layer->IsRunning() && (layer->isEmitting || layer->lastingSeconds > 0);
     };
     return isBusy(this) || std::ranges::any_of(GetNode()->GetComponentsInChildren<ParticleSystem>(), isBusy);
 }
 
+void ParticleSystem::OnDisable() {
+    if (std::exchange(isResting, false)) Rouse(FramePhase::Animate);
+    Reset();
+}
+
 void ParticleSystem::Begin() {
+    CatchUpRest();
     isEmitting = true;
     hasBurst = false;
     time = -delay;
@@ -95,10 +109,35 @@ void ParticleSystem::Reset() {
 }
 
 void ParticleSystem::Animate() {
-    if (!isEmitting && lastingSeconds <= 0) return;
+    if (!IsIdle()) Step(Looks::AreSeen(*GetNode()));
+    if (Looks::AreDrawn()) return;
+    // Nothing can see it until a frame is drawn, and until then it is only asked now and then.
+    stepsTaken = WalksPassed(FramePhase::Animate);
+    isResting = true;
+    Rest(FramePhase::Animate);
+    Resting::Join(*this, &ParticleSystem::RouseFromRest);
+}
+
+void ParticleSystem::CatchUpRest() {
+    if (!isResting) return;
+    const std::int64_t passed = WalksPassed(FramePhase::Animate);
+    // An idle step changes nothing, and only a call, which catches up first, ends the idleness.
+    for (; stepsTaken < passed && !IsIdle(); ++stepsTaken) Step(false);
+    stepsTaken = passed;
+}
+
+void ParticleSystem::RouseFromRest(Component& component) {
+    auto& system = static_cast<ParticleSystem&>(component);
+    if (!system.isResting) return;
+    system.CatchUpRest();
+    system.isResting = false;
+    system.Rouse(FramePhase::Animate);
+}
+
+void ParticleSystem::Step(bool isSeen) {
+    if (IsIdle()) return;
     const float step = Time::DeltaTime();
     lastingSeconds -= step;
-    const bool isSeen = Looks::AreSeen(*GetNode());
     if (isSeen) {
         CatchUp();
         Age(step);
@@ -196,6 +235,7 @@ void ParticleSystem::Expect() const {
 
 void ParticleSystem::Draw(Painter& painter) {
     // Nothing but drawing reads the particles, so drawing is when they catch up.
+    CatchUpRest();
     CatchUp();
     std::vector<FigurePart>& parts = FigureParts();
     parts.clear();

@@ -2,7 +2,9 @@
 // Play, Stop, Clear and IsPlaying take in the systems below it, so several can be layered into one effect.
 // While it is not seen (see Looks) it keeps its time and notes what it emits, and makes and flies the particles only
 // when it is drawn again. An effect's end is worked out from its emission and the longest life, so that whether it was
-// drawn never changes when it ends.
+// drawn never changes when it ends. While no frame is drawn at all it rests out of the frame's walk, and takes the
+// steps it missed, each as it would have, when it is next asked, played, stopped, drawn, or when drawing or the time
+// scale changes.
 #pragma once
 
 #include <deque>
@@ -24,7 +26,7 @@ public:
     // Stops, and removes the particles too.
     void Clear();
     // While emitting, or while a particle emitted may still live.
-    bool IsPlaying() const;
+    bool IsPlaying();
     int ParticleCount() const { return static_cast<int>(particles.size()); }
 
     // Each new particle takes one of these.
@@ -58,8 +60,16 @@ private:
 
     void Bind(Binder& bind) override;
     void OnEnable() override;
-    void OnDisable() override { Reset(); }
+    void OnDisable() override;
     void Animate() override;
+    // One frame's step, unless it is idle.
+    void Step(bool isSeen);
+
+    bool IsIdle() const { return !isEmitting && lastingSeconds <= 0; }
+    // Takes the steps of the frames that walked past it while it rested.
+    void CatchUpRest();
+    // Catches up and goes back into the walk (see Resting).
+    static void RouseFromRest(Component& component);
 
     void Begin();
     void Reset();
@@ -70,6 +80,7 @@ private:
     float LongestLife() const { return std::max(life.x, life.y); }
 
     // What every step reads, seen or not, comes first, to share a cache line.
+    bool isResting = false;
     bool isEmitting = false;
     bool hasBurst = false;
     bool loops = false;
@@ -87,6 +98,8 @@ private:
     // Each of these is a range, from x to y.
     Vec2 life{0.6f};
     std::deque<UnseenEmission> unseenEmissions;
+    // The walks that had passed it when it last stepped or caught up.
+    std::int64_t stepsTaken = 0;
 
     std::vector<const Sprite*> sprites;
     std::vector<Color> colors;

@@ -22,6 +22,7 @@ void Collider::SetBox(Vec2 size, Vec2 offset) {
 void Collider::SetCircle(float newRadius, Vec2 offset) {
     shape = {.points = {offset}, .count = 1, .radius = newRadius};
     ForgetOutline();
+    if (world) world->Reshape(*this);
 }
 
 void Collider::SetPolygon(const std::vector<Vec2>& outline) {
@@ -30,6 +31,7 @@ void Collider::SetPolygon(const std::vector<Vec2>& outline) {
     shape = {.count = static_cast<int>(count)};
     for (std::size_t i = 0; i < count; ++i) shape.points[i] = outline[i * outline.size() / count];
     ForgetOutline();
+    if (world) world->Reshape(*this);
 }
 
 Rect Collider::Bounds() const {

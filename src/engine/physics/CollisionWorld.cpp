@@ -1,5 +1,7 @@
 #include "engine/physics/CollisionWorld.h"
 
+#include <limits>
+
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Node.h"
@@ -31,8 +33,48 @@ void CollisionWorld::File(Collider& collider) {
     if (collider.layerIndex == Collider::kMeetsNone) return;
     // Its bounds here are new: they are worked out at the next step.
     collider.ForgetOutline();
-    layers[collider.layerIndex].push_back(
-        {.collider = &collider, .moved = collider.poseMark, .activation = collider.activation, .bounds = {}});
+    Entry& entry = layers[collider.layerIndex].emplace_back(Entry{.collider = &collider,
+                                                                  .moved = collider.poseMark,
+                                                                  .activation = collider.activation,
+                                                                  .bounds = {},
+                                                                  .node = collider.GetNode(),
+                                                                  .reach = 0,
+                                                                  .radius = 0,
+                                                                  .isBroad = false});
+    entry.TakeShape();
+}
+
+void CollisionWorld::Reshape(const Collider& collider) {
+    if (collider.layerIndex == Collider::kMeetsNone) return;
+    std::vector<Entry>& filed = layers[collider.layerIndex];
+    std::ranges::find(filed, &collider, &Entry::collider)->TakeShape();
+}
+
+void CollisionWorld::Entry::TakeShape() {
+    const Collider::Outline& shape = collider->shape;
+    reach = 0;
+    for (int i = 0; i < shape.count; ++i) {
+        reach = std::max({reach, std::abs(shape.points[i].x), std::abs(shape.points[i].y)});
+    }
+    radius = shape.radius;
+}
+
+bool CollisionWorld::Entry::CannotReach(const Rect& area) {
+    // Far more than the rounding of any outline's corners, which are a few units from the world's origin.
+    constexpr float kSlack = 1e-2f;
+    constexpr float kRelativeSlack = 1e-5f;
+    const Affine& toWorld = node->ToWorld();
+    const Vec2 x = glm::abs(toWorld.x);
+    const Vec2 y = glm::abs(toWorld.y);
+    // Each corner lies within reach of the pivot along both of the node's axes, and a radius grows no more than
+    // by the longer axis, which is no longer than the sum of its coordinates.
+    const Vec2 spread = (x + y) * reach + radius * std::max(x.x + x.y, y.x + y.y);
+    const Vec2 slack = kSlack + kRelativeSlack * (glm::abs(toWorld.origin) + spread);
+    const Rect box{toWorld.origin - spread - slack, toWorld.origin + spread + slack};
+    if (box.Overlaps(area)) return false;
+    bounds = box;
+    isBroad = true;
+    return true;
 }
 
 void CollisionWorld::Remove(Collider& collider) {
@@ -113,11 +155,26 @@ void CollisionWorld::Step() {
         const bool isSameLayer = firstLayer == secondLayer;
         // The seconds come first: with none of them there is nothing to meet, and no outline of the firsts is needed.
         std::vector<Entry>& seconds = layers[secondLayer];
-        for (Entry& second : seconds) second.Refresh();
+        Rect reachable{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
+        for (Entry& second : seconds) {
+            second.Refresh();
+            reachable = {glm::min(reachable.min, second.bounds.min), glm::max(reachable.max, second.bounds.max)};
+        }
         if (seconds.empty()) continue;
         // Nothing moves before the handlers are called.
         for (Entry& first : isSameLayer ? seconds : layers[firstLayer]) {
-            if (!isSameLayer) first.Refresh();
+            // Most of the firsts stand far from every second (heroes walking the factory's lines, whose layer meets
+            // the monsters'): one that moved is outlined only once the box around its shape reaches the seconds.
+            if (!isSameLayer && first.IsMarked()) {
+                if (first.moved) *first.moved = false;
+                if (first.CannotReach(reachable)) continue;
+                first.Renew();
+            }
+            if (!first.bounds.Overlaps(reachable)) continue;
+            if (first.isBroad) {
+                first.Renew();
+                if (!first.bounds.Overlaps(reachable)) continue;
+            }
             for (const Entry& second : seconds) {
                 if (isSameLayer && first.activation >= second.activation) continue;
                 if (!first.bounds.Overlaps(second.bounds)) continue;

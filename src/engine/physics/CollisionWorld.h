@@ -18,6 +18,8 @@ public:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    // For a collider on whose shape has changed.
+    void Reshape(const Collider& collider);
     // For a collider freed while on, whose node is going too.
     void Forget(Collider& collider);
     void LetLayersMeet(std::string_view first, std::string_view second);
@@ -34,14 +36,31 @@ private:
         bool* moved;
         std::uint64_t activation;
         Rect bounds;
+        Node* node;
+        // Of its shape in the node's space: the largest distance of a corner from the pivot along either axis, and
+        // the radius. With the node's world pose they give a box that holds the outline, without working it out.
+        float reach;
+        float radius;
+        // Whether `bounds` is only that box, taken for one that stood far from all it meets: its outline is worked
+        // out once the box touches another's bounds.
+        bool isBroad;
 
+        bool IsMarked() const { return !moved || *moved; }
         // Cleared before the pose is asked for, which leaves the node fresh: its next move marks it again. A node
         // may be marked without moving, and then the collider's bounds are not read.
         void Refresh() {
-            if (moved && !std::exchange(*moved, false)) return;
-            collider->Renew();
-            if (std::exchange(collider->isBoundsNew, false)) bounds = collider->worldBounds;
+            if (moved && !std::exchange(*moved, false) && !isBroad) return;
+            Renew();
         }
+        void Renew() {
+            collider->Renew();
+            const bool wasBroad = std::exchange(isBroad, false);
+            if (std::exchange(collider->isBoundsNew, false) || wasBroad) bounds = collider->worldBounds;
+        }
+        // For a marked one, once its mark is cleared: whether even the box around its shape, in its node's present
+        // pose, misses `area`; then that box becomes its bounds.
+        bool CannotReach(const Rect& area);
+        void TakeShape();
     };
     struct Body {
         Collider* collider;

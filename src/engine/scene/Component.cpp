@@ -49,6 +49,22 @@ const NamedAction* Component::FindAction(std::string_view name) const {
     return nullptr;
 }
 
+void Component::Rest(FramePhase phase) {
+    Scene::Current().SetResting(*this, phase, true);
+}
+
+void Component::Rouse(FramePhase phase) {
+    Scene::Current().SetResting(*this, phase, false);
+}
+
+bool Component::IsResting(FramePhase phase) const {
+    return Scene::Current().IsResting(*this, phase);
+}
+
+std::int64_t Component::WalksPassed(FramePhase phase) const {
+    return Scene::Current().WalksPassed(*this, phase);
+}
+
 void Component::Unwant(FramePhase phase) {
     Phase(phase).isWanted = false;
     Scene::Current().hasGaps[static_cast<int>(phase)] = true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ public:
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool newEnabled);
     bool IsRunning() const { return running; }
+    // Whether it rests out of the phase's walk (see Rest).
+    bool IsResting(FramePhase phase) const;
 
     // Shorthands for the node's activity.
     void SetActive(bool active);
@@ -57,6 +60,14 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+
+    // A running component whose steps of a phase can wait may rest: it keeps its place in the phase's list, but the
+    // walk passes it by without reading it, until it is roused. Harmless when it is not listed.
+    void Rest(FramePhase phase);
+    void Rouse(FramePhase phase);
+    // How many walks of the phase have reached its place in the list since the scene began, this frame's once it has
+    // passed: what a resting component owes itself when it catches up.
+    std::int64_t WalksPassed(FramePhase phase) const;
 
 private:
     friend class Binder;

@@ -8,9 +8,11 @@ namespace {
 // How far ahead of the component it runs the walk fetches the next: about the time one idle component takes.
 constexpr std::size_t kFetchedAhead = 4;
 
-// A component's header, switches and phases span two cache lines as often as not.
-void Fetch(const Component* component) {
-    if (!component) return;
+// A component's header, switches and phases span two cache lines as often as not. A resting one is not read at all.
+template <class Listed>
+void Fetch(const Listed& listed) {
+    const Component* component = listed.component;
+    if (!component || listed.isResting) return;
     __builtin_prefetch(component);
     __builtin_prefetch(reinterpret_cast<const char*>(component) + sizeof(Object) + sizeof(void*));
 }
@@ -45,14 +47,14 @@ void Scene::Enlist(Component& component) {
         auto& state = component.phases[phase];
         if (!state.isWanted || std::exchange(state.isListed, true)) continue;
         state.slot = phaseLists[phase].size();
-        phaseLists[phase].push_back(&component);
+        phaseLists[phase].push_back({&component, false});
     }
 }
 
 void Scene::Forget(Component& component) {
     for (std::size_t phase = 0; phase < phaseLists.size(); ++phase) {
         auto& state = component.phases[phase];
-        if (std::exchange(state.isListed, false)) phaseLists[phase][state.slot] = nullptr;
+        if (std::exchange(state.isListed, false)) phaseLists[phase][state.slot] = {nullptr, false};
     }
     hasGaps.fill(true);
 }
@@ -61,6 +63,24 @@ void Scene::NoteGaps(const Component& component) {
     for (std::size_t phase = 0; phase < phaseLists.size(); ++phase) {
         if (component.phases[phase].isListed) hasGaps[phase] = true;
     }
+}
+
+void Scene::SetResting(const Component& component, FramePhase phase, bool isResting) {
+    const auto& state = component.phases[static_cast<int>(phase)];
+    if (state.isListed) phaseLists[static_cast<int>(phase)][state.slot].isResting = isResting;
+}
+
+bool Scene::IsResting(const Component& component, FramePhase phase) const {
+    const auto& state = component.phases[static_cast<int>(phase)];
+    return state.isListed && phaseLists[static_cast<int>(phase)][state.slot].isResting;
+}
+
+std::int64_t Scene::WalksPassed(const Component& component, FramePhase phase) const {
+    const std::int64_t begun = walks[static_cast<int>(phase)];
+    const auto& state = component.phases[static_cast<int>(phase)];
+    // Under way, the walk has yet to reach what lies beyond where it is, and what joined the list since it began.
+    const bool isAhead = walking == phase && (!state.isListed || state.slot > walkedTo);
+    return isAhead ? begun - 1 : begun;
 }
 
 void Scene::LoadRequested() {
@@ -88,29 +108,33 @@ void Scene::StartNewComponents() {
 void Scene::Run(FramePhase phase) {
     StartNewComponents();
     auto& list = phaseLists[static_cast<int>(phase)];
+    ++walks[static_cast<int>(phase)];
+    walking = phase;
     // Whatever joins the list during the walk waits for the next frame.
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {
         // The components lie all over memory: the next ones are fetched while this one runs.
         if (i + kFetchedAhead < count) Fetch(list[i + kFetchedAhead]);
-        Component* component = list[i];
-        if (!component || !component->running || !component->started) continue;
+        const auto [component, isResting] = list[i];
+        if (!component || isResting || !component->running || !component->started) continue;
+        walkedTo = i;
         switch (phase) {
             case FramePhase::Update: component->Update(); break;
             case FramePhase::Animate: component->Animate(); break;
             case FramePhase::LateUpdate: component->LateUpdate(); break;
         }
     }
+    walking.reset();
     if (!std::exchange(hasGaps[static_cast<int>(phase)], false)) return;
     std::size_t kept = 0;
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {
         if (i + kFetchedAhead < count) Fetch(list[i + kFetchedAhead]);
-        Component* component = list[i];
+        Component* component = list[i].component;
         if (!component) continue;
         auto& state = component->Phase(phase);
         state.isListed = state.isWanted && component->running;
         if (!state.isListed) continue;
         state.slot = kept;
-        list[kept++] = component;
+        list[kept++] = list[i];
     }
     list.resize(kept);
 }

@@ -44,6 +44,9 @@ private:
     // A component that stopped running leaves a gap in each list it is on, closed after that phase's next walk.
     void NoteGaps(const Component& component);
     void Doom(Node& node) { doomed.emplace_back(&node); }
+    void SetResting(const Component& component, FramePhase phase, bool isResting);
+    bool IsResting(const Component& component, FramePhase phase) const;
+    std::int64_t WalksPassed(const Component& component, FramePhase phase) const;
 
     void LoadRequested();
     void StartNewComponents();
@@ -56,9 +59,20 @@ private:
     std::string name;
     std::string requested;
     std::vector<Ref<Component>> unstarted;
-    // Plain pointers, walked by every frame three times over: a component leaves them before it is freed, which is
-    // only ever at the end of a frame or when the game quits.
-    std::array<std::vector<Component*>, 3> phaseLists;
+    struct Listed {
+        // A plain pointer: a component leaves the lists before it is freed, which is only ever at the end of a frame
+        // or when the game quits.
+        Component* component;
+        // Passed by without reading the component, which lies in memory that the rest of the frame has made cold.
+        bool isResting;
+    };
+
+    // Walked by every frame three times over.
+    std::array<std::vector<Listed>, 3> phaseLists;
+    // How many walks of each phase have begun, and where the one under way has reached.
+    std::array<std::int64_t, 3> walks{};
+    std::optional<FramePhase> walking;
+    std::size_t walkedTo = 0;
     // Whether a list may hold a component freed, stopped or done with its phase: most frames nothing leaves, and the
     // walk that closes the gaps is skipped.
     std::array<bool, 3> hasGaps{};

@@ -1,9 +1,5 @@
 #include "engine/skeleton/AnimationTrack.h"
 
-namespace {
-constexpr float kBlendSeconds = 0.08f;
-}  // namespace
-
 TrackEntry* AnimationTrack::Set(const Clip& clip, bool loop) {
     queue.clear();
     QueueChanged();
@@ -44,18 +40,7 @@ void AnimationTrack::Release() {
     current->progress = &current->own;
 }
 
-void AnimationTrack::Advance(float seconds) {
-    if (!playing.playhead.GetClip()) return;
-    // Most clips have long finished blending in: their frames need no division.
-    if (fadeWeight > 0) fadeWeight = std::max(0.0f, fadeWeight - seconds / kBlendSeconds);
-    playing.age += seconds * playing.timeScale;
-    playing.playhead.Advance(seconds * playing.timeScale);
-    // Most frames pass nothing: no listener is called, so the entry needs no holding.
-    if (!playing.playhead.HasDue()) {
-        if (IsNextDue()) BeginNext();
-        return;
-    }
-
+void AnimationTrack::PassDue() {
     const std::shared_ptr<TrackEntry> entry = current;
     while (entry == current) {
         // While the entry plays, its progress is the track's.
@@ -71,11 +56,6 @@ void AnimationTrack::Advance(float seconds) {
         }
     }
     if (entry == current) BeginNext();
-}
-
-bool AnimationTrack::IsNextDue() const {
-    if (!isQueued) return false;
-    return queuedDelay > 0 ? playing.age >= queuedDelay : playing.playhead.IsFinished();
 }
 
 void AnimationTrack::BeginNext() {

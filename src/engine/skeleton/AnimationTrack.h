@@ -1,6 +1,7 @@
 // The clip a skeleton is playing and those queued behind it.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/animation/Playhead.h"
@@ -65,7 +66,17 @@ public:
     // Starts `delay` seconds into the entry before it, or with no delay when that entry's lap ends.
     TrackEntry* Add(const Clip& clip, bool loop, float delay);
     void Clear();
-    void Advance(float seconds);
+    // Inline: nearly every skeleton steps in every frame, and most steps pass nothing.
+    void Advance(float seconds) {
+        if (!playing.playhead.GetClip()) return;
+        // Most clips have long finished blending in: their frames need no division.
+        if (fadeWeight > 0) fadeWeight = std::max(0.0f, fadeWeight - seconds / kBlendSeconds);
+        playing.age += seconds * playing.timeScale;
+        playing.playhead.Advance(seconds * playing.timeScale);
+        // Most frames pass nothing: no listener is called, so the entry needs no holding.
+        if (playing.playhead.HasDue()) return PassDue();
+        if (IsNextDue()) BeginNext();
+    }
 
     TrackEntry* Current() const { return current.get(); }
     // The current entry's clip, or null without one, and its time scale: read from the track alone, since the states
@@ -77,10 +88,17 @@ public:
     Fade Fading() const { return {.clip = fadeClip, .time = fadeTime, .weight = fadeWeight}; }
 
 private:
+    static constexpr float kBlendSeconds = 0.08f;
+
+    // Hands out the events and ends that the last step passed, one at a time, to the playing entry's listeners.
+    void PassDue();
     void Begin(std::shared_ptr<TrackEntry> entry);
     // Gives the playing entry its progress back, for as long as something else holds it.
     void Release();
-    bool IsNextDue() const;
+    bool IsNextDue() const {
+        if (!isQueued) return false;
+        return queuedDelay > 0 ? playing.age >= queuedDelay : playing.playhead.IsFinished();
+    }
     void BeginNext();
     void QueueChanged() {
         isQueued = !queue.empty();

@@ -17,8 +17,12 @@ void BoneFollower::Bind(Binder& bind) {
 void BoneFollower::LateUpdate() {
     if (Looks::AreDrawn()) return Follow();
     if (std::exchange(isFollowOwed, true)) return;
+    // Until the looks are settled its steps would do nothing: it rests out of the frame's walk till then.
+    Rest(FramePhase::LateUpdate);
     Looks::Owe([this, life = GetLifeline()] {
-        if (life.IsAlive() && std::exchange(isFollowOwed, false)) Follow();
+        if (!life.IsAlive()) return;
+        Rouse(FramePhase::LateUpdate);
+        if (std::exchange(isFollowOwed, false)) Follow();
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <bit>
+
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Time.h"
 #include "engine/render/Painter.h"
@@ -123,7 +125,23 @@ const Sprite* Skeleton::Shown(const Slot& slot) const {
 Affine Skeleton::BoneTransform(const Bone& bone) const {
     const std::size_t index = &bone - data->bones.data();
     // Followers ask for their bone every frame, drawn or not: without a pose at hand, only that bone is worked out.
-    return Mirror() * (isPosed ? pose.BoneAt(index) : SkeletonPose::BoneAlone(*data, track, index));
+    return Mirror() * (isPosed ? pose.BoneAt(index) : lone.Of(*data, track, index));
+}
+
+const Affine& Skeleton::LoneBone::Of(const SkeletonData& from, const AnimationTrack& track, std::size_t bone) {
+    const AnimationTrack::Fade fade = track.Fading();
+    const std::array now{std::bit_cast<std::uint32_t>(track.CurrentTime()), std::bit_cast<std::uint32_t>(fade.time),
+                         std::bit_cast<std::uint32_t>(fade.weight)};
+    const bool isKept =
+        data == &from && clip == track.CurrentClip() && fadeClip == fade.clip && index == bone && moments == now;
+    if (isKept) return placed;
+    placed = SkeletonPose::BoneAlone(from, track, bone);
+    data = &from;
+    clip = track.CurrentClip();
+    fadeClip = fade.clip;
+    index = bone;
+    moments = now;
+    return placed;
 }
 
 SkeletonPose& Skeleton::Pose() const {

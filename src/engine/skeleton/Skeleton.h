@@ -2,6 +2,8 @@
 // advance; the pose is worked out only when it is drawn or asked for. Tint and alpha are those of Graphic.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 
 #include "engine/render/Graphic.h"
@@ -84,6 +86,20 @@ private:
     Affine Mirror() const { return {{scaleX, 0}, {0, 1}, {}}; }
     SkeletonPose& Pose() const;
 
+    // One bone worked out alone, kept with all it came from, compared bit for bit: the heroes that shoot in one frame
+    // all aim at the same monster's head.
+    struct LoneBone {
+        const SkeletonData* data = nullptr;
+        const Clip* clip = nullptr;
+        const Clip* fadeClip = nullptr;
+        std::size_t index = 0;
+        // The clip's time, the fading clip's time and the fade's weight, as bits.
+        std::array<std::uint32_t, 3> moments{};
+        Affine placed;
+
+        const Affine& Of(const SkeletonData& from, const AnimationTrack& track, std::size_t bone);
+    };
+
     // What every frame's step reads and writes comes first, on a cache line of its own with the start of the track:
     // the scene fetches a component's header ahead of its step, and then a step that passes nothing reads one line.
     alignas(kCacheLine) float timeScale = 1;
@@ -101,4 +117,5 @@ private:
     Color fillColor;
     float fillPhase = 0;
     mutable SkeletonPose pose;
+    mutable LoneBone lone;
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <deque>
+
 #include "engine/Engine.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/Binder.h"
@@ -7,20 +9,72 @@
 REGISTER_COMPONENT(Canvas);
 
 namespace {
-struct CanvasList {
-    std::vector<Ref<Canvas>> canvases;
+struct Pinned {
+    Ref<Canvas> canvas;
+    // Its node's pose mark, set by any move of the node or of a node above it since it last covered the view; null
+    // where the node already carried another's mark, and the canvas covers the view every time.
+    bool* moved = nullptr;
 };
+
+struct CanvasList {
+    CanvasList() = default;
+    CanvasList(const CanvasList&) = delete;
+    CanvasList& operator=(const CanvasList&) = delete;
+    // The nodes may outlive the list as the engine closes: none may keep pointing at its marks.
+    ~CanvasList() {
+        for (const Pinned& pinned : canvases) {
+            if (pinned.canvas && pinned.moved) pinned.canvas->GetNode()->SetPoseMark(nullptr);
+        }
+    }
+
+    std::vector<Pinned> canvases;
+    // Where the pose marks live: never moved, so that nodes may point at them.
+    std::deque<bool> marks;
+    std::vector<bool*> freeMarks;
+    // What the canvases covered last; a canvas covers again only if these changed or it moved, since covering reads
+    // its node and the node's parent, which the rest of the frame has pushed out of the cache.
+    Rect view;
+    Vec2 screenSize{};
+};
+
+bool* NewMark(CanvasList& list) {
+    if (list.freeMarks.empty()) return &list.marks.emplace_back(true);
+    bool* mark = list.freeMarks.back();
+    list.freeMarks.pop_back();
+    *mark = true;
+    return mark;
+}
 }  // namespace
 
 void Canvas::FollowCamera() {
-    auto& canvases = Engine::Current().Service<CanvasList>().canvases;
-    std::erase_if(canvases, [](const Canvas* canvas) { return !canvas; });
+    auto& list = Engine::Current().Service<CanvasList>();
+    std::erase_if(list.canvases, [&list](const Pinned& pinned) {
+        if (pinned.canvas) return false;
+        // Its node went with it, so nothing points at the mark any more.
+        if (pinned.moved) list.freeMarks.push_back(pinned.moved);
+        return true;
+    });
     const Rect view = Screen::View();
-    for (Canvas* canvas : canvases) canvas->Cover(view);
+    const Vec2 screenSize = Screen::Size();
+    const bool isViewKept = view.min == list.view.min && view.max == list.view.max && screenSize == list.screenSize;
+    list.view = view;
+    list.screenSize = screenSize;
+    for (const Pinned& pinned : list.canvases) {
+        if (isViewKept && pinned.moved && !*pinned.moved) continue;
+        pinned.canvas->Cover(view);
+        if (!pinned.moved) continue;
+        // Cleared before the pose is asked for, which leaves the node fresh: its next move marks it again.
+        *pinned.moved = false;
+        pinned.canvas->GetNode()->ToWorld();
+    }
 }
 
 void Canvas::Awake() {
-    Engine::Current().Service<CanvasList>().canvases.emplace_back(this);
+    auto& list = Engine::Current().Service<CanvasList>();
+    Node& node = *GetNode();
+    bool* moved = node.PoseMark() ? nullptr : NewMark(list);
+    if (moved) node.SetPoseMark(moved);
+    list.canvases.push_back({this, moved});
     Cover(Screen::View());
 }
 

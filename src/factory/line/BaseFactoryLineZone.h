@@ -2,6 +2,7 @@
 // Behavior, in which the station works on its hero.
 #pragma once
 
+#include <limits>
 #include <memory>
 
 #include "core/fsm/AIController.h"
@@ -50,6 +51,8 @@ protected:
 private:
     void OnEnter() override;
     void MakeFSM() override;
+    // A zone has nothing to do in every state, so its machine rests while its state waits.
+    double QuietUntil() const final { return std::numeric_limits<double>::infinity(); }
 };
 
 // XML: OffsetEnter, from where a new hero drops on the belt.

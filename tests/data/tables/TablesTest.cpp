@@ -109,6 +109,10 @@ TEST_F(TablesTest, CurvesGrowByBracketAndEndInZero) {
     EXPECT_GT(Curves::GetMonsterGoldUnbounded(Curves::kStageCount + 1), Curves::GetMonsterGold(Curves::kStageCount));
     EXPECT_EQ(Curves::GetFactoryLinePrice(2, 3), 9000);
     EXPECT_EQ(Curves::GetFactoryLinePrice(3, 1), 0);
+    // Entries are worked out as they are asked for, in any order.
+    EXPECT_EQ(Curves::GetFactoryLinePrice(1, 4), 80);
+    EXPECT_EQ(Curves::GetFactoryLinePrice(1, 2), 20);
+    EXPECT_EQ(Curves::GetFactoryLinePrice(1, Curves::kLineLevelCount + 1), 0);
 }
 
 }  // namespace

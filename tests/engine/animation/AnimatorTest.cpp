@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationTest.h"
 #include "engine/animation/ClipLibrary.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Looks.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,9 @@ constexpr std::string_view kClips = R"(<Animations><Clips name="card">
   </Clip>
   <Clip name="Slide" length="1">
     <Key target="Face" x="0:100 1:0/Linear"/>
+  </Clip>
+  <Clip name="Spin" length="0.7" loop="true">
+    <Key target="." rotation="0:0 .7:90/Linear"/>
   </Clip>
   <Clip name="Idle" length="0.5" loop="true">
     <Key target="." rotation="0:0 .5:50/Linear"/>
@@ -114,6 +118,56 @@ TEST_F(AnimatorTest, APoseWaitsThroughFramesNotDrawnUntilTheLooksAreSettled) {
     Looks::SetDrawn(false);
     engine.RunFor(0.5f);
     EXPECT_THAT(face->AnchoredPosition(), IsNear(10, 5));
+}
+
+// While no frame is drawn an endless clip whose pose waits rests out of the frame's walk; what then asks for its time,
+// takes its pose, changes its speed or the time scale must find it as it would be had it stepped in every frame.
+TEST_F(AnimatorTest, RestingWhileNoFrameIsDrawnAClipComesOutAsThoughItHadStepped) {
+    const auto play = [this](bool isAnyFrameDrawn) {
+        auto* spinner = Build(R"(<Animator clips="card" play="Spin"/>)")->GetComponent<Animator>();
+        Node& node = *spinner->GetNode();
+        if (isAnyFrameDrawn) {
+            node.SetDrawn(false);
+        } else {
+            Looks::SetDrawn(false);
+        }
+        std::vector<float> seen;
+        const auto note = [&] {
+            seen.push_back(spinner->NormalizedTime());
+            spinner->CatchUp();
+            seen.push_back(node.LocalRotation());
+        };
+        engine.RunFor(0.3f);
+        note();
+        engine.Step(6);
+        spinner->SetSpeed(3);
+        engine.Step(7);
+        Time::SetScale(2);
+        engine.Step(5);
+        Time::SetScale(1);
+        engine.Step(4);
+        note();
+        engine.Step(9);
+        node.SetDrawn(true);
+        Looks::SetDrawn(true);
+        for (int frame = 0; frame < 3; ++frame) {
+            engine.Step();
+            seen.push_back(node.LocalRotation());
+        }
+        node.Destroy();
+        return seen;
+    };
+    const std::vector<float> stepped = play(true);
+    EXPECT_EQ(play(false), stepped);
+
+    // Each settling of the looks takes the pose of its moment, as at every step the clip owes it again.
+    Node* spun = Build(R"(<Animator clips="card" play="Spin"/>)");
+    Looks::SetDrawn(false);
+    for (const int frames : {4, 6, 9}) {
+        engine.Step(frames);
+        Looks::SettleForLabels();
+        EXPECT_NEAR(spun->LocalRotation(), 90 * spun->GetComponent<Animator>()->NormalizedTime(), 1e-3f) << frames;
+    }
 }
 
 TEST_F(AnimatorTest, MistakesAreNamed) {

@@ -75,6 +75,14 @@ TEST_F(SkeletonTest, AFollowerWaitsThroughFramesNotDrawnUntilTheLooksAreSettled)
     EXPECT_NE(Hand(), before);
     Looks::Settle();
     EXPECT_EQ(follower.LocalPosition(), Hand());
+    // It waited out of the frame's walk: once drawn again, it follows in every frame.
+    doll->SetAnimation("swing", true);
+    engine.RunFor(0.2f);
+    Looks::SetDrawn(true);
+    for (int frame = 0; frame < 5; ++frame) {
+        engine.Step();
+        EXPECT_EQ(follower.LocalPosition(), Hand()) << frame;
+    }
 }
 
 TEST_F(SkeletonTest, OneLongStepFiresEveryEventOfEveryLapOnce) {
@@ -113,6 +121,20 @@ TEST_F(SkeletonTest, ABoneAskedForAloneIsExactlyWhereTheWholePoseHasIt) {
     Drawn(*doll);
     EXPECT_EQ(Hand(), alone);
     EXPECT_THAT(alone, testing::Not(IsNear(20, 10)));
+}
+
+// A bone asked for alone is kept with what it was worked out from, for the many who ask in one frame.
+TEST_F(SkeletonTest, ABoneAskedForAgainIsWhereTheRigAndTheClipNowPutIt) {
+    const Bone& dollsHand = *doll->FindBone("hand");
+    EXPECT_THAT(Hand(), IsNear(20, 10));
+    EXPECT_THAT(doll->BonePosition(*doll->FindBone("body")), IsNear(0, 10));
+    EXPECT_THAT(doll->BonePosition(dollsHand), IsNear(20, 10));
+    doll->SetData(Skeletons::Find("giant"));
+    EXPECT_THAT(Hand(), IsNear(50, 10));
+    doll->SetAnimation("lift", false);
+    EXPECT_THAT(Hand(), IsNear(50, 110));
+    engine.Step();
+    EXPECT_THAT(Hand(), IsNear(50, 110));
 }
 
 TEST_F(SkeletonTest, QueuedClipsStartAtTheEndOrAfterTheirDelay) {

@@ -99,6 +99,45 @@ TEST_F(ColliderTest, CollidersAreMetWhereverWhatMovesThemHasPutThem) {
     EXPECT_EQ(wall->count, 3);
 }
 
+// A collider that moved is outlined only when a box around its shape, from its node's pose, reaches what it meets:
+// that box must hold the outline however far the shape stands from the node, or however its parent turns, scales or
+// mirrors it.
+TEST_F(ColliderTest, ACollidersShapeIsMetWhereverItReachesFromItsNode) {
+    struct Case {
+        const char* carrier;
+        Vec2 at;
+        const char* shot;
+    };
+    const Case cases[] = {
+        {"scale='4'", {400, 0}, "radius='10' offset='-80 0'"},
+        {"rotation='90'", {400, 0}, "box='20 20' offset='0 380'"},
+        {"scale='-2 2'", {-400, 0}, "radius='10' offset='-180 0'"},
+        {"", {400, 0}, "points='0 0 -420 0 -420 20'"},
+    };
+    Hits* wall = Add("layer='Wall' box='100 100'");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        Node* carrier = Build(fmt::format("<Node {}/>", c.carrier));
+        Hits* shot = Add(fmt::format("layer='Shot' {}", c.shot));
+        shot->GetNode()->SetParent(carrier);
+        carrier->SetLocalPosition(c.at + Vec2{0, 3000});
+        engine.Step();
+        EXPECT_EQ(shot->count, 0);
+        carrier->SetLocalPosition(c.at);
+        engine.Step();
+        EXPECT_EQ(shot->count, 1);
+        carrier->Destroy();
+    }
+    EXPECT_EQ(wall->count, 4);
+
+    // One that stood far and still is met when what it meets comes to it.
+    Hits* still = Add("layer='Shot' radius='10' x='600'");
+    engine.Step();
+    wall->GetNode()->SetLocalPosition({600, 0});
+    engine.Step();
+    EXPECT_EQ(still->count, 1);
+}
+
 TEST_F(ColliderTest, TwoCollidersOfOneNodeAreEachMetWhereTheyStand) {
     Hits* wall = Add("layer='Wall' box='100 100'");
     Node* shot = Build("<Collider layer='Shot' radius='10' x='300'/>");

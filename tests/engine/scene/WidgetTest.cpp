@@ -67,6 +67,29 @@ TEST_F(WidgetTest, UnclaimedDragsPanTheCameraWithinItsBounds) {
     EXPECT_THAT(bar->Position(), IsNear(0, -10.4));
 }
 
+// A canvas covers the view again only once something it reads has changed: each of these must bring it back.
+TEST_F(WidgetTest, ACanvasCoversTheViewAgainAfterItsCameraItsParentOrItselfMoved) {
+    Node* camera = Build(R"(<Camera/>)");
+    Node* holder = Build(R"(<Node><Canvas name="Screen"/></Node>)");
+    Node* screen = holder->Find("Screen");
+    const auto expectCovered = [&](const char* after) {
+        engine.Step();
+        EXPECT_THAT(screen->Position(), IsNear(camera->Position().x, camera->Position().y)) << after;
+        EXPECT_THAT(screen->WorldRect().Size(), IsNear(Screen::View().Width(), Screen::View().Height())) << after;
+    };
+    expectCovered("the first frame");
+    camera->SetPosition({3, -2});
+    expectCovered("the camera moved");
+    holder->SetPosition({-5, 7});
+    holder->SetLocalScale(2);
+    expectCovered("the parent moved and grew");
+    screen->SetLocalScale(0.5f);
+    screen->SetAnchoredPosition({40, 40});
+    expectCovered("the canvas itself was moved");
+    camera->GetComponent<Camera>()->SetOrthographicSize(4);
+    expectCovered("the camera zoomed");
+}
+
 TEST_F(WidgetTest, GridsSkipInactiveChildrenAndFreezeWhenDisabled) {
     Node* node = Build(R"(<Grid cell="100 50" spacing="10" columns="2" fit="true"><Node repeat="4"/></Grid>)");
     node->Child(0)->SetActive(false);
