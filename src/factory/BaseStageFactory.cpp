@@ -1,5 +1,7 @@
 #include "factory/BaseStageFactory.h"
 
+#include <vector>
+
 #include "core/bus/EventMessage.h"
 #include "core/pools/SpawnManager.h"
 #include "core/scene/UtilScene.h"
@@ -36,6 +38,7 @@ FactoryLine* BaseStageFactory::CreateFactoryLine() {
 }
 
 FactoryLine* BaseStageFactory::PlaceFactoryLine(const std::shared_ptr<FactoryLineData>& data, float y) {
+    ForgetLinesTakenBack();
     FactoryLine* line = FindFactoryLine(data->Key);
     if (!line) line = CreateFactoryLine();
     if (!line) return nullptr;
@@ -43,6 +46,17 @@ FactoryLine* BaseStageFactory::PlaceFactoryLine(const std::shared_ptr<FactoryLin
     TransformExtensions::IdentityLocal(line->GetNode(), GetNode(), {0, y});
     line->OnEnter(data);
     return line;
+}
+
+void BaseStageFactory::ForgetLinesTakenBack() {
+    const Pool* pool = SpawnManager::FactoryPool();
+    std::vector<std::string> lost;
+    for (const auto& [key, line] : FactoryLineDict) {
+        if (pool->IsSpawned(line->GetNode())) continue;
+        line->OnClear();
+        lost.push_back(key);
+    }
+    for (const std::string& key : lost) FactoryLineDict.Remove(key);
 }
 
 void BaseStageFactory::OnRenewalFactory(std::string_view key) const {

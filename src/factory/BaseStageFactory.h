@@ -30,13 +30,17 @@ public:
     FactoryLine* FindFactoryLine(std::string_view key) const;
 
 protected:
-    static FactoryLine* CreateFactoryLine();
     // Finds or makes the line of that record, and enters it with its top at that height; null when none is left.
     FactoryLine* PlaceFactoryLine(const std::shared_ptr<FactoryLineData>& data, float y);
 
     OrderedMap<std::string, Ref<FactoryLine>> FactoryLineDict;
 
 private:
+    static FactoryLine* CreateFactoryLine();
+    // Every place's lines come from one pool, and a clear of another place may take them all back (the colosseum's
+    // empties the battle's pools after the time away has been counted, which can renew this factory's lines). A line
+    // taken back no longer runs, so it is cleared and forgotten, and the next placing makes the line anew.
+    void ForgetLinesTakenBack();
     void OnRenewalFactory(std::string_view key) const;
     void OnStartProductBooster() const;
 };

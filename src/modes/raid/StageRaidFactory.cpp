@@ -1,7 +1,6 @@
 #include "modes/raid/StageRaidFactory.h"
 
 #include "TableKeys/Define.h"
-#include "core/scene/UtilScene.h"
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
 #include "data/state/factory/FactoryLineData.h"
@@ -18,13 +17,8 @@ void StageRaidFactory::OnRenewal() {
         const auto& data = lines[i];
         // An unbought line leaves its row empty, so that every line keeps its place.
         if (!FactoryDataExtensions::IsBuy(*data)) continue;
-        FactoryLine* line = FindFactoryLine(data->Key);
-        if (!line) line = CreateFactoryLine();
+        FactoryLine* line = PlaceFactoryLine(data, -spacing * static_cast<float>(i));
         if (!line) return;
-        FactoryLineDict.Add(data->Key, line);
-
-        TransformExtensions::IdentityLocal(line->GetNode(), GetNode(), {0, -spacing * static_cast<float>(i)});
-        line->OnEnter(data);
         line->SetDisableButton(true);
         line->UIFactorLineTurbo->SetCooltimeActive(false);
     }
