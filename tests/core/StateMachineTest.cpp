@@ -72,9 +72,12 @@ TEST_F(StateMachine, AMachineAtRestWakesForItsDelayedEntryAndForAnyChange) {
     resting->onHook = [this](std::string_view hook) { Note(hook); };
     engine.Step(3);
     EXPECT_EQ(TakeLog(), "+stand idle anyUpdate idle idle");
+    // With nothing to wait for but a change, it is out of the frame's walk.
+    EXPECT_TRUE(resting->IsResting(FramePhase::Update));
 
     unit->SetState(Attack, 0.5f);
     resting->SetState(Attack, 0.5f);
+    EXPECT_FALSE(resting->IsResting(FramePhase::Update));
     engine.RunFor(0.5f);
     // Awake after the switch, and once more just before the entry is due.
     EXPECT_EQ(TakeLog(), "-idle anyLeave animLeave anyUpdate anyUpdate");

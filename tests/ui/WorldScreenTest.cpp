@@ -1,4 +1,5 @@
 #include "app/GameTest.h"
+#include "battle/BattleContext.h"
 #include "battle/units/UnitManager.h"
 #include "battle/units/UnitMonster.h"
 #include "core/bus/EventManager.h"
@@ -15,6 +16,7 @@
 #include "ui/framework/effects/UIEffectBanners.h"
 #include "ui/framework/popups/UIPopupManager.h"
 #include "ui/screens/main/UIHudBand.h"
+#include "ui/screens/stage/UIBaseStageStateBattleField.h"
 #include "ui/screens/world/UIFairyRewardPopup.h"
 #include "ui/screens/world/UIStageBattleAutoBossEnter.h"
 #include "ui/screens/world/UIStageWorldBattle.h"
@@ -53,6 +55,24 @@ TEST_F(WorldScreenTest, TapsHitTheMonsterOnScreenAfterARestart) {
     });
     Play("wait 4\n tap Battlefield");
     EXPECT_TRUE(Monster().Ability().hp < Monster().Ability().maxHP);
+}
+
+// Through frames not drawn the monster's bar waits for the looks to be settled, and then shows the last hit's numbers.
+TEST_F(WorldScreenTest, TheMonstersBarShowsTheLastHitPointsOnceTheLooksAreSettled) {
+    const Text& shown = *Scene::Current().Root()->Find("Progress/TextHP")->GetComponent<Text>();
+    AbilityData ability = Monster().Ability();
+    const std::string full = Format("{0}/{1}", ability.maxHP, ability.maxHP);
+    Looks::SetDrawn(false);
+    for (const int hp : {70, 40, 10}) {
+        ability.hp = ability.maxHP * hp / 100;
+        BattleContext::Screen()->OnMonsterHP(ability);
+    }
+    EXPECT_EQ(shown.GetText(), full);
+    Looks::SettleForLabels();
+    EXPECT_EQ(shown.GetText(), Format("{0}/{1}", ability.hp, ability.maxHP));
+    Looks::SetDrawn(true);
+    BattleContext::Screen()->OnMonsterHP(Monster().Ability());
+    EXPECT_EQ(shown.GetText(), full);
 }
 
 TEST_F(WorldScreenTest, DamageNumbersFollowTheOption) {

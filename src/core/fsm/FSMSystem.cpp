@@ -98,7 +98,12 @@ FSMState* FSMSystem::NextState() {
 }
 
 void FSMSystem::Update() {
-    if (Time::Now() < restUntil || !current) return;
+    if (Time::Now() < restUntil) {
+        // Listed anew (stopped and started again) while out of the walk.
+        if (isOutOfWalk) owner.Rest(FramePhase::Update);
+        return;
+    }
+    if (!current) return;
     const Busy calling(*this);
     owner.OnAnyStateUpdate();
     if (current && current->delayDuration > 0 && !IsEnterPending()) Enter();
@@ -115,6 +120,18 @@ void FSMSystem::Rest() {
     const double waiting = IsEnterPending() ? Util::NotPassedBefore(current->delayEnterTime, current->delayDuration)
                                             : std::numeric_limits<double>::infinity();
     restUntil = std::min(quiet, waiting);
+    if (restUntil == std::numeric_limits<double>::infinity()) OutOfWalk();
+}
+
+// The walk then passes the owner by without reading it: its memory is cold, and many zones wait so for their line.
+void FSMSystem::OutOfWalk() {
+    isOutOfWalk = true;
+    owner.Rest(FramePhase::Update);
+}
+
+void FSMSystem::BackIntoWalk() {
+    isOutOfWalk = false;
+    owner.Rouse(FramePhase::Update);
 }
 
 void FSMSystem::Drop(std::unique_ptr<FSMState> state) {

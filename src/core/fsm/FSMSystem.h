@@ -44,7 +44,8 @@ public:
     FSMState* NextState();
 
     /// Skips the frames in which the current state only waits (for its delayed entry, or with no update at all)
-    /// while the owner is quiet (AIController::QuietUntil), until a call above changes the machine.
+    /// while the owner is quiet (AIController::QuietUntil), until a call above changes the machine. A machine that
+    /// waits for such a change alone takes its owner out of the frame's walk meanwhile.
     void Update();
 
     StateID PrevStateID() const { return prevStateID; }
@@ -84,7 +85,12 @@ private:
     void FreeDropped();
     // After a frame in which the machine did nothing: the frames that would do nothing again are skipped.
     void Rest();
-    void Wake() { restUntil = 0; }
+    void Wake() {
+        restUntil = 0;
+        if (isOutOfWalk) BackIntoWalk();
+    }
+    void OutOfWalk();
+    void BackIntoWalk();
 
     // What every frame reads comes first and together.
     AIController& owner;
@@ -98,6 +104,7 @@ private:
     /// Counts changes of state, by which a change sees that one of its callbacks has overtaken it.
     unsigned changes = 0;
     bool isLeaving = false;
+    bool isOutOfWalk = false;
     std::vector<std::unique_ptr<FSMState>> dropped;
 
     std::vector<std::unique_ptr<FSMState>> states;

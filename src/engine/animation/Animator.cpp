@@ -9,6 +9,7 @@
 #include "engine/scene/Looks.h"
 #include "engine/scene/Resting.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 REGISTER_COMPONENT(Animator);
 
@@ -74,10 +75,7 @@ void Animator::Animate() {
     do {
         if (waits) {
             // Out of a Culled's sight, the Culled settles it when it is seen again; in frames not drawn, Looks does.
-            if (!std::exchange(isPoseOwed, true) && !Looks::AreDrawn())
-                Looks::Owe([this, life = GetLifeline()] {
-                    if (life.IsAlive()) CatchUp();
-                });
+            if (!std::exchange(isPoseOwed, true) && !Looks::AreDrawn()) OwePose();
         } else {
             Pose();
         }
@@ -132,6 +130,16 @@ std::size_t Animator::TargetIndex(std::string_view path) {
         targets.push_back({path, nullptr});
     }
     return targets.size() - 1;
+}
+
+void Animator::OwePose() {
+    auto settle = [this, life = GetLifeline()] {
+        if (life.IsAlive()) CatchUp();
+    };
+    // A label below moves with the pose, and the check of the labels on screen must find it where a frame would show
+    // it; a pose with none below is only seen.
+    if (GetNode()->GetComponentInChildren<Text>()) return Looks::Owe(std::move(settle));
+    Looks::OweSight(std::move(settle));
 }
 
 void Animator::CatchUp() {

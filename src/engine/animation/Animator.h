@@ -45,6 +45,8 @@ private:
 
     std::size_t TargetIndex(std::string_view path);
     void Pose();
+    // Has Looks settle the pose that a step left.
+    void OwePose();
     // Whether a step may leave the pose until it is drawn: the frames are not drawn, or its node or one above it is
     // left undrawn; and the clip neither switches a node on or off, which runs its hooks, nor calls an action, which
     // may read the pose.

@@ -45,9 +45,11 @@ void CollisionWorld::File(Collider& collider) {
 }
 
 void CollisionWorld::Reshape(const Collider& collider) {
-    if (collider.layerIndex == Collider::kMeetsNone) return;
-    std::vector<Entry>& filed = layers[collider.layerIndex];
-    std::ranges::find(filed, &collider, &Entry::collider)->TakeShape();
+    if (collider.layerIndex != Collider::kMeetsNone) FindEntry(collider)->TakeShape();
+}
+
+std::vector<CollisionWorld::Entry>::iterator CollisionWorld::FindEntry(const Collider& collider) {
+    return std::ranges::lower_bound(layers[collider.layerIndex], collider.activation, {}, &Entry::activation);
 }
 
 void CollisionWorld::Entry::TakeShape() {
@@ -83,13 +85,11 @@ void CollisionWorld::Remove(Collider& collider) {
 }
 
 void CollisionWorld::Forget(Collider& collider) {
-    const auto found = std::ranges::find(colliders, &collider);
-    if (found == colliders.end()) return;
+    // Both lists are in the order of the colliders' activations: shots come and go by the dozen every second.
+    const auto found = std::ranges::lower_bound(colliders, collider.activation, {}, &Collider::activation);
+    if (found == colliders.end() || *found != &collider) return;
     colliders.erase(found);
-    if (collider.layerIndex != Collider::kMeetsNone) {
-        std::vector<Entry>& filed = layers[collider.layerIndex];
-        filed.erase(std::ranges::find(filed, &collider, &Entry::collider));
-    }
+    if (collider.layerIndex != Collider::kMeetsNone) layers[collider.layerIndex].erase(FindEntry(collider));
     if (collider.poseMark) freeMarks.push_back(collider.poseMark);
     collider.world = nullptr;
     collider.poseMark = nullptr;

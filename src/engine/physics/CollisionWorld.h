@@ -76,6 +76,8 @@ private:
     void SortLayers();
     void PlaceAll();
     void File(Collider& collider);
+    // Its entry in the list of its layer, which it is filed in.
+    std::vector<Entry>::iterator FindEntry(const Collider& collider);
     bool* NewMark();
     static void Notify(const Body& receiver, const Body& other);
 

@@ -54,7 +54,9 @@ void Pool::DespawnAll() {
 }
 
 bool Pool::IsSpawned(const Node* candidate) const {
-    return candidate && std::ranges::any_of(live, [candidate](const Life& life) { return life.node == candidate; });
+    return candidate && std::ranges::any_of(live, [candidate](const Life& life) {
+               return life.address == candidate && life.node == candidate;
+           });
 }
 
 Node* Pool::SpawnPlaced(std::string_view itemName, Node* parent, std::optional<Vec2> position) {
@@ -67,7 +69,7 @@ Node* Pool::SpawnPlaced(std::string_view itemName, Node* parent, std::optional<V
     spawned->SetAnchoredPosition(item.position);
     spawned->SetLocalRotation(item.rotation);
     if (position) spawned->SetPosition(*position);
-    live.push_back({spawned, &item});
+    live.push_back({spawned, spawned, &item});
     spawned->SetActive(true);
     return spawned;
 }
@@ -90,7 +92,8 @@ Node* Pool::TakeOrBuild(std::string_view itemName, Item& item, Node* parent) {
 
 std::vector<Pool::Life>::iterator Pool::FindLife(const Node* spawned) {
     if (!spawned) return live.end();
-    return std::ranges::find_if(live, [spawned](const Life& life) { return life.node == spawned; });
+    return std::ranges::find_if(
+        live, [spawned](const Life& life) { return life.address == spawned && life.node == spawned; });
 }
 
 Routine Pool::DespawnLater(Ref<Node> spawned, float seconds) {

@@ -50,6 +50,8 @@ private:
 
     struct Life {
         Ref<Node> node;
+        // Compared first, so that a search reads the lifeline of the one node it finds and not of every node alive.
+        const Node* address = nullptr;
         Item* item = nullptr;
         RoutineHandle delayedDespawn;
     };

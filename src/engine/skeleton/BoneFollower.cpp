@@ -4,6 +4,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Looks.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/ui/Text.h"
 
 REGISTER_COMPONENT(BoneFollower);
 
@@ -19,11 +20,15 @@ void BoneFollower::LateUpdate() {
     if (std::exchange(isFollowOwed, true)) return;
     // Until the looks are settled its steps would do nothing: it rests out of the frame's walk till then.
     Rest(FramePhase::LateUpdate);
-    Looks::Owe([this, life = GetLifeline()] {
+    auto settle = [this, life = GetLifeline()] {
         if (!life.IsAlive()) return;
         Rouse(FramePhase::LateUpdate);
         if (std::exchange(isFollowOwed, false)) Follow();
-    });
+    };
+    // A label carried moves with it, and the check of the labels on screen must find it where a frame would show it;
+    // what carries none is only seen.
+    if (GetNode()->GetComponentInChildren<Text>()) return Looks::Owe(std::move(settle));
+    Looks::OweSight(std::move(settle));
 }
 
 void BoneFollower::Follow() {

@@ -1,6 +1,6 @@
 // Keeps its node on a bone of the skeleton that is its parent. Through frames not drawn it follows only when the looks
-// are settled (see Looks), and rests out of the frame's walk till then: what it carries is only seen, and whoever reads
-// the screen settles it first.
+// are settled (see Looks), for sight alone unless it carries a label, and rests out of the frame's walk till then: what
+// it carries is only seen, and whoever reads the screen settles it first.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -48,25 +48,33 @@ bool* NewMark(CanvasList& list) {
 
 void Canvas::FollowCamera() {
     auto& list = Engine::Current().Service<CanvasList>();
-    std::erase_if(list.canvases, [&list](const Pinned& pinned) {
-        if (pinned.canvas) return false;
-        // Its node went with it, so nothing points at the mark any more.
-        if (pinned.moved) list.freeMarks.push_back(pinned.moved);
-        return true;
-    });
     const Rect view = Screen::View();
     const Vec2 screenSize = Screen::Size();
     const bool isViewKept = view.min == list.view.min && view.max == list.view.max && screenSize == list.screenSize;
     list.view = view;
     list.screenSize = screenSize;
-    for (const Pinned& pinned : list.canvases) {
-        if (isViewKept && pinned.moved && !*pinned.moved) continue;
-        pinned.canvas->Cover(view);
-        if (!pinned.moved) continue;
-        // Cleared before the pose is asked for, which leaves the node fresh: its next move marks it again.
-        *pinned.moved = false;
-        pinned.canvas->GetNode()->ToWorld();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.canvases.size(); ++i) {
+        Pinned& pinned = list.canvases[i];
+        // Only a canvas that covers again is read, and one destroyed leaves the list then: its node went with it, so
+        // nothing marks it any more.
+        if (!isViewKept || !pinned.moved || *pinned.moved) {
+            Canvas* canvas = pinned.canvas;
+            if (!canvas) {
+                if (pinned.moved) list.freeMarks.push_back(pinned.moved);
+                continue;
+            }
+            canvas->Cover(view);
+            if (pinned.moved) {
+                // Cleared before the pose is asked for, which leaves the node fresh: its next move marks it again.
+                *pinned.moved = false;
+                canvas->GetNode()->ToWorld();
+            }
+        }
+        if (kept != i) list.canvases[kept] = std::move(pinned);
+        ++kept;
     }
+    list.canvases.resize(kept);
 }
 
 void Canvas::Awake() {

@@ -160,14 +160,20 @@ TEST_F(AnimatorTest, RestingWhileNoFrameIsDrawnAClipComesOutAsThoughItHadStepped
     const std::vector<float> stepped = play(true);
     EXPECT_EQ(play(false), stepped);
 
-    // Each settling of the looks takes the pose of its moment, as at every step the clip owes it again.
-    Node* spun = Build(R"(<Animator clips="card" play="Spin"/>)");
+    // Each settling of the looks takes the pose of its moment, as at every step the clip owes it again; the check of
+    // the labels on screen takes it only where a label moves with it.
+    Node* labelled = Build(R"(<Animator clips="card" play="Spin"><Text text="Hello"/></Animator>)");
+    Node* bare = Build(R"(<Animator clips="card" play="Spin"/>)");
     Looks::SetDrawn(false);
     for (const int frames : {4, 6, 9}) {
         engine.Step(frames);
         Looks::SettleForLabels();
-        EXPECT_NEAR(spun->LocalRotation(), 90 * spun->GetComponent<Animator>()->NormalizedTime(), 1e-3f) << frames;
+        EXPECT_NEAR(labelled->LocalRotation(), 90 * labelled->GetComponent<Animator>()->NormalizedTime(), 1e-3f);
+        EXPECT_EQ(bare->LocalRotation(), 0);
     }
+    Looks::Settle();
+    EXPECT_NEAR(bare->LocalRotation(), labelled->LocalRotation(), 1e-3f);
+    EXPECT_GT(bare->LocalRotation(), 0);
 }
 
 TEST_F(AnimatorTest, MistakesAreNamed) {

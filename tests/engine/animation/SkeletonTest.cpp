@@ -66,13 +66,21 @@ TEST_F(SkeletonTest, BonesFollowTheirParentsAndTheMirror) {
 
 TEST_F(SkeletonTest, AFollowerWaitsThroughFramesNotDrawnUntilTheLooksAreSettled) {
     const Node& follower = *doll->GetNode()->Child(0);
+    // One that carries a label follows for the check of the labels on screen as well.
+    auto* labelled =
+        Build(R"(<Skeleton skeleton="doll"><BoneFollower name="hand"><Text text="Hi"/></BoneFollower></Skeleton>)")
+            ->GetComponent<Skeleton>();
     doll->SetAnimation("swing", false);
+    labelled->SetAnimation("swing", false);
     engine.Step();
     const Vec2 before = follower.LocalPosition();
     Looks::SetDrawn(false);
     engine.RunFor(0.5f);
     EXPECT_EQ(follower.LocalPosition(), before);
     EXPECT_NE(Hand(), before);
+    Looks::SettleForLabels();
+    EXPECT_EQ(follower.LocalPosition(), before);
+    EXPECT_EQ(labelled->GetNode()->Child(0)->LocalPosition(), Hand());
     Looks::Settle();
     EXPECT_EQ(follower.LocalPosition(), Hand());
     // It waited out of the frame's walk: once drawn again, it follows in every frame.

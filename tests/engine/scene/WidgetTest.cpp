@@ -88,6 +88,12 @@ TEST_F(WidgetTest, ACanvasCoversTheViewAgainAfterItsCameraItsParentOrItselfMoved
     expectCovered("the canvas itself was moved");
     camera->GetComponent<Camera>()->SetOrthographicSize(4);
     expectCovered("the camera zoomed");
+    // A canvas destroyed leaves the list when the view next moves, and nothing reads it then.
+    holder->Destroy();
+    engine.Step();
+    camera->SetPosition({1, 1});
+    engine.Step();
+    EXPECT_THAT(Build("<Canvas/>")->Position(), IsNear(1, 1));
 }
 
 TEST_F(WidgetTest, GridsSkipInactiveChildrenAndFreezeWhenDisabled) {

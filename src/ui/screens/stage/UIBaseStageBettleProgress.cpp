@@ -8,6 +8,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Looks.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -25,9 +26,21 @@ void UIBaseStageBettleProgress::OnRenewalMonsterInfo() {
 }
 
 void UIBaseStageBettleProgress::OnMonsterHP(const AbilityData& ability) {
-    TextHP->SetText(Format("{0}/{1}", ability.hp, ability.maxHP));
+    hp = ability.hp;
+    maxHP = ability.maxHP;
+    if (Looks::AreDrawn()) return ShowHP();
+    // Every hit changes the numbers, and only whoever reads the screen sees them: the bar takes the last ones then.
+    if (std::exchange(isHPOwed, true)) return;
+    Looks::Owe([this, life = GetLifeline()] {
+        if (life.IsAlive() && isHPOwed) ShowHP();
+    });
+}
+
+void UIBaseStageBettleProgress::ShowHP() {
+    isHPOwed = false;
+    TextHP->SetText(Format("{0}/{1}", hp, maxHP));
     // A quotient by zero is zero.
-    if (SliderMonsterHP) SliderMonsterHP->SetValue(static_cast<float>(ability.hp / ability.maxHP));
+    if (SliderMonsterHP) SliderMonsterHP->SetValue(static_cast<float>(hp / maxHP));
 }
 
 void UIBaseStageBettleProgress::OnMonsterCoolTime(float curTime, float maxTime) {

@@ -1,6 +1,7 @@
 // The bar of a battle display: the monster's name, element, hit points, time limit and abnormal states.
 #pragma once
 
+#include "bignum/Infinite.h"
 #include "engine/scene/Component.h"
 
 class Image;
@@ -30,4 +31,12 @@ protected:
     Ref<Text> TextBossName, TextHP;
     Ref<Slider> SliderMonsterHP, SliderBossCoolTime;
     Ref<Node> GoStop;
+
+private:
+    // Writes the last hit points into the text and the bar.
+    void ShowHP();
+
+    Infinite hp, maxHP;
+    // Through frames not drawn the bar waits for the looks to be settled (see Looks).
+    bool isHPOwed = false;
 };
