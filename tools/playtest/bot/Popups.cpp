@@ -20,6 +20,8 @@ constexpr std::string_view kWaysToAgree[] = {"ButtonYes", "ButtonPurchase", "But
 constexpr double kPatienceSeconds = 30;
 constexpr double kLongestReturn = 6;
 constexpr double kGlance = 0.5;
+// The away popup's video button pays the night's gold twice over, as its label says.
+constexpr Figure kAwayVideoFactor = 2;
 
 bool IsQuestion(const Sight& popup) {
     return popup.Name().starts_with("UIAlert");
@@ -29,9 +31,15 @@ bool TapAnyOf(Player& player, const Sight& popup, std::span<const std::string_vi
     return std::ranges::any_of(names, [&](std::string_view name) { return player.Tap(popup[name]); });
 }
 
+// The away popup's gold is noted as it was paid: twice what the popup shows once its video has played.
 void Answer(Player& player, const Sight& popup) {
-    if (popup["GoButtonOk"].IsInReach()) player.Note("away-gold", popup["UIITGold"]["Label"].Amount());
-    if (std::ranges::any_of(kWaysToWatch, [&](std::string_view name) { return player.Watch(popup[name]); })) return;
+    const bool isAway = popup["GoButtonOk"].IsInReach();
+    const Figure awayGold = popup["UIITGold"]["Label"].Amount();
+    if (isAway) player.Note("away-gold", awayGold);
+    if (std::ranges::any_of(kWaysToWatch, [&](std::string_view name) { return player.Watch(popup[name]); })) {
+        if (isAway) player.Note("away-gold", kAwayVideoFactor * awayGold);
+        return;
+    }
     if (IsQuestion(popup) && TapAnyOf(player, popup, kWaysToDecline)) return;
     if (!popup["ButtonClose"].IsInReach() && TapAnyOf(player, popup, kWaysThrough)) return;
     if (TapAnyOf(player, popup, kWaysOn)) return;
