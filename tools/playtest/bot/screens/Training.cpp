@@ -16,6 +16,11 @@ constexpr Figure kWallStages = 5;
 // vacation's stage: a player who keeps a booster running never quite stalls, but crawls on at a stage every two
 // minutes or so, where a vacation would take the next run further.
 constexpr Figure kCrawlShare = 0.2L;
+// A run that still climbs at a quarter of its fastest twenty minutes or more is not crawling, whatever it has gained:
+// past a thousand stages the climb is held at some ten stages a minute by the waves, not by the heroes, and a run that
+// gains a thousand stages brings a fifth of that in twenty minutes at full speed. A player who watches the stages still
+// come every few seconds, each hundred of them doubling the vacation's medals, climbs on.
+constexpr Figure kPaceShare = 0.25L;
 // The first run, whose vacation the lesson has just opened, is at its wall once no new stage has come for this long: a
 // new player who watches a boss beat the heroes for eight minutes takes the vacation that the lesson offers, where
 // twenty minutes' crawl past a tenth boss would add a stage or two for a quarter of an hour.
@@ -110,13 +115,17 @@ void Training::Watch(const Player& player, Figure stage) {
     stages.emplace_back(player.Now(), stage);
     // One sample from before the window is enough to judge it.
     while (stages.size() > 1 && stages[1].first <= player.Now() - kWallSeconds) stages.pop_front();
+    const auto& [since, then] = stages.front();
+    if (since <= player.Now() - kWallSeconds) fastest = std::max(fastest, stage - then);
 }
 
 bool Training::IsAtTheWall(const Player& player, Figure stage) const {
     const auto& [since, then] = stages.front();
     const Figure gained = stage - (lastVacation > 0 ? lastVacation : required);
     if (lastVacation == 0 && stage > required && bestSince <= player.Now() - kFirstWallSeconds) return true;
-    return since <= player.Now() - kWallSeconds && stage - then < std::max(kWallStages, kCrawlShare * gained);
+    // A run's pace is known once the bot has seen it begin; started on a saved game mid-run, it judges by the gain.
+    const Figure crawl = lastVacation > 0 ? std::min(kCrawlShare * gained, kPaceShare * fastest) : kCrawlShare * gained;
+    return since <= player.Now() - kWallSeconds && stage - then < std::max(kWallStages, crawl);
 }
 
 void Training::Spend(Player& player) {
@@ -186,6 +195,7 @@ void Training::TakeVacation(Player& player, Figure stage) {
     lastVacation = stage;
     hasLookedUpTravel = false;
     stages.clear();
+    fastest = 0;
     AwaitWelcome(player, "vacation-medals");
     hasMedalsWaiting = true;
 }

@@ -1,8 +1,9 @@
 // A visit to the training tab: the medals go on the cheapest level to be had, and at the wall the bot travels in time
 // while the jewels allow and then takes the vacation, with its video for a player who watches them. It watches the
 // stage on its way in, since the wall is where twenty minutes bring fewer than five stages, or less than a fifth of
-// what the run has gained past the last vacation's stage, and in the first run, eight minutes without a new stage. Once
-// a travel is on offer it looks up its price, which the savings then keep back from the other spending.
+// what the run has gained past the last vacation's stage while it climbs at under a quarter of its fastest twenty
+// minutes, and in the first run, eight minutes without a new stage. Once a travel is on offer it looks up its price,
+// which the savings then keep back from the other spending.
 #pragma once
 
 #include <deque>
@@ -49,4 +50,6 @@ private:
     double bestSince = 0;
     // Seconds and the stage then, over the last twenty minutes and a little before.
     std::deque<std::pair<double, Figure>> stages;
+    // The most stages that twenty minutes of this run have brought.
+    Figure fastest = 0;
 };
