@@ -18,12 +18,17 @@ constexpr double kSavingSeconds = 60;
 // A button is held, not tapped, while the budget covers many times its price, and the longer the more prices it
 // covers: a held button's step grows from one level to five and then ten, so a player with a vacation's gold before a
 // line at level 1 holds until the steps are large. A second's hold buys about 7 levels, two about 60 and three about
-// 150, which at 1.07 times the price a level the budget covers 25, 1,000 and 100,000 times the price.
+// 150, which at 1.07 times the price a level the budget covers 25, 1,000 and 100,000 times the price. After a vacation
+// past stage 500 or so the budget covers 1e40 times the price and more, over 1,300 levels, and a three-second hold
+// rebuilt a line so slowly that the run stood for half an hour where the compass set it down: ten seconds buy about
+// 1,100 levels at ten a step, fourteen about 1,700 where the budget covers 1e60 times the price, and twenty-four about
+// 3,100 where it covers 1e100.
 struct HoldLength {
     Figure prices;
     double seconds;
 };
-constexpr std::array kHolds{HoldLength{1e5, 3.0}, HoldLength{1e3, 2.0}, HoldLength{25, 1.2}};
+constexpr std::array kHolds{HoldLength{1e100L, 24.0}, HoldLength{1e60L, 14.0}, HoldLength{1e40L, 10.0},
+                            HoldLength{1e5, 3.0},     HoldLength{1e3, 2.0},    HoldLength{25, 1.2}};
 
 double HoldSeconds(Figure budget, Figure price) {
     for (const auto& [prices, seconds] : kHolds) {
