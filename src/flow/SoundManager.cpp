@@ -144,5 +144,7 @@ void SoundManager::PlayOneShot(const TableSoundData& row, float delay) {
         if (std::ssize(endTimes) >= row.limit) return;
         endTimes.push_back(Time::Now() + clip->seconds);
     }
+    // Most effects sound at once (every attack has one); only a delayed one needs a routine to wait in.
+    if (delay <= 0) return Audio::Current().PlayEffect(*clip, row.volum);
     Run(After(delay, [clip, volume = row.volum] { Audio::Current().PlayEffect(*clip, volume); }));
 }
