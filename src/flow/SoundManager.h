@@ -10,9 +10,8 @@
 
 enum class eCoinType;
 enum class eGameState;
-struct TableSoundData;
-
 struct AudioClip;
+struct TableSoundData;
 
 class SoundManager final : public MonoSingletonWithCreateDontDestory<SoundManager> {
 public:
