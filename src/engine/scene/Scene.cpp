@@ -13,6 +13,8 @@ constexpr std::size_t kFetchedAhead = 4;
 
 // An entry's wake time while it is in the walk: any frame's.
 constexpr double kAwake = -std::numeric_limits<double>::infinity();
+// While it rests until it is roused.
+constexpr double kAsleep = std::numeric_limits<double>::infinity();
 // For the walk that closes the gaps, which reads every entry left, resting or not.
 constexpr double kEveryEntry = std::numeric_limits<double>::infinity();
 
@@ -90,6 +92,14 @@ std::int64_t Scene::WalksPassed(const Component& component, FramePhase phase) co
     // Under way, the walk has yet to reach what lies beyond where it is, and what joined the list since it began.
     const bool isAhead = walking == phase && (!state.isListed || state.slot > walkedTo);
     return isAhead ? begun - 1 : begun;
+}
+
+void Scene::WakeTimed() {
+    for (auto& list : phaseLists) {
+        for (Listed& listed : list) {
+            if (listed.wakeAt < kAsleep) listed.wakeAt = kAwake;
+        }
+    }
 }
 
 void Scene::LoadRequested() {

@@ -20,6 +20,10 @@ public:
     // At the start of the next frame, replaces all but the kept nodes with assets/scenes/<name>.xml.
     void Load(std::string_view sceneName) { requested = sceneName; }
 
+    // Every component that rests until a time (Component::RestUntil) is stepped again from the next frame on: the
+    // engine's clock is about to move on by steps of another length.
+    void WakeTimed();
+
     // The first component of that type on an active node.
     template <class T>
     T* FindActive() const {
