@@ -38,8 +38,8 @@ void PlayingTweens::Settle() {
         state->isListed = false;
         return true;
     });
-    // The next settling writes them again.
-    if (!parked.empty()) Owe();
+    // The next settling writes them again, but for those out of sight.
+    if (parked.size() > unseen) Owe();
 }
 
 void PlayingTweens::Unpark() {
