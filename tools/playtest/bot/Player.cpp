@@ -37,6 +37,10 @@ void Player::Note(std::string_view event, Figure figure) {
     diary.Write(Now(), event, figure);
 }
 
+void Player::NoteFrom(double seconds, std::string_view event, Figure figure) {
+    diary.Write(seconds, event, figure);
+}
+
 bool Player::Tap(const Sight& target) {
     return Hold(target, 0);
 }

@@ -24,6 +24,8 @@ public:
     // Seconds since it sat down.
     double Now() const;
     void Note(std::string_view event, Figure figure = 0);
+    // Dated from a moment earlier in this errand: what a long hold bought, from the press.
+    void NoteFrom(double seconds, std::string_view event, Figure figure);
     bool WatchesVideos() const { return profile == Bot::eProfile::Videos; }
     // From now on it also looks out for that whenever a lesson moves on.
     void Keep(Lookout& lookout) { lookouts.push_back(&lookout); }

@@ -30,6 +30,9 @@ struct HoldLength {
 constexpr std::array kHolds{HoldLength{1e100L, 24.0}, HoldLength{1e60L, 14.0}, HoldLength{1e40L, 10.0},
                             HoldLength{1e5, 3.0},     HoldLength{1e3, 2.0},    HoldLength{25, 1.2}};
 
+// Up to this long, a hold is noted when the finger lifts, as it always was.
+constexpr double kLongestShortHold = 3;
+
 double HoldSeconds(Figure budget, Figure price) {
     for (const auto& [prices, seconds] : kHolds) {
         if (budget > prices * price) return seconds;
@@ -76,9 +79,16 @@ void BuyLevels(Player& player, const std::string& name, Figure budget) {
         const Figure gold = Gold(screen);
         const Figure price = button["TextLevelUpPrice"].Amount();
         if (price > std::min(budget, gold)) return;
-        if (!player.Hold(button, HoldSeconds(budget, price))) return;
+        const double pressed = player.Now();
+        const double seconds = HoldSeconds(budget, price);
+        if (!player.Hold(button, seconds)) return;
         const Figure spent = std::max(price, gold - Gold(player.Look()));
-        player.Note("levels", spent);
+        // The late holds buy from their first second on for ten seconds and more: the diary dates them from the press.
+        if (seconds > kLongestShortHold) {
+            player.NoteFrom(pressed, "levels", spent);
+        } else {
+            player.Note("levels", spent);
+        }
         budget -= spent;
     }
 }
