@@ -20,6 +20,7 @@ double Time::Unscaled() {
 void Time::SetScale(float scale) {
     // What rests out of the frames' walk takes the steps it missed at the length they had.
     Resting::RouseAll();
+    Engine::Current().Service<Scene>().WakeTimed();
     Clock::current->scale = std::max(scale, 0.0f);
 }
 

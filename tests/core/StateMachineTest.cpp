@@ -78,7 +78,10 @@ TEST_F(StateMachine, AMachineAtRestWakesForItsDelayedEntryAndForAnyChange) {
     unit->SetState(Attack, 0.5f);
     resting->SetState(Attack, 0.5f);
     EXPECT_FALSE(resting->IsResting(FramePhase::Update));
-    engine.RunFor(0.5f);
+    engine.Step();
+    // Waiting for its delayed entry, it is out of the walk until the frame before the entry is due.
+    EXPECT_TRUE(resting->IsResting(FramePhase::Update));
+    engine.Step(24);
     // Awake after the switch, and once more just before the entry is due.
     EXPECT_EQ(TakeLog(), "-idle anyLeave animLeave anyUpdate anyUpdate");
     engine.Step();

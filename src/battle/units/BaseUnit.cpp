@@ -210,6 +210,6 @@ TrackEntry* BaseUnit::GetCurrentAnimationEntry() const {
 }
 
 float BaseUnit::GetCurrentAnimationDuration() const {
-    const Clip* clip = SkeletonAnimation->Track().CurrentClip();
+    const Clip* clip = SkeletonAnimation->PlayingClip();
     return clip ? clip->length / AnimationTimeScale : 0;
 }

@@ -100,9 +100,11 @@ FSMState* FSMSystem::NextState() {
 void FSMSystem::Update() {
     if (Time::Now() < restUntil) {
         // Listed anew (stopped and started again) while out of the walk.
-        if (isOutOfWalk) owner.Rest(FramePhase::Update);
+        if (isOutOfWalk) owner.RestUntil(FramePhase::Update, restUntil);
         return;
     }
+    // The walk steps the owner again from the frame its rest ends in.
+    isOutOfWalk = false;
     if (!current) return;
     const Busy calling(*this);
     owner.OnAnyStateUpdate();
@@ -120,13 +122,14 @@ void FSMSystem::Rest() {
     const double waiting = IsEnterPending() ? Util::NotPassedBefore(current->delayEnterTime, current->delayDuration)
                                             : std::numeric_limits<double>::infinity();
     restUntil = std::min(quiet, waiting);
-    if (restUntil == std::numeric_limits<double>::infinity()) OutOfWalk();
+    OutOfWalk();
 }
 
-// The walk then passes the owner by without reading it: its memory is cold, and many zones wait so for their line.
+// The walk then passes the owner by without reading it until the frame its rest ends in: its memory is cold, many
+// zones wait so for their line, and heroes in battle between their attacks.
 void FSMSystem::OutOfWalk() {
     isOutOfWalk = true;
-    owner.Rest(FramePhase::Update);
+    owner.RestUntil(FramePhase::Update, restUntil);
 }
 
 void FSMSystem::BackIntoWalk() {

@@ -44,8 +44,8 @@ public:
     FSMState* NextState();
 
     /// Skips the frames in which the current state only waits (for its delayed entry, or with no update at all)
-    /// while the owner is quiet (AIController::QuietUntil), until a call above changes the machine. A machine that
-    /// waits for such a change alone takes its owner out of the frame's walk meanwhile.
+    /// while the owner is quiet (AIController::QuietUntil), until a call above changes the machine; its owner is out
+    /// of the frame's walk meanwhile.
     void Update();
 
     StateID PrevStateID() const { return prevStateID; }

@@ -21,6 +21,8 @@ public:
     // Whether time has passed an event or an end that has not been taken. Asked of every playing clip in every frame,
     // so it reads the playhead alone, never the clip.
     bool HasDue() const { return !(due > time + kTolerance); }
+    // How far time may move on before HasDue: infinite once nothing more is due.
+    float TimeToDue() const { return due - (time + kTolerance); }
     // The next event that time has passed in this lap, or null.
     const ClipEvent* TakeEvent();
     // True once for each end of the clip that time has passed; a looping clip then starts its next lap.

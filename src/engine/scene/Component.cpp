@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/Graphic.h"
 #include "engine/routines/Routines.h"
@@ -50,11 +51,15 @@ const NamedAction* Component::FindAction(std::string_view name) const {
 }
 
 void Component::Rest(FramePhase phase) {
-    Scene::Current().SetResting(*this, phase, true);
+    RestUntil(phase, std::numeric_limits<double>::infinity());
+}
+
+void Component::RestUntil(FramePhase phase, double wakeAt) {
+    Scene::Current().SetWake(*this, phase, wakeAt);
 }
 
 void Component::Rouse(FramePhase phase) {
-    Scene::Current().SetResting(*this, phase, false);
+    RestUntil(phase, -std::numeric_limits<double>::infinity());
 }
 
 bool Component::IsResting(FramePhase phase) const {
@@ -66,8 +71,9 @@ std::int64_t Component::WalksPassed(FramePhase phase) const {
 }
 
 void Component::Unwant(FramePhase phase) {
-    Phase(phase).isWanted = false;
-    Scene::Current().hasGaps[static_cast<int>(phase)] = true;
+    PhaseState& state = Phase(phase);
+    state.isWanted = false;
+    if (state.isListed) Scene::Current().NoteGap(static_cast<std::size_t>(phase), state.slot);
 }
 
 void Component::RefreshRunning() {

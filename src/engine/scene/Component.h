@@ -30,7 +30,7 @@ public:
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool newEnabled);
     bool IsRunning() const { return running; }
-    // Whether it rests out of the phase's walk (see Rest).
+    // Whether it rests out of the phase's walk in this frame (see Rest).
     bool IsResting(FramePhase phase) const;
 
     // Shorthands for the node's activity.
@@ -64,6 +64,8 @@ protected:
     // A running component whose steps of a phase can wait may rest: it keeps its place in the phase's list, but the
     // walk passes it by without reading it, until it is roused. Harmless when it is not listed.
     void Rest(FramePhase phase);
+    // Rests until the first frame whose time (Time::Now) reaches `wakeAt`, when the walk steps it again in its place.
+    void RestUntil(FramePhase phase, double wakeAt);
     void Rouse(FramePhase phase);
     // How many walks of the phase have reached its place in the list since the scene began, this frame's once it has
     // passed: what a resting component owes itself when it catches up.

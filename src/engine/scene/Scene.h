@@ -1,6 +1,9 @@
 // The tree of everything in the game, and the lists that carry its components through a frame.
 #pragma once
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/scene/Node.h"
 
 class Scene final {
@@ -16,6 +19,10 @@ public:
 
     // At the start of the next frame, replaces all but the kept nodes with assets/scenes/<name>.xml.
     void Load(std::string_view sceneName) { requested = sceneName; }
+
+    // Every component that rests until a time (Component::RestUntil) is stepped again from the next frame on: the
+    // engine's clock is about to move on by steps of another length.
+    void WakeTimed();
 
     // The first component of that type on an active node.
     template <class T>
@@ -43,8 +50,10 @@ private:
     void Forget(Component& component);
     // A component that stopped running leaves a gap in each list it is on, closed after that phase's next walk.
     void NoteGaps(const Component& component);
+    void NoteGap(std::size_t phase, std::size_t slot) { firstGap[phase] = std::min(firstGap[phase], slot); }
     void Doom(Node& node) { doomed.emplace_back(&node); }
-    void SetResting(const Component& component, FramePhase phase, bool isResting);
+    // Until the first frame whose time reaches `wakeAt` (Time::Now), the phase's walk passes the component by.
+    void SetWake(const Component& component, FramePhase phase, double wakeAt);
     bool IsResting(const Component& component, FramePhase phase) const;
     std::int64_t WalksPassed(const Component& component, FramePhase phase) const;
 
@@ -63,8 +72,10 @@ private:
         // A plain pointer: a component leaves the lists before it is freed, which is only ever at the end of a frame
         // or when the game quits.
         Component* component;
-        // Passed by without reading the component, which lies in memory that the rest of the frame has made cold.
-        bool isResting;
+        // Until a frame's time reaches it, the walk passes the entry by without reading the component, which lies in
+        // memory that the rest of the frame has made cold: never while it rests, a known moment while its step only
+        // waits for one.
+        double wakeAt;
     };
 
     // Walked by every frame three times over.
@@ -73,8 +84,10 @@ private:
     std::array<std::int64_t, 3> walks{};
     std::optional<FramePhase> walking;
     std::size_t walkedTo = 0;
-    // Whether a list may hold a component freed, stopped or done with its phase: most frames nothing leaves, and the
-    // walk that closes the gaps is skipped.
-    std::array<bool, 3> hasGaps{};
+    // The first place in each list that may hold a component freed, stopped or done with its phase, or none: most
+    // frames nothing leaves, and the walk that closes the gaps is skipped; most that leave (shots, effects) joined
+    // late, and the walk starts there, where what lies before it keeps its place unread.
+    static constexpr std::size_t kNoGap = std::numeric_limits<std::size_t>::max();
+    std::array<std::size_t, 3> firstGap{kNoGap, kNoGap, kNoGap};
     std::vector<Ref<Node>> doomed;
 };

@@ -1,5 +1,7 @@
 #include "engine/skeleton/AnimationTrack.h"
 
+#include <cmath>
+
 TrackEntry* AnimationTrack::Set(const Clip& clip, bool loop) {
     queue.clear();
     QueueChanged();
@@ -63,4 +65,15 @@ void AnimationTrack::BeginNext() {
     queue.erase(queue.begin());
     QueueChanged();
     Begin(std::move(next));
+}
+
+int AnimationTrack::StepsClear(float seconds, int most) const {
+    const float step = seconds * playing.timeScale;
+    if (!playing.playhead.GetClip() || !(step >= kShortestClearStep)) return 0;
+    float room = playing.playhead.TimeToDue();
+    // A queued entry without a delay starts at the end of a lap, which is due anyway.
+    if (isQueued && queuedDelay > 0) room = std::min(room, queuedDelay - playing.age);
+    // The sums of the steps may round either way, by far less than a step over the few seconds of a lap.
+    const float clear = std::floor(room / step) - kClearMargin;
+    return clear <= 0 ? 0 : clear >= static_cast<float>(most) ? most : static_cast<int>(clear);
 }

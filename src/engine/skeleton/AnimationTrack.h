@@ -77,6 +77,9 @@ public:
         if (playing.playhead.HasDue()) return PassDue();
         if (IsNextDue()) BeginNext();
     }
+    // At least how many of the next steps of `seconds` each, up to `most`, surely pass nothing (no event, no end, no
+    // queued entry's start): those steps may be taken later, all at once.
+    int StepsClear(float seconds, int most) const;
 
     TrackEntry* Current() const { return current.get(); }
     // The current entry's clip, or null without one, and its time scale: read from the track alone, since the states
@@ -89,6 +92,10 @@ public:
 
 private:
     static constexpr float kBlendSeconds = 0.08f;
+    // StepsClear's steps left before the due one, for the rounding of the sums of steps to get there; and the
+    // shortest step it counts, below which that rounding could span them.
+    static constexpr float kClearMargin = 2;
+    static constexpr float kShortestClearStep = 1e-3f;
 
     // Hands out the events and ends that the last step passed, one at a time, to the playing entry's listeners.
     void PassDue();

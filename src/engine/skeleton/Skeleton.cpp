@@ -9,6 +9,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Looks.h"
 
 REGISTER_COMPONENT(Skeleton);
 
@@ -34,18 +35,73 @@ void Skeleton::Bind(Binder& bind) {
 }
 
 void Skeleton::OnEnable() {
-    if (!Current()) PlayDefault();
+    if (!track.Current()) PlayDefault();
+}
+
+void Skeleton::OnDisable() {
+    // Switched off, it takes no more steps: those it missed until now are taken. Its entry may stay listed, should it
+    // be switched on again before the list closes its gaps, and then steps in every frame.
+    Wake();
 }
 
 void Skeleton::Animate() {
     if (isFrozen || !track.CurrentClip()) return;
+    // Woken by its time: the walk passed it by in the frames before this one.
+    if (std::exchange(isResting, false)) TakeStepsMissed(WalksPassed(FramePhase::Animate) - 1);
     // Before as well as after: a listener must not be given the pose that was last drawn.
     isPosed = false;
     track.Advance(Time::DeltaTime() * timeScale);
     isPosed = false;
+    if (!Looks::AreDrawn()) RestWhileClear();
+}
+
+void Skeleton::RestWhileClear() {
+    // The step's listeners may have stopped it, frozen it or retimed it.
+    const float seconds = Time::DeltaTime() * timeScale;
+    if (isFrozen || !track.CurrentClip() || !IsRunning() || !(seconds > 0)) return;
+    const int clear = track.StepsClear(seconds, kMostStepsResting);
+    if (clear < kFewestStepsResting) return;
+    stepsTaken = WalksPassed(FramePhase::Animate);
+    restingStep = seconds;
+    isResting = true;
+    // The engine's clock moves on by the same length every frame until the time scale changes, which wakes it: the
+    // walk passes it by in the next `clear` frames, and steps it in the one after.
+    const double frame = static_cast<double>(Time::Scale()) / Time::kFramesPerSecond;
+    RestUntil(FramePhase::Animate, Time::Now() + (clear + 0.5) * frame);
+}
+
+void Skeleton::TakeStepsMissed(std::int64_t passed) const {
+    if (stepsTaken >= passed) return;
+    // Each of the missed steps had the length of the one before its rest: any change of the skeleton's time scales
+    // wakes it first, and the engine's wakes it for the next frame.
+    for (; stepsTaken < passed; ++stepsTaken) track.Advance(restingStep);
+    isPosed = false;
+}
+
+void Skeleton::Wake() {
+    if (!isResting) return;
+    CatchUpRest();
+    isResting = false;
+    Rouse(FramePhase::Animate);
+}
+
+TrackEntry* Skeleton::Current() {
+    Wake();
+    return track.Current();
+}
+
+void Skeleton::SetTimeScale(float scale) {
+    Wake();
+    timeScale = scale;
+}
+
+void Skeleton::SetFreeze(bool freeze) {
+    Wake();
+    isFrozen = freeze;
 }
 
 void Skeleton::SetData(const SkeletonData* newData) {
+    Wake();
     data = newData;
     Changed();
     skin = nullptr;
@@ -66,6 +122,7 @@ const Clip* Skeleton::Require(std::string_view clipName) const {
 }
 
 TrackEntry* Skeleton::SetAnimation(std::string_view name, bool loop) {
+    Wake();
     const Clip* clip = Require(name);
     isPosed = false;
     return clip ? track.Set(*clip, loop) : nullptr;
@@ -76,6 +133,7 @@ TrackEntry* Skeleton::SetAnimation(const Clip* clip, bool loop) {
 }
 
 TrackEntry* Skeleton::AddAnimation(std::string_view name, bool loop, float delay) {
+    Wake();
     const Clip* clip = Require(name);
     isPosed = false;
     return clip ? track.Add(*clip, loop, delay) : nullptr;
@@ -86,15 +144,18 @@ TrackEntry* Skeleton::AddAnimation(const Clip* clip, bool loop, float delay) {
 }
 
 TrackEntry* Skeleton::SetEmptyAnimation() {
+    Wake();
     isPosed = false;
     return track.Set(kEmptyClip, false);
 }
 
 TrackEntry* Skeleton::AddEmptyAnimation() {
+    Wake();
     return track.Add(kEmptyClip, false, 0);
 }
 
 void Skeleton::ClearTrack() {
+    Wake();
     track.Clear();
     isPosed = false;
 }
@@ -123,6 +184,7 @@ const Sprite* Skeleton::Shown(const Slot& slot) const {
 }
 
 Affine Skeleton::BoneTransform(const Bone& bone) const {
+    CatchUpRest();
     const std::size_t index = &bone - data->bones.data();
     // Followers ask for their bone every frame, drawn or not: without a pose at hand, only that bone is worked out.
     return Mirror() * (isPosed ? pose.BoneAt(index) : lone.Of(*data, track, index));
@@ -145,6 +207,7 @@ const Affine& Skeleton::LoneBone::Of(const SkeletonData& from, const AnimationTr
 }
 
 SkeletonPose& Skeleton::Pose() const {
+    CatchUpRest();
     if (std::exchange(isPosed, true)) return pose;
     pose.Compute(*data, *skin, track);
     for (std::size_t i = 0; i < attachments.size(); ++i) {
@@ -161,6 +224,7 @@ Rect Skeleton::WorldBounds() const {
 
 void Skeleton::Expect() const {
     if (!data) return;
+    CatchUpRest();
     pose.Expect(*data, track);
 }
 

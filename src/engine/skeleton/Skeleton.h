@@ -36,12 +36,20 @@ public:
     TrackEntry* AddEmptyAnimation();
     // Drops every entry with its listeners, and goes back to the rest pose.
     void ClearTrack();
-    TrackEntry* Current() const { return track.Current(); }
-    const AnimationTrack& Track() const { return track; }
+    // The entry playing, which its caller may retime.
+    TrackEntry* Current();
+    const AnimationTrack& Track() const {
+        CatchUpRest();
+        return track;
+    }
+    // The playing clip and its entry's time scale, which only a step that passes something changes: asked in every
+    // frame by the states that wait for a clip's end, they are read without the steps a resting skeleton owes.
+    const Clip* PlayingClip() const { return track.CurrentClip(); }
+    float PlayingTimeScale() const { return track.CurrentTimeScale(); }
 
     float TimeScale() const { return timeScale; }
-    void SetTimeScale(float scale) { timeScale = scale; }
-    void SetFreeze(bool freeze) { isFrozen = freeze; }
+    void SetTimeScale(float scale);
+    void SetFreeze(bool freeze);
 
     // --- Looks ---
 
@@ -77,9 +85,26 @@ public:
     bool HasSteadyLook() const override { return false; }
 
 private:
+    // Steps that pass nothing, in frames that nobody draws, may wait: a skeleton so rests out of the walk until the
+    // step before its next event, end or queued clip, at most this many, and takes them when it is read or woken.
+    static constexpr int kMostStepsResting = 64;
+    // Fewer are not worth leaving the walk for.
+    static constexpr int kFewestStepsResting = 3;
+
     void Bind(Binder& bind) override;
     void OnEnable() override;
+    void OnDisable() override;
     void Animate() override;
+    // After a step in a frame not drawn: rests while the next steps of that length pass nothing.
+    void RestWhileClear();
+    // Takes the steps that the walk passed it by, up to the walk `passed`.
+    void TakeStepsMissed(std::int64_t passed) const;
+    void CatchUpRest() const {
+        if (isResting) TakeStepsMissed(WalksPassed(FramePhase::Animate));
+    }
+    // Back into the walk, with every step it missed taken, before anything changes the length of its steps or what
+    // they would pass.
+    void Wake();
 
     void PlayDefault();
     const Clip* Require(std::string_view clipName) const;
@@ -106,7 +131,10 @@ private:
     bool isFrozen = false;
     // Whether `pose` holds the track's present pose; every step clears it.
     mutable bool isPosed = false;
-    AnimationTrack track;
+    // Out of the walk (see RestWhileClear): whoever reads the track first has it take the steps it missed, so the
+    // track is mutable as the pose is.
+    mutable bool isResting = false;
+    mutable AnimationTrack track;
     const SkeletonData* data = nullptr;
     const Skin* skin = nullptr;
     // By slot.
@@ -118,4 +146,7 @@ private:
     float fillPhase = 0;
     mutable SkeletonPose pose;
     mutable LoneBone lone;
+    // While it rests: the walks of its phase whose steps it has taken, and the length of each.
+    mutable std::int64_t stepsTaken = 0;
+    float restingStep = 0;
 };

@@ -61,9 +61,8 @@ TrackEntry* BaseFactoryLineZone::GetCurrentAnimationEntry() const {
 }
 
 float BaseFactoryLineZone::GetCurrentAnimationDuration() const {
-    const AnimationTrack* track = SkeletonAnimation ? &SkeletonAnimation->Track() : nullptr;
-    const Clip* clip = track ? track->CurrentClip() : nullptr;
-    return clip ? clip->length / track->CurrentTimeScale() : 0;
+    const Clip* clip = SkeletonAnimation ? SkeletonAnimation->PlayingClip() : nullptr;
+    return clip ? clip->length / SkeletonAnimation->PlayingTimeScale() : 0;
 }
 
 TrackEntry* BaseFactoryLineZone::Retime(TrackEntry* entry, float seconds) {

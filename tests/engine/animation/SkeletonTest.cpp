@@ -1,5 +1,9 @@
 #include "engine/skeleton/Skeleton.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
 #include "engine/animation/AnimationTest.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Looks.h"
@@ -87,6 +91,32 @@ TEST_F(SkeletonTest, AFollowerWaitsThroughFramesNotDrawnUntilTheLooksAreSettled)
     doll->SetAnimation("swing", true);
     engine.RunFor(0.2f);
     Looks::SetDrawn(true);
+    for (int frame = 0; frame < 5; ++frame) {
+        engine.Step();
+        EXPECT_EQ(follower.LocalPosition(), Hand()) << frame;
+    }
+}
+
+// Below a node left undrawn, a follower waits through drawn frames too, for a check of the labels as well, until a
+// settling finds it in sight.
+TEST_F(SkeletonTest, AFollowerOutOfSightWaitsThroughDrawnFramesUntilItComesIntoSight) {
+    Node* room = Build("<Node/>");
+    doll->GetNode()->SetParent(room);
+    const Node& follower = *doll->GetNode()->Child(0);
+    doll->SetAnimation("swing", true);
+    engine.Step();
+    EXPECT_EQ(follower.LocalPosition(), Hand());
+    room->SetDrawn(false);
+    engine.Step();
+    const Vec2 before = follower.LocalPosition();
+    engine.RunFor(0.5f);
+    Looks::SettleForLabels();
+    Looks::Settle();
+    EXPECT_EQ(follower.LocalPosition(), before);
+    EXPECT_NE(Hand(), before);
+    room->SetDrawn(true);
+    Looks::Settle();
+    EXPECT_EQ(follower.LocalPosition(), Hand());
     for (int frame = 0; frame < 5; ++frame) {
         engine.Step();
         EXPECT_EQ(follower.LocalPosition(), Hand()) << frame;
@@ -182,6 +212,38 @@ TEST_F(SkeletonTest, TimeStandsStillWhileFrozenOrInactive) {
     doll->SetActive(true);
     engine.Step();
     EXPECT_FLOAT_EQ(entry->AnimationTime(), Time::kStep);
+}
+
+// Through frames not drawn a skeleton rests between its clip's events; each is heard in the frame it would be, and
+// the clip's time is the same whenever it is read, across changes of both time scales and a switch off and on.
+TEST_F(SkeletonTest, ASkeletonRestingBetweenEventsHearsEachInItsFrame) {
+    const auto play = [this](bool isDrawn) {
+        Looks::SetDrawn(isDrawn);
+        int frame = 0;
+        std::vector<std::string> heard;
+        const auto time = [&] { return std::to_string(std::bit_cast<std::uint32_t>(doll->Track().CurrentTime())); };
+        TrackEntry* entry = doll->SetAnimation("swing", true);
+        entry->Event.Add([&](const ClipEvent& event) { heard.push_back(event.value + std::to_string(frame)); });
+        entry->Complete.Add([&] { heard.push_back("end" + std::to_string(frame)); });
+        std::vector<bool> rested;
+        for (; frame < 200; ++frame) {
+            engine.Step();
+            rested.push_back(doll->IsResting(FramePhase::Animate));
+            if (frame % 37 == 0) heard.push_back(time());
+            if (frame == 60) Time::SetScale(2);
+            if (frame == 90) doll->SetActive(false);
+            if (frame == 93) doll->SetActive(true);
+            if (frame == 120) doll->SetTimeScale(0.7f);
+            if (frame == 150) Time::SetScale(1);
+        }
+        heard.push_back(time());
+        EXPECT_EQ(std::ranges::count(rested, true) > 100, !isDrawn);
+        Time::SetScale(1);
+        doll->SetTimeScale(1);
+        return heard;
+    };
+    const std::vector<std::string> drawn = play(true);
+    EXPECT_EQ(play(false), drawn);
 }
 
 TEST_F(SkeletonTest, SkinsAttachmentsAndClipsDecideWhatIsDrawn) {
