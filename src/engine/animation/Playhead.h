@@ -2,6 +2,7 @@
 // between two events of the same frame.
 #pragma once
 
+#include <cstdint>
 #include <limits>
 
 #include "engine/animation/Clip.h"
@@ -18,6 +19,12 @@ public:
     bool IsFinished() const { return isFinished; }
 
     void Advance(float seconds) { time += seconds; }
+    // As that many calls of Advance, with the sum kept in a register.
+    void Advance(float seconds, std::int64_t times) {
+        float sum = time;
+        for (std::int64_t i = 0; i < times; ++i) sum += seconds;
+        time = sum;
+    }
     // Whether time has passed an event or an end that has not been taken. Asked of every playing clip in every frame,
     // so it reads the playhead alone, never the clip.
     bool HasDue() const { return !(due > time + kTolerance); }

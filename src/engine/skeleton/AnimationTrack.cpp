@@ -77,3 +77,17 @@ int AnimationTrack::StepsClear(float seconds, int most) const {
     const float clear = std::floor(room / step) - kClearMargin;
     return clear <= 0 ? 0 : clear >= static_cast<float>(most) ? most : static_cast<int>(clear);
 }
+
+void AnimationTrack::AdvanceClear(float seconds, std::int64_t steps) {
+    if (!playing.playhead.GetClip()) return;
+    // Each sum on its own: Advance's three do not depend on one another.
+    const float fadeStep = seconds / kBlendSeconds;
+    float fade = fadeWeight;
+    for (std::int64_t i = 0; i < steps && fade > 0; ++i) fade = std::max(0.0f, fade - fadeStep);
+    fadeWeight = fade;
+    const float moved = seconds * playing.timeScale;
+    float age = playing.age;
+    for (std::int64_t i = 0; i < steps; ++i) age += moved;
+    playing.age = age;
+    playing.playhead.Advance(moved, steps);
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "engine/animation/Playhead.h"
@@ -80,6 +81,9 @@ public:
     // At least how many of the next steps of `seconds` each, up to `most`, surely pass nothing (no event, no end, no
     // queued entry's start): those steps may be taken later, all at once.
     int StepsClear(float seconds, int most) const;
+    // As that many calls of Advance(seconds) that each pass nothing (see StepsClear): the same sums, step by step,
+    // kept in registers.
+    void AdvanceClear(float seconds, std::int64_t steps);
 
     TrackEntry* Current() const { return current.get(); }
     // The current entry's clip, or null without one, and its time scale: read from the track alone, since the states
