@@ -6,14 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Engine.h"
 #include "engine/base/DateTime.h"
 
 class EventMessage;
 enum class eGameState;
 
 struct CoreLinks {
-    /// Those of the current Engine.
-    static CoreLinks& Current();
+    /// Those of the current Engine. Inline: the game clock asks for the time zone every time it is read.
+    static CoreLinks& Current() { return Engine::Current().Service<CoreLinks>(); }
 
     /// The bus's receivers. Each tests for itself whether its manager exists and wants messages just now.
     struct Receivers {

@@ -17,12 +17,7 @@ public:
 
     static T* Instance() {
         Slot& slot = CurrentSlot();
-        if (!slot.registered) {
-            auto made = std::make_unique<T>();
-            slot.registered = made.get();
-            slot.owned.push_back(std::move(made));
-        }
-        return slot.registered;
+        return slot.registered ? slot.registered : Make(slot);
     }
     /// Never creates.
     static bool IsValid() { return CurrentSlot().registered != nullptr; }
@@ -39,6 +34,14 @@ private:
         std::vector<std::unique_ptr<Singleton>> owned;
     };
     static Slot& CurrentSlot() { return Engine::Current().Service<Slot>(); }
+
+    // Out of line, so that the managers asked for many times a frame are reached without a call.
+    [[gnu::noinline]] static T* Make(Slot& slot) {
+        auto made = std::make_unique<T>();
+        slot.registered = made.get();
+        slot.owned.push_back(std::move(made));
+        return slot.registered;
+    }
 };
 
 /// Made and owned by someone else; the first one constructed is the one served.

@@ -26,12 +26,13 @@ public:
     static Engine& Current() { return *current; }
     static bool Exists() { return current != nullptr; }
 
-    // The engine's one T, made on first use and destroyed with the engine, after the scene.
+    // The engine's one T, made on first use and destroyed with the engine, after the scene. Managers, clocks and lists
+    // are asked for thousands of times a frame, so the asking is inline and the making kept out of line.
     template <class T>
     T& Service() {
         static const std::size_t slot = NewServiceSlot();
-        if (slot >= services.size() || !services[slot]) AddService(slot, std::make_shared<T>());
-        return *static_cast<T*>(services[slot].get());
+        void* made = slot < services.size() ? services[slot].get() : nullptr;
+        return made ? *static_cast<T*>(made) : MakeService<T>(slot);
     }
 
     void Step();
@@ -50,6 +51,13 @@ public:
     Vec2Int ScreenSize() const { return screenSize; }
 
 private:
+    template <class T>
+    [[gnu::noinline]] T& MakeService(std::size_t slot) {
+        auto made = std::make_shared<T>();
+        T& service = *made;
+        AddService(slot, std::move(made));
+        return service;
+    }
     static std::size_t NewServiceSlot();
     void AddService(std::size_t slot, std::shared_ptr<void> service);
 

@@ -51,6 +51,32 @@ void SoundManager::OnPlay(std::string_view name, const Condition& onIsPlay) {
     if (!onIsPlay || onIsPlay()) OnPlay(name);
 }
 
+void SoundManager::OnPlay(std::string_view name, Kept& kept, const Condition& onIsPlay) {
+    if ((onIsPlay && !onIsPlay()) || name.empty()) return;
+    DataManager& data = *DataManager::Instance();
+    data.InitializeTableData();
+    if (!kept.row || kept.key != name || kept.tableLoads != data.TableLoads()) {
+        kept = {};
+        kept.row = DataManager::GetTableSoundData(name);
+        if (!kept.row) return Diagnostics::ReportMissing("sound", name);
+        kept.key = name;
+        kept.tableLoads = data.TableLoads();
+    }
+    const TableSoundData& row = *kept.row;
+    switch (static_cast<PlayType>(row.play_type)) {
+        case PlayType::Music: return Instance()->PlayMusic(row, 0, true);
+        case PlayType::Effect: break;
+        default: return;
+    }
+    SoundManager& manager = *Instance();
+    if (kept.manager != manager.InstanceId()) {
+        kept.manager = manager.InstanceId();
+        kept.clip = Audio::Current().FindClip(row.clip);
+        kept.endTimes = kept.clip && row.limit > 0 ? &manager.SoundPlayOnShotDic[row.Key] : nullptr;
+    }
+    manager.PlayOneShot(row, kept.clip, kept.endTimes, 0);
+}
+
 void SoundManager::OnPlay(eCoinType coinType, const Condition& onIsPlay) {
     if (coinType == eCoinType::Gold) OnPlay(TableKeys::Sound_SFXReward1, onIsPlay);
     if (coinType == eCoinType::Jewel) OnPlay(TableKeys::Sound_SFXReward2, onIsPlay);
@@ -137,12 +163,18 @@ void SoundManager::PlayMusic(const TableSoundData& row, float delay, bool loop) 
 
 void SoundManager::PlayOneShot(const TableSoundData& row, float delay) {
     const AudioClip* clip = Audio::Current().FindClip(row.clip);
+    PlayOneShot(row, clip, clip && row.limit > 0 ? &SoundPlayOnShotDic[row.Key] : nullptr, delay);
+}
+
+void SoundManager::PlayOneShot(const TableSoundData& row, const AudioClip* clip, std::vector<double>* endTimes,
+                               float delay) {
     if (!clip || IsSoundEffectMute()) return;
-    if (row.limit > 0) {
-        std::vector<double>& endTimes = SoundPlayOnShotDic[row.Key];
-        std::erase_if(endTimes, [](double end) { return end <= Time::Now(); });
-        if (std::ssize(endTimes) >= row.limit) return;
-        endTimes.push_back(Time::Now() + clip->seconds);
+    if (endTimes) {
+        std::erase_if(*endTimes, [](double end) { return end <= Time::Now(); });
+        if (std::ssize(*endTimes) >= row.limit) return;
+        endTimes->push_back(Time::Now() + clip->seconds);
     }
+    // Most effects sound at once (every attack has one); only a delayed one needs a routine to wait in.
+    if (delay <= 0) return Audio::Current().PlayEffect(*clip, row.volum);
     Run(After(delay, [clip, volume = row.volum] { Audio::Current().PlayEffect(*clip, volume); }));
 }

@@ -150,22 +150,34 @@ TEST(ObjectPool, HandsOutTheOldestIdleObjectBeforeMakingOne) {
     for (const int expected : {1, 2, 0}) EXPECT_EQ(*pool.Spawn(), expected);
 }
 
-TEST_F(SceneServices, StepsOfALookWaitWhileNothingDrawsAndAreMadeInOrderOfTheirSizes) {
+TEST_F(SceneServices, StepsOfALookWaitWhileNothingDrawsOrItIsOutOfSightAndAreMadeInOrderOfTheirSizes) {
     std::vector<std::pair<float, int>> made;
     OwedSteps steps([&made](float size, int count) { made.emplace_back(size, count); });
     Node* owner = Build(R"(<Node name="Belt"/>)");
-    steps.Step(owner->GetLifeline(), 1);
+    steps.Step(owner->GetLifeline(), *owner, 1);
     EXPECT_THAT(made, ElementsAre(std::pair(1.0f, 1)));
 
     Looks::SetDrawn(false);
-    for (const float size : {1, 1, 1, 2, 2}) steps.Step(owner->GetLifeline(), size);
+    for (const float size : {1, 1, 1, 2, 2}) steps.Step(owner->GetLifeline(), *owner, size);
     EXPECT_THAT(made, ElementsAre(std::pair(1.0f, 1), std::pair(1.0f, 3)));
     Looks::Settle();
     EXPECT_THAT(made, ElementsAre(std::pair(1.0f, 1), std::pair(1.0f, 3), std::pair(2.0f, 2)));
 
-    // What a destroyed owner still owed is dropped with it.
+    // Out of sight, drawn frames leave them waiting too, until a settling finds the look in sight.
+    Looks::SetDrawn(true);
     made.clear();
-    steps.Step(owner->GetLifeline(), 2);
+    owner->SetDrawn(false);
+    for (int frame = 0; frame < 3; ++frame) steps.Step(owner->GetLifeline(), *owner, 2);
+    Looks::Settle();
+    EXPECT_TRUE(made.empty());
+    owner->SetDrawn(true);
+    Looks::Settle();
+    EXPECT_THAT(made, ElementsAre(std::pair(2.0f, 3)));
+
+    // What a destroyed owner still owed is dropped with it.
+    Looks::SetDrawn(false);
+    made.clear();
+    steps.Step(owner->GetLifeline(), *owner, 2);
     owner->Destroy();
     engine.Step();
     Looks::Settle();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "content/ContentTest.h"
+#include "data/tables/TableDocument.h"
 #include "engine/audio/Audio.h"
 
 using testing::ElementsAre;
@@ -91,4 +92,23 @@ TEST_F(SoundManagerTest, TheToggleFollowsTheMusicAndVolumesReachTheOutput) {
     EXPECT_EQ(output.musicVolume, 0.25f);
     EXPECT_EQ(output.effectVolume, DataManager::GetTableSoundData("SFXUI1")->volum / 2);
     EXPECT_TRUE(SoundManager::OnToggleSound() && SoundManager::IsSoundEffectMute());
+}
+
+TEST_F(SoundManagerTest, AKeptSoundSharesTheLimitAndFollowsANewKeyAndTablesLoadedAnew) {
+    SoundManager::Kept kept;
+    const int limit = DataManager::GetTableSoundData("SFXAttack1")->limit;
+    for (int i = 0; i < limit + 2; ++i) SoundManager::OnPlay("SFXAttack1", kept, {});
+    SoundManager::OnPlay("SFXAttack1");
+    EXPECT_EQ(std::ssize(output.played), limit);
+
+    SoundManager::OnPlay("SFXUI1", kept, [] { return false; });
+    SoundManager::OnPlay("SFXUI1", kept, [] { return true; });
+    EXPECT_EQ(std::ssize(output.played), limit + 1);
+    EXPECT_EQ(output.played.back(), "SFXUI1");
+
+    // The rows are made anew, and what was kept of the old ones is looked up again.
+    DataManager::Instance()->InitializeTableData(TableDocument::FromFolder(device.AssetFolder() / "table_data"));
+    SoundManager::OnPlay("SFXUI1", kept, {});
+    EXPECT_EQ(std::ssize(output.played), limit + 2);
+    EXPECT_EQ(output.played.back(), "SFXUI1");
 }

@@ -261,7 +261,7 @@ void UnitCharacter::CallAttackEvent() {
         AffectManager::Instance()->OnAffect(attack, this, *target,
                                             bone ? SkeletonAnimation->BonePosition(*bone) : Vec2{});
     }
-    SoundManager::OnPlay(action.soundKey, [this] {
+    SoundManager::OnPlay(action.soundKey, attackSound, [this] {
         if (!GameStateManager::IsValid()) return true;
         return IsPvP() ? BattleContext::IsColosseum() : BattleContext::IsWorldAudible();
     });

@@ -7,6 +7,7 @@
 #include "data/enums/HeroEnums.h"
 #include "data/enums/ItemEnums.h"
 #include "data/state/unit/CharacterData.h"
+#include "flow/SoundManager.h"
 
 class CharacterItemAttacher;
 class Image;
@@ -140,4 +141,5 @@ private:
     int hitsShielded = 0;
     const SkeletonData* shotRig = nullptr;
     const Bone* shotBone = nullptr;
+    SoundManager::Kept attackSound;
 };

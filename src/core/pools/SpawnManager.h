@@ -45,20 +45,35 @@ public:
     static void DespawnBattlePool();
 
     // Null before Initialize.
-    static Pool* UnitPool() { return Pool::Find(PoolName::Unit); }
-    static Pool* MonsterPool() { return Pool::Find(PoolName::Monster); }
-    static Pool* AffectPool() { return Pool::Find(PoolName::Affect); }
-    static Pool* EffectPool() { return Pool::Find(PoolName::Effect); }
-    static Pool* BulletPool() { return Pool::Find(PoolName::Bullet); }
-    static Pool* FactoryPool() { return Pool::Find(PoolName::Factory); }
-    static Pool* ItemPool() { return Pool::Find(PoolName::Item); }
-    static Pool* MergePool() { return Pool::Find(PoolName::Merge); }
-    static Pool* SkillPool() { return Pool::Find(PoolName::Skill); }
-    static Pool* UIPool() { return Pool::Find(PoolName::UI); }
-    static Pool* UIEffectPool() { return Pool::Find(PoolName::UIEffect); }
-    static Pool* UIPopupPool() { return Pool::Find(PoolName::UIPopup); }
-    static Pool* UIPopoverPool() { return Pool::Find(PoolName::UIPopover); }
+    static Pool* UnitPool() { return Kept<PoolName::Unit>(); }
+    static Pool* MonsterPool() { return Kept<PoolName::Monster>(); }
+    static Pool* AffectPool() { return Kept<PoolName::Affect>(); }
+    static Pool* EffectPool() { return Kept<PoolName::Effect>(); }
+    static Pool* BulletPool() { return Kept<PoolName::Bullet>(); }
+    static Pool* FactoryPool() { return Kept<PoolName::Factory>(); }
+    static Pool* ItemPool() { return Kept<PoolName::Item>(); }
+    static Pool* MergePool() { return Kept<PoolName::Merge>(); }
+    static Pool* SkillPool() { return Kept<PoolName::Skill>(); }
+    static Pool* UIPool() { return Kept<PoolName::UI>(); }
+    static Pool* UIEffectPool() { return Kept<PoolName::UIEffect>(); }
+    static Pool* UIPopupPool() { return Kept<PoolName::UIPopup>(); }
+    static Pool* UIPopoverPool() { return Kept<PoolName::UIPopover>(); }
 
     /// Counts projectiles, to give each its own sorting order.
     int BulletCount = 0;
+
+private:
+    // The pool of that name, kept once found: Pool::Find hashes the name and searches at every call, and a hero's
+    // attack asks for three pools. A pool that is gone, or not made yet, is looked for again.
+    template <const std::string_view& kName>
+    static Pool* Kept() {
+        struct Slot {
+            Ref<Pool> pool;
+        };
+        Ref<Pool>& kept = Engine::Current().Service<Slot>().pool;
+        if (Pool* pool = kept) return pool;
+        Pool* found = Pool::Find(kName);
+        kept = found;
+        return found;
+    }
 };

@@ -15,6 +15,15 @@ std::int64_t EngineMilliseconds() {
 void UnbiasedTime::SetServerTime(std::int64_t unixMilliseconds) {
     lastNetworkTime = unixMilliseconds;
     lastUpdatedGameTime = EngineMilliseconds();
+    lastReading = kNoReading;
+}
+
+std::int64_t UnbiasedTime::time() const {
+    if (const double reading = Time::Unscaled(); reading != lastReading) {
+        lastReading = reading;
+        lastTime = lastNetworkTime + std::llround(reading * 1000) - lastUpdatedGameTime;
+    }
+    return lastTime;
 }
 
 std::int64_t UnbiasedTime::timeSinceLastUpdate() const {

@@ -1,7 +1,5 @@
 #include "engine/base/Random.h"
 
-#include <fmt/format.h>
-
 #include "engine/Engine.h"
 
 // SplitMix64.
@@ -46,9 +44,22 @@ void Random::Seed(std::uint64_t seed) {
     Source() = RandomSource(seed);
 }
 
+// Version 4 in form: 8-4-4-4-12 hexadecimal digits, the third group starting with 4 and the fourth with 8 to b. Each
+// group's digits are written by hand, since every hero and monster takes one as it enters, and the general formatter
+// spent about a microsecond on each.
 std::string Random::Guid() {
     const std::uint64_t high = Source().Next();
     const std::uint64_t low = Source().Next();
-    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xffff, high & 0xfff,
-                       0x8000 | low >> 50, low & 0xffffffffffff);
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string guid(36, '-');
+    const auto write = [&guid, kDigits](std::size_t at, std::size_t count, std::uint64_t value) {
+        for (std::size_t i = count; i-- > 0; value >>= 4) guid[at + i] = kDigits[value & 0xf];
+    };
+    write(0, 8, high >> 32);
+    write(9, 4, high >> 16);
+    guid[14] = '4';
+    write(15, 3, high);
+    write(19, 4, 0x8000 | low >> 50);
+    write(24, 12, low);
+    return guid;
 }

@@ -19,6 +19,29 @@ struct SystemCount {
     std::uint64_t made = 0;
 };
 
+// Whether any system of the branch passes the test, trying the node's own first and then its children's, in the
+// order of Node::GetComponentsInChildren, without gathering the branch's components into lists: an effect is played
+// at every hit. Nothing done to a system here changes the tree.
+template <class Test>
+bool AnyLayer(const Node& node, const Test& test) {
+    for (const auto& component : node.Components()) {
+        auto* layer = dynamic_cast<ParticleSystem*>(component.get());
+        if (layer && test(*layer)) return true;
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        if (AnyLayer(*node.Child(i), test)) return true;
+    }
+    return false;
+}
+
+template <class Action>
+void ForEachLayer(const Node& node, const Action& action) {
+    AnyLayer(node, [&action](ParticleSystem& layer) {
+        action(layer);
+        return false;
+    });
+}
+
 template <class T>
 T Pick(const std::vector<T>& list, RandomSource& random) {
     return list.empty() ? T{} : list[random.Range(0, static_cast<int>(list.size()))];
@@ -60,30 +83,30 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Play() {
-    for (ParticleSystem* layer : GetNode()->GetComponentsInChildren<ParticleSystem>()) layer->Begin();
+    ForEachLayer(*GetNode(), [](ParticleSystem& layer) { layer.Begin(); });
 }
 
 void ParticleSystem::Stop() {
-    for (ParticleSystem* layer : GetNode()->GetComponentsInChildren<ParticleSystem>()) {
-        layer->CatchUpRest();
-        layer->isEmitting = false;
-    }
+    ForEachLayer(*GetNode(), [](ParticleSystem& layer) {
+        layer.CatchUpRest();
+        layer.isEmitting = false;
+    });
 }
 
 void ParticleSystem::Clear() {
-    for (ParticleSystem* layer : GetNode()->GetComponentsInChildren<ParticleSystem>()) {
-        layer->CatchUpRest();
-        layer->Reset();
-    }
+    ForEachLayer(*GetNode(), [](ParticleSystem& layer) {
+        layer.CatchUpRest();
+        layer.Reset();
+    });
 }
 
 bool ParticleSystem::IsPlaying() {
     // A system that is not running would never finish, and whoever waits for it would wait for ever.
-    const auto isBusy = [](ParticleSystem* layer) {
-        layer->CatchUpRest();
-        return layer->IsRunning() && (layer->isEmitting || layer->lastingSeconds > 0);
+    const auto isBusy = [](ParticleSystem& layer) {
+        layer.CatchUpRest();
+        return layer.IsRunning() && (layer.isEmitting || layer.lastingSeconds > 0);
     };
-    return isBusy(this) || std::ranges::any_of(GetNode()->GetComponentsInChildren<ParticleSystem>(), isBusy);
+    return isBusy(*this) || AnyLayer(*GetNode(), isBusy);
 }
 
 void ParticleSystem::OnDisable() {

@@ -9,6 +9,7 @@
 #include "engine/platform/DesktopDevice.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Letterbox.h"
+#include "engine/scene/Looks.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ void MainLoop::Frame() {
     if (const int steps = pacer.TakeSteps(device.MonotonicSeconds()); steps > 0) {
         engine.Step(steps);
         lastStepped = device.MonotonicSeconds();
+        // What waited out of sight and has come into it takes its look first.
+        Looks::Settle();
         renderer.DrawFrame(window.PixelSize(), Atlas::Misses::Defer);
         window.Present();
         if (steps == 1) renderer.Prewarm(kPrewarmBudget);

@@ -8,6 +8,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TreeBuilder.h"
 
+namespace {
+// The components that the switches under way reach, the innermost switch's at the end: a hook may switch another
+// branch, whose components follow and are gone again before the outer switch reads on. Kept from one switch to the
+// next, where each switch made and freed a list of its own (over a hundred thousand in ten minutes of play).
+std::vector<Component*>& SwitchedComponents() {
+    static std::vector<Component*> switched;
+    return switched;
+}
+}  // namespace
+
 Node::~Node() = default;
 
 std::string Node::Path() const {
@@ -155,9 +165,17 @@ std::unique_ptr<Node> Node::Detach() {
 // All flags are settled before any hook runs, so a hook may switch or move whatever it likes. Nothing is freed
 // before the end of the frame, which keeps the plain pointers good.
 void Node::RefreshActivity() {
-    std::vector<Component*> affected;
+    std::vector<Component*>& affected = SwitchedComponents();
+    const std::size_t begin = affected.size();
     SpreadActivity(affected);
-    for (Component* component : affected) component->RefreshRunning();
+    const std::size_t end = affected.size();
+    const struct Done {
+        std::vector<Component*>& list;
+        std::size_t size;
+        ~Done() { list.resize(size); }
+    } done{affected, begin};
+    // By place: a hook's own switch may move the list.
+    for (std::size_t i = begin; i < end; ++i) affected[i]->RefreshRunning();
 }
 
 void Node::SetDrawn(bool drawn) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -15,31 +16,47 @@ const Json& AsJson(const void* node) {
     return *static_cast<const Json*>(node);
 }
 
-template <class Number>
-void AppendNumber(std::string& output, Number value) {
-    std::array<char, 32> digits;
-    output.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
+// The longest text of a number: a double's shortest text takes 24 bytes.
+constexpr size_t kMostNumberBytes = 32;
+
+template <class Output, class Number>
+void AppendNumber(Output& output, Number value) {
+    char* room = output.Room(kMostNumberBytes);
+    output.Advance(static_cast<size_t>(std::to_chars(room, room + kMostNumberBytes, value).ptr - room));
 }
 
 // JSON has no words for NaN and infinity, and one stray value must not make a whole document unreadable.
-template <class Real>
-void AppendReal(std::string& output, Real value) {
+template <class Output, class Real>
+void AppendReal(Output& output, Real value) {
     using Limits = std::numeric_limits<Real>;
     AppendNumber(output, std::isnan(value) ? Real{0} : std::clamp(value, Limits::lowest(), Limits::max()));
 }
 
-void AppendString(std::string& output, const std::string& text) {
+template <class Output>
+void AppendString(Output& output, const std::string& text) {
     const auto isPlain = [](unsigned char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
     if (std::ranges::all_of(text, isPlain)) {
-        output += '"';
-        output += text;
-        output += '"';
+        char* room = output.Room(text.size() + 2);
+        room[0] = '"';
+        std::memcpy(room + 1, text.data(), text.size());
+        room[text.size() + 1] = '"';
+        output.Advance(text.size() + 2);
     } else {
-        output += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+        output.Put(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace));
     }
 }
 
 }  // namespace
+
+void Archive::Output::Put(std::string_view piece) {
+    std::memcpy(Room(piece.size()), piece.data(), piece.size());
+    length += piece.size();
+}
+
+// Doubles, so that a document written without a good guess of its length is copied only a few times.
+void Archive::Output::Grow(size_t count) {
+    text.resize(std::max(text.size() * 2, length + count + kLeastBytes));
+}
 
 Archive::Archive(std::string_view json) {
     auto parsed = std::make_shared<Json>(Json::parse(json, nullptr, false));
@@ -62,10 +79,7 @@ void Archive::Refuse(std::string_view reason) const {
 }
 
 void Archive::Value(bool& value) {
-    if (!IsReading()) {
-        output += value ? "true" : "false";
-        return;
-    }
+    if (!IsReading()) return output.Put(value ? "true" : "false");
     if (!AsJson(node).is_boolean()) Refuse("not a flag");
     value = AsJson(node).get<bool>();
 }
@@ -99,7 +113,7 @@ void Archive::Value(std::vector<bool>& flags) {
         }
         return;
     }
-    output += '[';
+    output.Put('[');
     for (bool flag : flags) {
         Separate();
         Value(flag);
@@ -109,22 +123,28 @@ void Archive::Value(std::vector<bool>& flags) {
 
 void Archive::BeginRecord() {
     if (!IsReading()) {
-        output += '{';
+        output.Put('{');
     } else if (!AsJson(node).is_object()) {
         Refuse("not a record");
     }
 }
 
 void Archive::Separate() {
-    if (output.back() != '{' && output.back() != '[') output += ',';
+    if (output.Last() != '{' && output.Last() != '[') output.Put(',');
 }
 
+// The separator, the quoted name and its colon, in one piece.
 void Archive::WriteKey(std::string_view name) {
-    Separate();
-    output += '"';
-    output += name;
-    output += '"';
-    output += ':';
+    const bool isFirst = output.Last() == '{' || output.Last() == '[';
+    char* room = output.Room(name.size() + 4);
+    char* at = room;
+    if (!isFirst) *at++ = ',';
+    *at++ = '"';
+    std::memcpy(at, name.data(), name.size());
+    at += name.size();
+    *at++ = '"';
+    *at++ = ':';
+    output.Advance(static_cast<size_t>(at - room));
 }
 
 void Archive::WriteSigned(int64_t value) {

@@ -9,6 +9,7 @@
 // is written as a default record.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -34,9 +35,9 @@ public:
     template <class T>
     static std::string ToJson(const T& record, size_t expectedBytes = 0) {
         Archive archive;
-        archive.output.reserve(expectedBytes);
+        archive.output.Reserve(expectedBytes);
         archive.Value(const_cast<T&>(record));  // Serialize changes nothing while writing.
-        return std::move(archive.output);
+        return archive.output.Take();
     }
 
     // Gives false, and the reason in `error`, for a text that is not the JSON of such a record. The record is then
@@ -148,7 +149,7 @@ private:
 
     template <class List>
     void WriteList(List& list) {
-        output += '[';
+        output.Put('[');
         for (auto& element : list) {
             Separate();
             Value(element);
@@ -156,9 +157,39 @@ private:
         Close(']');
     }
 
+    // The text written, in a buffer kept larger than it: the save writes thousands of keys and numbers every few
+    // seconds, and each is copied straight into its place, where a string checked and grew its room for every piece.
+    class Output final {
+    public:
+        void Reserve(size_t bytes) { text.resize(std::max(bytes, kLeastBytes)); }
+        char* Room(size_t count) {
+            if (count > text.size() - length) Grow(count);
+            return text.data() + length;
+        }
+        void Advance(size_t count) { length += count; }
+        void Put(char byte) {
+            *Room(1) = byte;
+            ++length;
+        }
+        void Put(std::string_view piece);
+        // Only after something was written.
+        char Last() const { return text[length - 1]; }
+        std::string Take() {
+            text.resize(length);
+            return std::move(text);
+        }
+
+    private:
+        static constexpr size_t kLeastBytes = 256;
+        void Grow(size_t count);
+
+        std::string text;
+        size_t length = 0;
+    };
+
     void BeginRecord();
     void Separate();
-    void Close(char bracket) { output += bracket; }
+    void Close(char bracket) { output.Put(bracket); }
     void WriteKey(std::string_view name);
     void WriteSigned(int64_t value);
     void WriteUnsigned(uint64_t value);
@@ -170,7 +201,7 @@ private:
     uint64_t ReadUnsigned(uint64_t max) const;
     double ReadReal(double max) const;
 
-    std::string output;
+    Output output;
     std::shared_ptr<const Node> document;
     const Node* node = nullptr;
     std::string_view fieldName;  // The field read last, to say where a refused text went wrong.

@@ -16,15 +16,19 @@ void BoneFollower::Bind(Binder& bind) {
 }
 
 void BoneFollower::LateUpdate() {
-    if (Looks::AreDrawn()) return Follow();
+    const bool isInSight = Looks::IsInSight(*GetNode());
+    if (Looks::AreDrawn() && isInSight) return Follow();
     if (std::exchange(isFollowOwed, true)) return;
-    // Until the looks are settled its steps would do nothing: it rests out of the frame's walk till then.
+    // Until the looks are settled, or its node comes into sight, its steps would do nothing: it rests out of the
+    // frame's walk till then.
     Rest(FramePhase::LateUpdate);
     auto settle = [this, life = GetLifeline()] {
         if (!life.IsAlive()) return;
         Rouse(FramePhase::LateUpdate);
         if (std::exchange(isFollowOwed, false)) Follow();
     };
+    // Below a node left undrawn (a factory line scrolled away), drawn frames leave it waiting as well.
+    if (!isInSight) return Looks::OweInSight(*GetNode(), GetLifeline(), std::move(settle));
     // A label carried moves with it, and the check of the labels on screen must find it where a frame would show it;
     // what carries none is only seen.
     if (GetNode()->GetComponentInChildren<Text>()) return Looks::Owe(std::move(settle));

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Looks.h"
+#include "engine/scene/Node.h"
 #include "engine/tweens/TweenState.h"
 #include "engine/tweens/Tweens.h"
 
@@ -32,21 +33,25 @@ void PlayingTweens::Settle() {
     for (const auto& state : std::vector(parked)) state->Settle();
     std::erase_if(parked, [](const auto& state) {
         if (state->isPlaying && state->IsAlive()) return false;
+        state->StopWaitingForSight();
         state->isParked = false;
         state->isListed = false;
         return true;
     });
-    // The next settling writes them again.
-    if (!parked.empty()) Owe();
+    // The next settling writes them again, but for those out of sight.
+    if (parked.size() > unseen) Owe();
 }
 
 void PlayingTweens::Unpark() {
-    for (const auto& state : parked) {
+    if (parked.size() == unseen) return;
+    // Those out of sight stay, in their order.
+    const auto back = std::ranges::stable_partition(parked, [](const auto& state) { return state->isUnseen; });
+    for (const auto& state : back) {
         state->CatchUpParked();
         state->isParked = false;
     }
-    list.insert(list.end(), parked.begin(), parked.end());
-    parked.clear();
+    list.insert(list.end(), back.begin(), back.end());
+    parked.erase(back.begin(), back.end());
     std::ranges::stable_sort(list, {}, [](const auto& state) { return state->order; });
 }
 
@@ -65,9 +70,41 @@ void TweenState::CatchUpParked() {
     elapsed += clock - std::exchange(parkedAt, clock);
 }
 
+bool TweenState::IsInSight() const {
+    return !shownBy || Looks::IsInSight(*shownBy);
+}
+
+void TweenState::ParkUnseen() {
+    auto& playing = Engine::Current().Service<PlayingTweens>();
+    isParked = true;
+    isUnseen = true;
+    ++playing.unseen;
+    parkedAt = playing.clock;
+    if (std::exchange(isOwedInSight, true)) return;
+    Looks::OweInSight(*shownBy, targetLife, [weak = weak_from_this()] {
+        const auto state = weak.lock();
+        if (!state) return;
+        state->isOwedInSight = false;
+        // Taken back by its handle meanwhile, it owes nothing.
+        if (!state->StopWaitingForSight()) return;
+        if (state->IsAlive()) state->Apply();
+        // Parked still: the next drawn step takes it back in its order, and until then each settling writes it, as
+        // any parked one.
+        PlayingTweens::Owe();
+    });
+}
+
+bool TweenState::StopWaitingForSight() {
+    if (!std::exchange(isUnseen, false)) return false;
+    --Engine::Current().Service<PlayingTweens>().unseen;
+    return true;
+}
+
 void TweenState::Unpark() {
     if (!isParked) return;
     CatchUpParked();
+    // One out of sight goes on from where it would stand now.
+    if (StopWaitingForSight() && IsAlive()) Apply();
     isParked = false;
     auto& playing = Engine::Current().Service<PlayingTweens>();
     const auto self = shared_from_this();
@@ -116,7 +153,8 @@ void TweenState::Write() {
 }
 
 void TweenState::Settle() {
-    // A parked one owes whatever time has passed since it was last written.
+    // One out of sight waits for sight; any other parked one owes whatever time has passed since it was last written.
+    if (isUnseen) return;
     if ((std::exchange(isOwed, false) || isParked) && IsAlive()) Apply();
 }
 

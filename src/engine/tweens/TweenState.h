@@ -8,6 +8,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/tweens/Tween.h"
 
+class Node;
+
 struct TweenState : std::enable_shared_from_this<TweenState> {
     // Wide enough for a colour.
     using Value = glm::vec4;
@@ -20,9 +22,16 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
     void Write();
     // Writes what a look left waiting.
     void Settle();
-    // An endless look that nothing calls back at each step may wait off the list while nothing draws: its time is
-    // then the tweens' clock since it left (see PlayingTweens::parked).
+    // An endless look that nothing calls back at each step may wait off the list while nothing draws, or while what
+    // it moves is out of sight: its time is then the tweens' clock since it left (see PlayingTweens::parked).
     bool CanPark() const { return isLook && loops == Tween::kForever && !isBackwards && hasValues && !onUpdate; }
+    // Whether what it moves shows in a drawn frame; one that moves anything but a node's or a graphic's own look
+    // always does.
+    bool IsInSight() const;
+    // Parks one whose target is out of sight: drawn frames leave it waiting too, until its target comes into sight.
+    void ParkUnseen();
+    // No longer waits for sight; true if it did.
+    bool StopWaitingForSight();
     // Brings a parked one's time up to now.
     void CatchUpParked();
     // Back on the list, for whoever changes how it plays.
@@ -49,8 +58,15 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
     bool isLook = false;
     bool isOwed = false;
     bool isParked = false;
+    // Parked while its target is out of sight: no settling writes it until it comes into sight.
+    bool isUnseen = false;
+    // Whether a settling in sight is owed to it (see Looks::OweInSight).
+    bool isOwedInSight = false;
     // The tweens' clock when it was parked, or last caught up.
     double parkedAt = 0;
+    // The node whose drawing alone shows what it writes, for a tween of a node's or a graphic's own look; null for any
+    // other, which never waits for sight.
+    const Node* shownBy = nullptr;
     // When it joined the list: the list keeps this order.
     std::uint64_t order = 0;
 
@@ -79,13 +95,17 @@ struct PlayingTweens {
     double clock = 0;
     // How many have joined the list.
     std::uint64_t joined = 0;
+    // How many of the parked wait for sight (see TweenState::isUnseen).
+    std::size_t unseen = 0;
     // Endless looks waiting off the list while nothing draws, counted as listed: they cost a step nothing, and each
-    // settling of the looks writes them as they stand then. Drawing takes them back, in their order.
+    // settling of the looks writes them as they stand then. Drawing takes them back, in their order. Those whose
+    // target is out of sight wait here through drawn frames too, unwritten, until it comes into sight.
     std::vector<std::shared_ptr<TweenState>> parked;
 
     static void NoteGap(const TweenState& state);
     // A look of the list owes its last value.
     static void Owe();
     void Settle();
+    // Takes back those parked whose target is in sight.
     void Unpark();
 };

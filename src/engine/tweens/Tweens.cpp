@@ -31,10 +31,12 @@ auto& Playing() {
     return Engine::Current().Service<PlayingTweens>().list;
 }
 
+// `shownBy` is the node whose drawing alone shows what `write` changes, if there is one.
 std::shared_ptr<TweenState> Begin(const Object* target, Value4 end, float seconds, std::function<Value4()> read,
-                                  std::function<void(Value4, float)> write) {
+                                  std::function<void(Value4, float)> write, const Node* shownBy = nullptr) {
     auto state = std::make_shared<TweenState>();
     state->target = target;
+    state->shownBy = shownBy;
     if (target) state->targetLife = target->GetLifeline();
     state->end = end;
     state->duration = std::max(seconds, 0.0f);
@@ -50,18 +52,27 @@ std::shared_ptr<TweenState> BeginBoth(Node* node, const Property& property, Vec2
     if (!node) return nullptr;
     return Begin(
         node, {to, 0, 0}, seconds, [node, &property] { return Value4((node->*property.get)(), 0, 0); },
-        [node, &property, offset](Value4 value, float t) { (node->*property.set)(Vec2(value) + offset(t)); });
+        [node, &property, offset](Value4 value, float t) { (node->*property.set)(Vec2(value) + offset(t)); }, node);
 }
 
 Tween Both(Node* node, const Property& property, Vec2 to, float seconds) {
     return Tween(BeginBoth(node, property, to, seconds, [](float) { return Vec2{}; }));
 }
 
-template <class Get, class Set>
-Tween Single(const Object* target, float to, float seconds, Get get, Set set) {
+// The node's drawing alone shows a change to its own pose or alpha, or to its graphic's look.
+const Node* ShownBy(const Node* node) {
+    return node;
+}
+const Node* ShownBy(const Graphic* graphic) {
+    return graphic->GetNode();
+}
+
+template <class Target, class Get, class Set>
+Tween Single(const Target* target, float to, float seconds, Get get, Set set) {
     if (!target) return {};
     return Tween(Begin(
-        target, Value4(to), seconds, [get] { return Value4(get()); }, [set](Value4 value, float) { set(value.x); }));
+        target, Value4(to), seconds, [get] { return Value4(get()); }, [set](Value4 value, float) { set(value.x); },
+        ShownBy(target)));
 }
 
 Tween OneAxis(Node* node, const Property& property, int axis, float to, float seconds) {
@@ -174,7 +185,8 @@ Tween Tint(Graphic* graphic, Color to, float seconds) {
         graphic, pack(to), seconds, [=] { return pack(graphic->GetColor()); },
         [graphic](Value4 value, float) {
             graphic->SetColor({value.r, value.g, value.b, value.a});
-        }));
+        },
+        ShownBy(graphic)));
 }
 
 Tween Fade(Graphic* graphic, float alpha, float seconds) {
@@ -279,9 +291,14 @@ void Step() {
         if (!isGoingOn(state)) {
             // It ended, or its target died, or a callback killed it.
             hasGaps = true;
-        } else if (!isDrawn && state.CanPark() && !state.isParked) {
-            state.isParked = true;
-            state.parkedAt = playing.clock;
+        } else if (state.CanPark() && !state.isParked && !(isDrawn && state.IsInSight())) {
+            // Out of sight, drawn frames leave it waiting too.
+            if (state.IsInSight()) {
+                state.isParked = true;
+                state.parkedAt = playing.clock;
+            } else {
+                state.ParkUnseen();
+            }
             playing.parked.push_back(list[i]);
             hasGaps = true;
         }

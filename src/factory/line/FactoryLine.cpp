@@ -153,7 +153,7 @@ void FactoryLine::OnMoveEnter() {
 }
 
 void FactoryLine::OnMoveUpdate() {
-    belts.Step(GetLifeline(), Time::DeltaTime() / productSecond);
+    belts.Step(GetLifeline(), *GetNode(), Time::DeltaTime() / productSecond);
     if (IsEnterZoneComplete() || Util::IsPassTime(GetCurrentStateEnterTime(), kRidePatience * productSecond)) {
         SetState(FactoryLineStateID::Idle);
     }

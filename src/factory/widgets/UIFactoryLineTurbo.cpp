@@ -173,7 +173,7 @@ void UIFactoryLineTurbo::OnTurboTick() {
     if (const int shown = WholeSeconds(secondsLeft); std::exchange(shownSeconds, shown) != shown) {
         TextCoolTime->SetText(ClockText(shown));
     }
-    stripes.Step(GetLifeline(), Time::DeltaTime());
+    stripes.Step(GetLifeline(), *GetNode(), Time::DeltaTime());
     if (secondsLeft <= 0) TimerManager::Instance()->StopTimer(timerTurboKey);
 }
 

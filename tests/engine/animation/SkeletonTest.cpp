@@ -97,6 +97,32 @@ TEST_F(SkeletonTest, AFollowerWaitsThroughFramesNotDrawnUntilTheLooksAreSettled)
     }
 }
 
+// Below a node left undrawn, a follower waits through drawn frames too, for a check of the labels as well, until a
+// settling finds it in sight.
+TEST_F(SkeletonTest, AFollowerOutOfSightWaitsThroughDrawnFramesUntilItComesIntoSight) {
+    Node* room = Build("<Node/>");
+    doll->GetNode()->SetParent(room);
+    const Node& follower = *doll->GetNode()->Child(0);
+    doll->SetAnimation("swing", true);
+    engine.Step();
+    EXPECT_EQ(follower.LocalPosition(), Hand());
+    room->SetDrawn(false);
+    engine.Step();
+    const Vec2 before = follower.LocalPosition();
+    engine.RunFor(0.5f);
+    Looks::SettleForLabels();
+    Looks::Settle();
+    EXPECT_EQ(follower.LocalPosition(), before);
+    EXPECT_NE(Hand(), before);
+    room->SetDrawn(true);
+    Looks::Settle();
+    EXPECT_EQ(follower.LocalPosition(), Hand());
+    for (int frame = 0; frame < 5; ++frame) {
+        engine.Step();
+        EXPECT_EQ(follower.LocalPosition(), Hand()) << frame;
+    }
+}
+
 TEST_F(SkeletonTest, OneLongStepFiresEveryEventOfEveryLapOnce) {
     Listen(doll->SetAnimation("swing", true))->SetTimeScale(55);
     doll->SetTimeScale(2);

@@ -160,3 +160,55 @@ TEST_F(TweenTest, AnEndlessLookWaitsOffTheListAndComesBackWhereItsTwinStands) {
     Tweens::Kill(stepped);
     EXPECT_EQ(Tweens::PlayingCount(), 0);
 }
+
+// Out of sight, an endless look waits through drawn frames too and no settling writes it; the first settling that
+// finds its target in sight puts it where its twin, stepped every frame, stands, and its handle finds it there too.
+TEST_F(TweenTest, AnEndlessLookOutOfSightWaitsThroughDrawnFramesUntilItComesIntoSight) {
+    Node* room = NewNode();
+    Node* waiting = room->AddChild("Waiting");
+    Node* stepped = NewNode();
+    const auto pulse = [](Node* node) {
+        return Tweens::Scale(node, 2.0f, 0.7f)
+            .SetEase(Ease::Linear)
+            .SetLoops(Tween::kForever, LoopType::Yoyo)
+            .SetLook();
+    };
+    const Tween waits = pulse(waiting);
+    pulse(stepped).OnUpdate([] {});
+    room->SetDrawn(false);
+    engine.Step();
+    const Vec2 parked = waiting->LocalScale();
+    engine.RunFor(1.3f);
+    Looks::Settle();
+    EXPECT_EQ(waiting->LocalScale(), parked);
+    EXPECT_NE(stepped->LocalScale(), parked);
+    EXPECT_EQ(Tweens::PlayingCount(), 2);
+    EXPECT_TRUE(Tweens::IsTweening(waiting));
+    // Switched off is out of sight as well.
+    room->SetDrawn(true);
+    room->SetActive(false);
+    engine.RunFor(0.3f);
+    Looks::Settle();
+    EXPECT_EQ(waiting->LocalScale(), parked);
+    room->SetActive(true);
+    Looks::Settle();
+    EXPECT_EQ(waiting->LocalScale(), stepped->LocalScale());
+    for (int frame = 0; frame < 10; ++frame) {
+        engine.Step();
+        Looks::Settle();
+        EXPECT_EQ(waiting->LocalScale(), stepped->LocalScale()) << frame;
+    }
+    room->SetDrawn(false);
+    engine.RunFor(0.5f);
+    waits.Pause();
+    EXPECT_EQ(waiting->LocalScale(), stepped->LocalScale());
+    EXPECT_EQ(Tweens::PlayingCount(), 1);
+    // Its target gone, it plays no more.
+    waits.Play();
+    engine.Step();
+    room->Destroy();
+    engine.RunFor(0.2f);
+    Looks::Settle();
+    engine.Step();
+    EXPECT_EQ(Tweens::PlayingCount(), 1);
+}

@@ -65,10 +65,20 @@ public:
 private:
     static constexpr size_t kLeastBlock = 64;
 
-    // A whole block leaves the position where it was.
+    // A whole block leaves the position where it was. Eight bytes are combined at a time, as the file is saved every
+    // few seconds and the compiler leaves a loop over bytes as it is.
     void Combine(std::string::iterator at, size_t count) const {
+        if (count == 0) return;
+        char* to = &*at;
         const char* from = digits.data() + position;
-        for (size_t i = 0; i < count; ++i) at[static_cast<std::ptrdiff_t>(i)] ^= from[i];
+        size_t i = 0;
+        for (uint64_t word = 0, digit = 0; count - i >= sizeof word; i += sizeof word) {
+            std::memcpy(&word, to + i, sizeof word);
+            std::memcpy(&digit, from + i, sizeof digit);
+            word ^= digit;
+            std::memcpy(to + i, &word, sizeof word);
+        }
+        for (; i < count; ++i) to[i] ^= from[i];
     }
 
     size_t size;
