@@ -19,11 +19,17 @@ public:
     bool IsFinished() const { return isFinished; }
 
     void Advance(float seconds) { time += seconds; }
-    // As that many calls of Advance, with the sum kept in a register.
-    void Advance(float seconds, std::int64_t times) {
+    // As that many calls of Advance, each of which also adds `seconds` to `alongside` (the age of the clip's playing):
+    // the two sums are taken side by side, in registers.
+    void Advance(float seconds, std::int64_t times, float& alongside) {
         float sum = time;
-        for (std::int64_t i = 0; i < times; ++i) sum += seconds;
+        float other = alongside;
+        for (std::int64_t i = 0; i < times; ++i) {
+            sum += seconds;
+            other += seconds;
+        }
         time = sum;
+        alongside = other;
     }
     // Whether time has passed an event or an end that has not been taken. Asked of every playing clip in every frame,
     // so it reads the playhead alone, never the clip.

@@ -98,7 +98,7 @@ private:
     static constexpr float kBlendSeconds = 0.08f;
     // StepsClear's steps left before the due one, for the rounding of the sums of steps to get there; and the
     // shortest step it counts, below which that rounding could span them.
-    static constexpr float kClearMargin = 2;
+    static constexpr int kClearMargin = 2;
     static constexpr float kShortestClearStep = 1e-3f;
 
     // Hands out the events and ends that the last step passed, one at a time, to the playing entry's listeners.
