@@ -25,6 +25,15 @@ TEST_F(GameClock, FollowsRealTimeAndItsOffsetsButNotTheDevicesClock) {
     EXPECT_EQ(UtilTime::Now().ToString(), "2026/01/06 23:01:02");
 }
 
+// The clock reuses its work while the engine's clock stands, so a seed taken within a frame must still show at once.
+TEST_F(GameClock, TakesANewSeedAtOnceThoughTheEnginesClockStandsStill) {
+    const DateTime seeded = UtilTime::Now();
+    UnbiasedTime::Instance()->SetServerTime(device.UnixMilliseconds() + 90'000);
+    EXPECT_EQ(UtilTime::Now() - seeded, TimeSpan::FromSeconds(90));
+    UnbiasedTime::Instance()->Initialize();
+    EXPECT_EQ(UtilTime::Now().ToString(), "1970/01/01 00:00:00");
+}
+
 TEST_F(GameClock, TimeHasPassedOnlyAfterTheDuration) {
     const SerializeDateTime start = UtilTime::Now();
     engine.RunFor(2);

@@ -1,5 +1,7 @@
 #include "factory/widgets/UIFactoryLineTurbo.h"
 
+#include <array>
+
 #include "TableKeys/Define.h"
 #include "core/RoutineUtil.h"
 #include "core/Util.h"
@@ -38,8 +40,16 @@ int WholeSeconds(float seconds) {
     return std::max(SaturateCast<int>(seconds), 0);
 }
 
+// "H:MM:SS", as Format("{0:#0}:{1:00}:{2:00}") writes it, for a count that is not negative. Written out by hand: every
+// line's clock changes each second, and the general format costs fifty times as much.
 std::string ClockText(int whole) {
-    return Format("{0:#0}:{1:00}:{2:00}", whole / 3600, whole / 60 % 60, whole % 60);
+    const auto twoDigits = [](int value) {
+        return std::array{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+    };
+    const auto minutes = twoDigits(whole / 60 % 60);
+    const auto seconds = twoDigits(whole % 60);
+    const char rest[] = {':', minutes[0], minutes[1], ':', seconds[0], seconds[1]};
+    return std::to_string(whole / 3600).append(rest, sizeof rest);
 }
 
 }  // namespace
