@@ -2,6 +2,7 @@
 // between two events of the same frame.
 #pragma once
 
+#include <cstdint>
 #include <limits>
 
 #include "engine/animation/Clip.h"
@@ -18,6 +19,18 @@ public:
     bool IsFinished() const { return isFinished; }
 
     void Advance(float seconds) { time += seconds; }
+    // As that many calls of Advance, each of which also adds `seconds` to `alongside` (the age of the clip's playing):
+    // the two sums are taken side by side, in registers.
+    void Advance(float seconds, std::int64_t times, float& alongside) {
+        float sum = time;
+        float other = alongside;
+        for (std::int64_t i = 0; i < times; ++i) {
+            sum += seconds;
+            other += seconds;
+        }
+        time = sum;
+        alongside = other;
+    }
     // Whether time has passed an event or an end that has not been taken. Asked of every playing clip in every frame,
     // so it reads the playhead alone, never the clip.
     bool HasDue() const { return !(due > time + kTolerance); }

@@ -1,7 +1,5 @@
 #include "engine/skeleton/AnimationTrack.h"
 
-#include <cmath>
-
 TrackEntry* AnimationTrack::Set(const Clip& clip, bool loop) {
     queue.clear();
     QueueChanged();
@@ -74,6 +72,17 @@ int AnimationTrack::StepsClear(float seconds, int most) const {
     // A queued entry without a delay starts at the end of a lap, which is due anyway.
     if (isQueued && queuedDelay > 0) room = std::min(room, queuedDelay - playing.age);
     // The sums of the steps may round either way, by far less than a step over the few seconds of a lap.
-    const float clear = std::floor(room / step) - kClearMargin;
-    return clear <= 0 ? 0 : clear >= static_cast<float>(most) ? most : static_cast<int>(clear);
+    const float steps = room / step;
+    if (!(steps > kClearMargin)) return 0;
+    return steps >= static_cast<float>(most) + kClearMargin ? most : static_cast<int>(steps) - kClearMargin;
+}
+
+void AnimationTrack::AdvanceClear(float seconds, std::int64_t steps) {
+    if (!playing.playhead.GetClip()) return;
+    // Advance's sums, none of which depends on another.
+    const float fadeStep = seconds / kBlendSeconds;
+    float fade = fadeWeight;
+    for (std::int64_t i = 0; i < steps && fade > 0; ++i) fade = std::max(0.0f, fade - fadeStep);
+    fadeWeight = fade;
+    playing.playhead.Advance(seconds * playing.timeScale, steps, playing.age);
 }

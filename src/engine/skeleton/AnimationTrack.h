@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "engine/animation/Playhead.h"
@@ -80,6 +81,9 @@ public:
     // At least how many of the next steps of `seconds` each, up to `most`, surely pass nothing (no event, no end, no
     // queued entry's start): those steps may be taken later, all at once.
     int StepsClear(float seconds, int most) const;
+    // As that many calls of Advance(seconds) that each pass nothing (see StepsClear): the same sums, step by step,
+    // kept in registers.
+    void AdvanceClear(float seconds, std::int64_t steps);
 
     TrackEntry* Current() const { return current.get(); }
     // The current entry's clip, or null without one, and its time scale: read from the track alone, since the states
@@ -94,7 +98,7 @@ private:
     static constexpr float kBlendSeconds = 0.08f;
     // StepsClear's steps left before the due one, for the rounding of the sums of steps to get there; and the
     // shortest step it counts, below which that rounding could span them.
-    static constexpr float kClearMargin = 2;
+    static constexpr int kClearMargin = 2;
     static constexpr float kShortestClearStep = 1e-3f;
 
     // Hands out the events and ends that the last step passed, one at a time, to the playing entry's listeners.

@@ -74,7 +74,8 @@ void Skeleton::TakeStepsMissed(std::int64_t passed) const {
     if (stepsTaken >= passed) return;
     // Each of the missed steps had the length of the one before its rest: any change of the skeleton's time scales
     // wakes it first, and the engine's wakes it for the next frame.
-    for (; stepsTaken < passed; ++stepsTaken) track.Advance(restingStep);
+    track.AdvanceClear(restingStep, passed - stepsTaken);
+    stepsTaken = passed;
     isPosed = false;
 }
 
