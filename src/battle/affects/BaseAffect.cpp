@@ -84,7 +84,8 @@ Routine BaseAffectLong::CorAffect() {
 }
 
 BaseBullet* BaseAffectLong::Launch(const TableBulletData& row, Vec2 start, Vec2 target) {
-    auto* bullet = SpawnManager::BulletPool()->SpawnAt<BaseBullet>(row.templateName, start);
+    // Handed out beside the shooter, where the shot flies.
+    auto* bullet = SpawnManager::BulletPool()->SpawnAt<BaseBullet>(row.templateName, start, Shooter->Parent());
     if (!bullet) return nullptr;
 
     AffectManager::Instance()->bulletList.emplace_back(bullet);
