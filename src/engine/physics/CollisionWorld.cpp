@@ -25,6 +25,7 @@ void CollisionWorld::Add(Collider& collider) {
     collider.poseMark = node->PoseMark() ? nullptr : NewMark();
     if (collider.poseMark) node->SetPoseMark(collider.poseMark);
     colliders.push_back(&collider);
+    activations.push_back(collider.activation);
     collider.layerIndex = IndexOf(collider);
     File(collider);
 }
@@ -86,9 +87,11 @@ void CollisionWorld::Remove(Collider& collider) {
 
 void CollisionWorld::Forget(Collider& collider) {
     // Both lists are in the order of the colliders' activations: shots come and go by the dozen every second.
-    const auto found = std::ranges::lower_bound(colliders, collider.activation, {}, &Collider::activation);
+    const auto place = std::ranges::lower_bound(activations, collider.activation) - activations.begin();
+    const auto found = colliders.begin() + place;
     if (found == colliders.end() || *found != &collider) return;
     colliders.erase(found);
+    activations.erase(activations.begin() + place);
     if (collider.layerIndex != Collider::kMeetsNone) layers[collider.layerIndex].erase(FindEntry(collider));
     if (collider.poseMark) freeMarks.push_back(collider.poseMark);
     collider.world = nullptr;

@@ -83,6 +83,9 @@ private:
 
     // Every collider in the order they were switched on, which is that of their activations.
     std::vector<Collider*> colliders;
+    // The activation of each, at its place: one switched off is found by them without reading the colliders that the
+    // search passes, each cold.
+    std::vector<std::uint64_t> activations;
     // Those of each layer that meets another, by the layer's place in `layerNames`, in the same order.
     std::vector<std::vector<Entry>> layers;
     // Where the pose marks live: never moved, so that nodes may point at them.
