@@ -1,5 +1,6 @@
 #include "engine/base/Xml.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <fstream>
@@ -34,7 +35,11 @@ public:
     explicit LineCounter(std::string_view text) : text(text) {}
 
     int LineAt(std::ptrdiff_t offset) {
-        for (; position < offset && position < std::ssize(text); ++position) line += text[position] == '\n';
+        const auto end = std::min(offset, std::ssize(text));
+        if (position < end) {
+            line += static_cast<int>(std::count(text.begin() + position, text.begin() + end, '\n'));
+            position = end;
+        }
         return line;
     }
 
@@ -44,13 +49,19 @@ private:
     int line = 1;
 };
 
+// Each element's attributes and children are counted first, so that their lists are made at their size once.
 XmlElement Convert(pugi::xml_node source, std::string_view file, LineCounter& lines) {
     XmlElement element{.tag = source.name(), .file = std::string(file), .line = lines.LineAt(source.offset_debug())};
-    for (pugi::xml_attribute attribute : source.attributes()) {
+    const auto attributes = source.attributes();
+    element.attributes.reserve(static_cast<size_t>(std::distance(attributes.begin(), attributes.end())));
+    for (pugi::xml_attribute attribute : attributes) {
         if (element.Find(attribute.name())) element.Fail(fmt::format("'{}' is given twice", attribute.name()));
         element.attributes.push_back({attribute.name(), attribute.value()});
     }
-    for (pugi::xml_node child : source.children()) {
+    const auto children = source.children();
+    element.children.reserve(static_cast<size_t>(std::count_if(
+        children.begin(), children.end(), [](pugi::xml_node child) { return child.type() == pugi::node_element; })));
+    for (pugi::xml_node child : children) {
         if (child.type() == pugi::node_element) element.children.push_back(Convert(child, file, lines));
     }
     return element;
