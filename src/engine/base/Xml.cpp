@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -36,9 +37,15 @@ public:
 
     int LineAt(std::ptrdiff_t offset) {
         const auto end = std::min(offset, std::ssize(text));
-        if (position < end) {
-            line += static_cast<int>(std::count(text.begin() + position, text.begin() + end, '\n'));
-            position = end;
+        // Each line's end is found by the library, many bytes at a time, rather than by a look at every byte.
+        while (position < end) {
+            const void* lineEnd = std::memchr(text.data() + position, '\n', static_cast<size_t>(end - position));
+            if (!lineEnd) {
+                position = end;
+                break;
+            }
+            position = static_cast<const char*>(lineEnd) - text.data() + 1;
+            ++line;
         }
         return line;
     }
