@@ -163,7 +163,14 @@ void XmlElement::FailValue(std::string_view name) const {
 XmlElement LoadXml(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) throw AssetError(file.string(), 1, "cannot be opened");
-    return ParseXml(std::string(std::istreambuf_iterator<char>(stream), {}), file.string());
+    // Read at its length in one go, where copying through the stream's iterators went byte by byte.
+    std::string text;
+    if (const std::streamoff length = stream.seekg(0, std::ios::end).tellg(); length > 0) {
+        text.resize(static_cast<size_t>(length));
+        stream.seekg(0).read(text.data(), length);
+        text.resize(static_cast<size_t>(stream.gcount()));
+    }
+    return ParseXml(text, file.string());
 }
 
 XmlElement ParseXml(std::string_view text, std::string_view fileName) {
