@@ -85,6 +85,7 @@ private:
     bool Drains() const;
     void OnAnyStateUpdate() override;
     double QuietUntil() const override;
+    double StateQuietUntil() const override;
     void OnAnimationEnter() override;
     void OnIdleUpdate() override { NextStateAfterMoment(); }
     void OnMoveUpdate() override;

@@ -177,6 +177,21 @@ void UnitCharacter::OnDieEnter() {
     OnStopItemOptionHelmetEffect();
 }
 
+// An attack and an equip wait for their clip's end (an attack then, without a monster, for one to come), a death for
+// its clip's end or its longest time: before then their updates do nothing.
+double UnitCharacter::StateQuietUntil() const {
+    const FSMState* state = FSM().CurrentRegisteredState();
+    if (!state) return 0;
+    const double clipEnds = Util::NotPassedBefore(state->EnterTime(), GetCurrentAnimationDuration());
+    switch (state->ID().As<UnitStateID>()) {
+        case UnitStateID::Attack:
+        case UnitStateID::Equip: return clipEnds;
+        case UnitStateID::Die:
+            return std::min(clipEnds, Util::NotPassedBefore(state->EnterTime(), kLongestDeathSeconds));
+        default: return 0;
+    }
+}
+
 void UnitCharacter::OnDieUpdate() {
     if (!IsAnimationOver() && !HasStateLasted(kLongestDeathSeconds)) return;
     const eItemOptionEffectValueType skill = OnHelmetSkill(eItemOptionTimingType::Die);

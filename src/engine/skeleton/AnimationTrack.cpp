@@ -21,6 +21,7 @@ void AnimationTrack::Clear() {
     queue.clear();
     QueueChanged();
     SetFade({});
+    clipChanged();
 }
 
 void AnimationTrack::Begin(std::shared_ptr<TrackEntry> entry) {
@@ -32,6 +33,7 @@ void AnimationTrack::Begin(std::shared_ptr<TrackEntry> entry) {
     current = std::move(entry);
     playing = current->own;
     current->progress = &playing;
+    clipChanged();
 }
 
 void AnimationTrack::Release() {

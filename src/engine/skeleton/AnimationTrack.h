@@ -94,6 +94,10 @@ public:
     float CurrentTime() const { return CurrentClip() ? playing.playhead.Time() : 0; }
     Fade Fading() const { return {.clip = fadeClip, .time = fadeTime, .weight = fadeWeight}; }
 
+    // Whenever another entry starts playing, or none does any more: a state that waits for its clip's end rests
+    // without asking in every frame, and is told here when the clip it waits for is replaced.
+    Signal<>& ClipChanged() { return clipChanged; }
+
 private:
     static constexpr float kBlendSeconds = 0.08f;
     // StepsClear's steps left before the due one, for the rounding of the sums of steps to get there; and the
@@ -134,4 +138,6 @@ private:
     std::vector<std::shared_ptr<TrackEntry>> queue;
     const Clip* fadeClip = nullptr;
     float fadeTime = 0;
+    // Called seldom, so it lies after all that a step reads.
+    Signal<> clipChanged;
 };

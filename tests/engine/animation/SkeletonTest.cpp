@@ -190,6 +190,18 @@ TEST_F(SkeletonTest, QueuedClipsStartAtTheEndOrAfterTheirDelay) {
     EXPECT_THAT(log, ElementsAre("hitleft", "hitright", "end", "end"));
 }
 
+// What waits for a clip's end without asking in every frame hears of each clip that takes its place.
+TEST_F(SkeletonTest, EachClipThatStartsAndTheTracksClearingAreTold) {
+    doll->ClipChanged().Add([this] { log.push_back(doll->PlayingClip() ? doll->PlayingClip()->name : "none"); });
+    doll->SetAnimation("swing", false);
+    doll->AddAnimation("lift", false);
+    engine.RunFor(0.9f);
+    EXPECT_THAT(log, ElementsAre("swing"));
+    engine.RunFor(0.2f);
+    doll->ClearTrack();
+    EXPECT_THAT(log, ElementsAre("swing", "lift", "none"));
+}
+
 TEST_F(SkeletonTest, AClipBlendsInAndClearingGoesBackToRest) {
     doll->SetAnimation("idle", true);
     engine.Step();
