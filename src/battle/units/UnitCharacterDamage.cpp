@@ -182,12 +182,13 @@ void UnitCharacter::OnDieEnter() {
 double UnitCharacter::StateQuietUntil() const {
     const FSMState* state = FSM().CurrentRegisteredState();
     if (!state) return 0;
-    const double clipEnds = Util::NotPassedBefore(state->EnterTime(), GetCurrentAnimationDuration());
+    // The clip is read only for these states: a walking hero's skeleton is not touched.
+    const auto clipEnds = [&] { return Util::NotPassedBefore(state->EnterTime(), GetCurrentAnimationDuration()); };
     switch (state->ID().As<UnitStateID>()) {
         case UnitStateID::Attack:
-        case UnitStateID::Equip: return clipEnds;
+        case UnitStateID::Equip: return clipEnds();
         case UnitStateID::Die:
-            return std::min(clipEnds, Util::NotPassedBefore(state->EnterTime(), kLongestDeathSeconds));
+            return std::min(clipEnds(), Util::NotPassedBefore(state->EnterTime(), kLongestDeathSeconds));
         default: return 0;
     }
 }
