@@ -1,4 +1,7 @@
 // What a hit does to a hero, and how it dies.
+#include <algorithm>
+#include <limits>
+
 #include "battle/BattleContext.h"
 #include "battle/units/UnitCharacter.h"
 #include "battle/units/UnitManager.h"
@@ -178,7 +181,8 @@ void UnitCharacter::OnDieEnter() {
 }
 
 // An attack and an equip wait for their clip's end (an attack then, without a monster, for one to come), a death for
-// its clip's end or its longest time: before then their updates do nothing.
+// its clip's end or its longest time: before then their updates do nothing. A rest with nothing to follow it (a hero
+// equipped on its line) does nothing until the machine changes.
 double UnitCharacter::StateQuietUntil() const {
     const FSMState* state = FSM().CurrentRegisteredState();
     if (!state) return 0;
@@ -189,6 +193,7 @@ double UnitCharacter::StateQuietUntil() const {
         case UnitStateID::Equip: return clipEnds();
         case UnitStateID::Die:
             return std::min(clipEnds(), Util::NotPassedBefore(state->EnterTime(), kLongestDeathSeconds));
+        case UnitStateID::Idle: return FSM().HasNextState() ? 0 : std::numeric_limits<double>::infinity();
         default: return 0;
     }
 }

@@ -42,6 +42,8 @@ public:
     void ClearQueue() { queue.clear(); }
     /// Runs the current state's one-shot OnComplete if it has one; otherwise switches to the head of the queue.
     FSMState* NextState();
+    /// Whether NextState would do anything.
+    bool HasNextState() const { return (current && current->onComplete) || !queue.empty(); }
 
     /// Skips the frames in which the current state only waits (for its delayed entry, with no update at all, or with
     /// an update that is quiet for a while: AIController::StateQuietUntil) while the owner is quiet
