@@ -129,6 +129,8 @@ void BaseUnit::TurnAround() {
 void BaseUnit::SetTargetPosition(Vec2 point) {
     TargetPosition = point;
     MoveTarget = nullptr;
+    // A hero resting at its place on a line walks to the new one.
+    FSM().Recheck();
 }
 
 void BaseUnit::SetFixedPosition(Vec2 point) {

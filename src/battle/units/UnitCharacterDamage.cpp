@@ -182,7 +182,9 @@ void UnitCharacter::OnDieEnter() {
 
 // An attack and an equip wait for their clip's end (an attack then, without a monster, for one to come), a death for
 // its clip's end or its longest time: before then their updates do nothing. A rest with nothing to follow it (a hero
-// equipped on its line) does nothing until the machine changes.
+// equipped on its line) does nothing until the machine changes, and neither does a hero standing at its place on a
+// line once its arrival is told: nothing moves it there but its line, which gives it a new place
+// (SetTargetPosition) or a new state.
 double UnitCharacter::StateQuietUntil() const {
     const FSMState* state = FSM().CurrentRegisteredState();
     if (!state) return 0;
@@ -194,6 +196,11 @@ double UnitCharacter::StateQuietUntil() const {
         case UnitStateID::Die:
             return std::min(clipEnds(), Util::NotPassedBefore(state->EnterTime(), kLongestDeathSeconds));
         case UnitStateID::Idle: return FSM().HasNextState() ? 0 : std::numeric_limits<double>::infinity();
+        case UnitStateID::Move: {
+            const bool isStanding = LocationType == eUnitLocationType::Factory && !FSM().HasNextState() &&
+                                    HasStateLasted(0) && IsAtTarget();
+            return isStanding ? std::numeric_limits<double>::infinity() : 0;
+        }
         default: return 0;
     }
 }
