@@ -84,6 +84,12 @@ public:
     // As that many calls of Advance(seconds) that each pass nothing (see StepsClear): the same sums, step by step,
     // kept in registers.
     void AdvanceClear(float seconds, std::int64_t steps);
+    // Whether the ends of the playing clip pass unheard: it loops and has no events, its entry no listener, and
+    // nothing is queued behind it. Its steps may then be taken later across its ends too.
+    bool LapsUnheard() const {
+        return current && !isQueued && playing.playhead.OnlyLaps() && current->Event.IsEmpty() &&
+               current->Complete.IsEmpty();
+    }
 
     TrackEntry* Current() const { return current.get(); }
     // The current entry's clip, or null without one, and its time scale: read from the track alone, since the states
