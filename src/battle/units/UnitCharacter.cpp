@@ -185,8 +185,10 @@ void UnitCharacter::OnAnimationEnter() {
 }
 
 void UnitCharacter::OnMoveUpdate() {
+    wasAtTarget = false;
     if (!HasStateLasted(0)) return;
-    if (IsAtTarget()) {
+    wasAtTarget = IsAtTarget();
+    if (wasAtTarget) {
         NextState();
     } else {
         OnMove();

@@ -22,6 +22,8 @@ class UnitCharacter final : public BaseUnit {
     // Read in every frame with the team below, which comes first of the public fields: when the hero joined the
     // battle, and then when its life last drained.
     double CurrentBattleEnterTime = 0;
+    // Whether the last step of its walk found it at its target (see StateQuietUntil).
+    bool wasAtTarget = false;
 
 public:
     using BaseUnit::OnDamage;

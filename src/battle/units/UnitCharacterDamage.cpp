@@ -197,8 +197,9 @@ double UnitCharacter::StateQuietUntil() const {
             return std::min(clipEnds(), Util::NotPassedBefore(state->EnterTime(), kLongestDeathSeconds));
         case UnitStateID::Idle: return FSM().HasNextState() ? 0 : std::numeric_limits<double>::infinity();
         case UnitStateID::Move: {
-            const bool isStanding = LocationType == eUnitLocationType::Factory && !FSM().HasNextState() &&
-                                    HasStateLasted(0) && IsAtTarget();
+            // Asked after the step, which found where the hero stands; a walking hero's arrival still to be told lies
+            // apart from what a step reads.
+            const bool isStanding = wasAtTarget && LocationType == eUnitLocationType::Factory && !FSM().HasNextState();
             return isStanding ? std::numeric_limits<double>::infinity() : 0;
         }
         default: return 0;
