@@ -19,11 +19,7 @@ public:
     /// Searches the scene only while nothing is registered.
     static T* Instance() {
         if (T* registered = Registered()) return registered;
-        T* found = Scene::Current().FindActive<T>();
-        if constexpr (kWhenAbsent == WhenAbsent::Create) {
-            if (!found) found = AddSingletonNode(typeid(T))->AddComponent<T>();
-        }
-        return Registered() = found;
+        return Find();
     }
 
     /// Never creates, and for the creating kinds never searches either.
@@ -43,6 +39,14 @@ private:
     struct Slot {
         Ref<T> registered;
     };
+    // Out of line, so that the managers asked for many times a frame are reached without a call.
+    [[gnu::noinline]] static T* Find() {
+        T* found = Scene::Current().FindActive<T>();
+        if constexpr (kWhenAbsent == WhenAbsent::Create) {
+            if (!found) found = AddSingletonNode(typeid(T))->AddComponent<T>();
+        }
+        return Registered() = found;
+    }
     static Ref<T>& Registered() { return Engine::Current().Service<Slot>().registered; }
 };
 

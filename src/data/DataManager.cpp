@@ -36,10 +36,6 @@ DataManager::DataManager() : gameData(std::make_unique<::GameData>()) {
 
 DataManager::~DataManager() = default;
 
-GameData& DataManager::GameData() {
-    return *Instance()->gameData;
-}
-
 UserData& DataManager::UserData() {
     return GameData().userData;
 }

@@ -22,7 +22,7 @@ public:
     ~DataManager();
 
     // These references stay valid across a reload, but the records inside them do not.
-    static ::GameData& GameData();
+    static ::GameData& GameData() { return *Instance()->gameData; }
     static ::UserData& UserData();
     static ::StageData& StageData();
     static ::OptionData& OptionData();

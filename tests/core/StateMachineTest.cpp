@@ -2,6 +2,7 @@
 
 #include "core/CoreTest.h"
 #include "core/fsm/AIController.h"
+#include "engine/base/Time.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ public:
 
     std::function<void(std::string_view)> onHook = [](std::string_view) {};
     double quietUntil = 0;
+    double stateQuietUntil = 0;
 
 private:
     void MakeFSM() override {}
@@ -22,6 +24,7 @@ private:
     void OnAnyStateLeave() override { onHook("anyLeave"); }
     void OnAnimationLeave() override { onHook("animLeave"); }
     double QuietUntil() const override { return quietUntil; }
+    double StateQuietUntil() const override { return stateQuietUntil; }
 };
 
 class StateMachine : public CoreTest {
@@ -93,6 +96,43 @@ TEST_F(StateMachine, AMachineAtRestWakesForItsDelayedEntryAndForAnyChange) {
     resting->SetState(Attack);
     engine.Step();
     EXPECT_EQ(TakeLog(), "anyLeave animLeave anyEnter animEnter +attack attack anyUpdate attack");
+}
+
+// A state whose update only waits for a known moment (a clip's end) is not looked at before the frame that reaches it,
+// and is looked at again from the next frame on when what the moment came from changes.
+TEST_F(StateMachine, AStateThatWaitsForAMomentRestsUntilItsFrameOrARecheck) {
+    int updates = 0;
+    auto* waiting = AddToScene<Puppet>();
+    waiting->quietUntil = std::numeric_limits<double>::infinity();
+    waiting->FSM().AddFSMState(Attack, {.update = [&updates] { ++updates; }});
+    waiting->FSM().Start(Attack);
+    waiting->stateQuietUntil = Time::Now() + 0.5;
+    engine.Step();
+    EXPECT_EQ(updates, 1);
+    EXPECT_TRUE(waiting->IsResting(FramePhase::Update));
+    engine.RunFor(0.3f);
+    EXPECT_EQ(updates, 1);
+
+    waiting->stateQuietUntil = 0;
+    waiting->FSM().Recheck();
+    EXPECT_FALSE(waiting->IsResting(FramePhase::Update));
+    engine.Step(2);
+    EXPECT_EQ(updates, 3);
+
+    const double wakeAt = Time::Now() + 0.5;
+    waiting->stateQuietUntil = wakeAt;
+    engine.Step();
+    while (updates == 4) {
+        EXPECT_LT(Time::Now(), wakeAt);
+        engine.Step();
+    }
+    EXPECT_EQ(updates, 5);
+    EXPECT_GE(Time::Now(), wakeAt);
+    // Quiet for a moment, but not the owner: it drains in every frame.
+    waiting->quietUntil = 0;
+    waiting->stateQuietUntil = Time::Now() + 1;
+    engine.Step(3);
+    EXPECT_EQ(updates, 8);
 }
 
 TEST_F(StateMachine, AStateRemovedWhileItsEntryWaitsIsNeverEntered) {

@@ -3,6 +3,7 @@
 #include "engine/animation/ClipLibrary.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/Graphic.h"
+#include "engine/scene/Looks.h"
 
 using CulledTest = EngineTest;
 
@@ -29,9 +30,11 @@ TEST_F(CulledTest, AnAnimatorOutOfSightTakesItsPoseAsItIsSeenAgain) {
         camera->SetLocalPosition(Vec2(0, cameraY));
         engine.RunFor(0.5);
     }
-    // Seen again after half a second out of sight, it is drawn in the pose of its time, not the one it had then.
+    // Seen again after half a second out of sight, it is drawn in the pose of its time, not the one it had then: the
+    // settling before the drawing takes it.
     camera->SetLocalPosition(Vec2(0, -40));
     engine.Step();
+    Looks::Settle();
     EXPECT_NEAR(lamp->NormalizedTime(), 0.51f, 1e-3f);
     EXPECT_NEAR(lamp->GetNode()->LocalRotation(), 90 * lamp->NormalizedTime(), 1e-3f);
 }

@@ -118,7 +118,11 @@ function ReadVacations(file, offset,    at) {
     close(file)
 }
 
-function JudgeVacations(    k, run, last, slowest, slowestEarly, ratio, gain, least, slowestBuy, wait, list, early) {
+# A run is back when it reaches the stage at which the last one ended, within half that last run's time. The climb
+# after the last vacation counts too: back already, as any other; still under way at the end, it is no miss yet while it
+# has taken at most half the last run, and one already where it has taken more (it reads at least that much).
+function JudgeVacations(    k, last, climb, back, slowest, slowestEarly, openEarly, openLate, gain, least, slowestBuy,
+                            wait, list, early) {
     Record("First vacation, between 60:00 and 120:00", vacations ? Clock(vacationAt[1]) : "never",
            vacations && vacationAt[1] >= HOUR && vacationAt[1] <= 2 * HOUR)
     Record("Its stage, 121 to 140", vacations ? vacationStage[1] : "none",
@@ -126,13 +130,19 @@ function JudgeVacations(    k, run, last, slowest, slowestEarly, ratio, gain, le
     for (k = 1; k <= vacations && vacationAt[k] <= EARLY_HOURS * HOUR; k++) early = k
     Record("Vacations in the first eight hours, at least 4", early + 0, early >= 4)
     Record("Vacations in " hours " hours", vacations, 1)
-    slowest = slowestEarly = 0; least = NEVER; slowestBuy = 0
-    for (k = 2; k <= vacations; k++) {
-        last = vacationAt[k - 1] - (k > 2 ? vacationAt[k - 2] : 0)
-        run = ((k - 1) in backAt ? backAt[k - 1] : NEVER) - vacationAt[k - 1]
-        if (run / last > slowest) slowest = run / last
+    slowest = slowestEarly = 0; openEarly = openLate = 0; least = NEVER; slowestBuy = 0
+    for (k = 1; k <= vacations; k++) {
+        last = vacationAt[k] - (k > 1 ? vacationAt[k - 1] : 0)
+        back = k in backAt
+        # A run that ended in a vacation without coming back is a miss however short it was.
+        if (!back && k < vacations) { slowest = slowestEarly = NEVER; continue }
+        climb = ((back ? backAt[k] : seconds) - vacationAt[k]) / last
+        if (!back && climb <= 0.5) continue
+        if (climb > slowest) { slowest = climb; openLate = !back }
         # The climbs back from the vacations of the first eight hours, as the goal has it.
-        if (k - 1 <= early && run / last > slowestEarly) slowestEarly = run / last
+        if (k <= early && climb > slowestEarly) { slowestEarly = climb; openEarly = !back }
+    }
+    for (k = 2; k <= vacations; k++) {
         gain = vacationStage[k] - vacationStage[k - 1]
         if (gain < least) least = gain
     }
@@ -141,8 +151,8 @@ function JudgeVacations(    k, run, last, slowest, slowestEarly, ratio, gain, le
         if (wait > slowestBuy) slowestBuy = wait
     }
     Record("Back at the last vacation's stage within half the last run, after those of the first eight hours",
-           sprintf("%.2f", slowestEarly), slowestEarly <= 0.5)
-    Record("The same after every vacation", sprintf("%.2f", slowest), slowest <= 0.5)
+           Climb(slowestEarly, openEarly), slowestEarly <= 0.5)
+    Record("The same after every vacation", Climb(slowest, openLate), slowest <= 0.5)
     Record("Each vacation at least 5 stages past the last", least >= NEVER ? "none" : "+" least,
            least < NEVER && least >= 5)
     Record("A purchase within 0:30 of each restart", vacations ? Clock(slowestBuy) : "none", slowestBuy <= 30)
@@ -281,6 +291,14 @@ function Record(name, shown, holds) {
 
 function Clock(at) {
     return at >= NEVER ? "never" : sprintf("%d:%02d", at / MINUTE, at % MINUTE)
+}
+
+# The slowest climb's share of the run before; one still under way at the end has taken at least that.
+function Climb(share, open,    shown) {
+    shown = sprintf("%.2f", share)
+    # A hair over half reads as half in two places, which would hide the miss.
+    if (shown == "0.50" && share > 0.5) shown = sprintf("%.3f", share)
+    return (open ? "at least " : "") shown
 }
 
 function Ratio(part, whole) {

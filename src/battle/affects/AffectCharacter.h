@@ -12,7 +12,14 @@ private:
     Ref<Collider> Collider2D;
 };
 
-class AffectCharacterLong : public BaseAffectLong {};
+// A hero's volley that waits for nothing, nearly every one, is shot as it begins, without a routine of its own.
+class AffectCharacterLong : public BaseAffectLong {
+protected:
+    void Begin() override {
+        if (Waits()) return BaseAffectLong::Begin();
+        ShootAtOnce();
+    }
+};
 
 class AffectCharacterSniper final : public AffectCharacterLong {
 public:

@@ -27,14 +27,22 @@ void AffectManager::OnAffect(const AffectData& affectData, BaseUnit* shooter, Ve
     if (!row || !shooter) return;
     if (row->isAffectSingle) OnAffectDesapwn(row, shooter);
 
-    auto* affect = SpawnManager::AffectPool()->Spawn<BaseAffect>(row->templateName);
+    // Handed out beside the shooter, where it stays: a shooter switched off would switch it off and on again on its
+    // way there, so that one is carried through it.
+    const bool isPlacedAtOnce = shooter->GetNode()->ActiveInHierarchy();
+    auto* affect =
+        SpawnManager::AffectPool()->Spawn<BaseAffect>(row->templateName, isPlacedAtOnce ? shooter->Parent() : nullptr);
     if (!affect) return;
 
     // It takes the shooter's size and place, but does not follow it.
     Node* node = affect->GetNode();
     node->SetLayer(shooter->Layer());
-    TransformExtensions::IdentityLocal(node, shooter->GetNode(), localPosition);
-    node->SetParent(shooter->Parent(), Keep::WorldPose);
+    if (isPlacedAtOnce) {
+        node->TakePoseOfChild(*shooter->GetNode(), localPosition);
+    } else {
+        TransformExtensions::IdentityLocal(node, shooter->GetNode(), localPosition);
+        node->SetParent(shooter->Parent(), Keep::WorldPose);
+    }
 
     // Listed first, because a launcher may be done within its own start.
     affectList.emplace_back(affect);

@@ -34,7 +34,7 @@ void BaseAffect::OnAffect(const ::AffectData& affectData, BaseUnit* shooter, Vec
     HitCount = 0;
     if (!shooter) return OnClear();
 
-    Run(CorAffect());
+    Begin();
     if (func) func();
 }
 
@@ -71,20 +71,39 @@ Routine BaseAffectLong::CorAffect() {
     if (TableAffectData->affectDelay > 0) co_await Seconds(TableAffectData->affectDelay);
 
     for (const std::string& key : BulletKeysOf(*TableAffectData)) {
-        if (!Shooter) co_return OnClear();
-        const TableBulletData* row = GameTables::GetTableBulletData(key);
-        if (!row) co_return;
-
-        Vec2 start = GetNode()->Position();
-        if (TableAffectData->bulletShotRandom) start += Random::InsideUnitCircle() * kLaunchScatter;
-        if (!Launch(*row, start, TargetPosition)) co_return;
+        if (!Shoot(key)) co_return;
         co_await PauseBetweenShots();
     }
     ReturnAfterDuration();
 }
 
+bool BaseAffectLong::Waits() const {
+    return TableAffectData->affectDelay > 0 || TableAffectData->bulletShotDelay > 0;
+}
+
+void BaseAffectLong::ShootAtOnce() {
+    for (const std::string& key : BulletKeysOf(*TableAffectData)) {
+        if (!Shoot(key)) return;
+    }
+    ReturnAfterDuration();
+}
+
+bool BaseAffectLong::Shoot(const std::string& key) {
+    if (!Shooter) {
+        OnClear();
+        return false;
+    }
+    const TableBulletData* row = GameTables::GetTableBulletData(key);
+    if (!row) return false;
+
+    Vec2 start = GetNode()->Position();
+    if (TableAffectData->bulletShotRandom) start += Random::InsideUnitCircle() * kLaunchScatter;
+    return Launch(*row, start, TargetPosition) != nullptr;
+}
+
 BaseBullet* BaseAffectLong::Launch(const TableBulletData& row, Vec2 start, Vec2 target) {
-    auto* bullet = SpawnManager::BulletPool()->SpawnAt<BaseBullet>(row.templateName, start);
+    // Handed out beside the shooter, where the shot flies.
+    auto* bullet = SpawnManager::BulletPool()->SpawnAt<BaseBullet>(row.templateName, start, Shooter->Parent());
     if (!bullet) return nullptr;
 
     AffectManager::Instance()->bulletList.emplace_back(bullet);

@@ -27,6 +27,8 @@ public:
 
 protected:
     virtual Routine CorAffect() = 0;
+    // Runs the attack's routine.
+    virtual void Begin() { Run(CorAffect()); }
     virtual void SetColliderEnable(bool /*isEnable*/) {}
     // Nothing of one use may reach into the next.
     void OnDisable() override;
@@ -49,6 +51,12 @@ class BaseAffectLong : public BaseAffect {
 protected:
     Routine CorAffect() override;
 
+    // Whether any shot waits: without, the whole attack is over as it begins.
+    bool Waits() const;
+    // The shots one after the other, and the return to the pool: what the routine does when nothing waits.
+    void ShootAtOnce();
+    // Launches the shot of that key from the attack's place; false where the attack ends there.
+    bool Shoot(const std::string& key);
     // Null when the row's template is no projectile.
     BaseBullet* Launch(const TableBulletData& row, Vec2 start, Vec2 target);
     // Does not wait at all when the row has no delay.

@@ -29,6 +29,14 @@ void BaseUnit::Bind(Binder& bind) {
     bind.Optional("OffsetHead", OffsetHead);
 }
 
+void BaseUnit::Awake() {
+    SkeletonAnimation->ClipChanged().Add({this, &BaseUnit::OnClipChanged});
+}
+
+void BaseUnit::OnDestroy() {
+    if (SkeletonAnimation) SkeletonAnimation->ClipChanged().Remove({this, &BaseUnit::OnClipChanged});
+}
+
 const std::string& BaseUnit::Guid() const {
     static const std::string kNone;
     return UnitData() ? UnitData()->Guid : kNone;
@@ -121,6 +129,8 @@ void BaseUnit::TurnAround() {
 void BaseUnit::SetTargetPosition(Vec2 point) {
     TargetPosition = point;
     MoveTarget = nullptr;
+    // A hero resting at its place on a line walks to the new one.
+    FSM().Recheck();
 }
 
 void BaseUnit::SetFixedPosition(Vec2 point) {

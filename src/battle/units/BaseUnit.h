@@ -43,7 +43,11 @@ public:
     // Whether the fight against this unit has a time limit.
     virtual bool IsLifeTime() const { return false; }
 
-    void SetLocationType(eUnitLocationType type) { LocationType = type; }
+    // A hero on a line rests longer than one in battle (UnitCharacter::QuietUntil).
+    void SetLocationType(eUnitLocationType type) {
+        LocationType = type;
+        FSM().Recheck();
+    }
     void SetLockHit(bool isLocked) { isLockHit = isLocked; }
     void SetLockStateAnimation(bool isLocked) { isLockStateAnimation = isLocked; }
     bool IsLockStateAnimation() const { return isLockStateAnimation; }
@@ -113,6 +117,8 @@ public:
 
 protected:
     void Bind(Binder& bind) override;
+    void Awake() override;
+    void OnDestroy() override;
 
     // Finds the clips below. Called on every entry, since a pooled unit may have another skeleton by then.
     virtual void InitializeAnimation() = 0;
@@ -185,6 +191,8 @@ protected:
 
 private:
     Routine ExpireAbnormal(std::string key);
+    // A state resting until its clip's end looks again at the clip that replaced it.
+    void OnClipChanged() { FSM().Recheck(); }
 
     // Held beyond its end, so that one eased move is made only once.
     Tween tweener;

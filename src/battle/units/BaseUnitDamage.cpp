@@ -141,7 +141,11 @@ void BaseUnit::AddAbnormalAbility(const TableAbnormalData& row) {
     switch (eAbnormalValueType{row.abnormalValueType}) {
         case eAbnormalValueType::HpRate: ability.hp = rate * ability.hp; break;
         case eAbnormalValueType::DefRate: ability.def *= rate; break;
-        case eAbnormalValueType::SpeedRate: AnimationTimeScale *= rate; break;
+        case eAbnormalValueType::SpeedRate:
+            AnimationTimeScale *= rate;
+            // A state resting until its clip's end counts the clip's length anew.
+            FSM().Recheck();
+            break;
         case eAbnormalValueType::None: break;
     }
     SetAbility(ability);
@@ -176,6 +180,7 @@ void BaseUnit::OnEnter_Abnormal() {
     // A state left over from the last life would be undone on this one, which it never touched.
     AbnormalDic.Clear();
     AnimationTimeScale = 1;
+    FSM().Recheck();
     AbnormalColorEffectType = eAbnormalType::None;
     AbnormalColor = Color::White();
 }

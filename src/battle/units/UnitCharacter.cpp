@@ -1,6 +1,8 @@
 // A hero's way from the line to the battlefield, and its attacks.
 #include "battle/units/UnitCharacter.h"
 
+#include <limits>
+
 #include "battle/BattleContext.h"
 #include "battle/affects/AffectManager.h"
 #include "battle/units/ItemAttacher.h"
@@ -114,6 +116,8 @@ void UnitCharacter::OnEnterPvP(eBattleZoneDirectionType type) {
 
 void UnitCharacter::JoinBattle(eBattleZoneDirectionType type) {
     LocationType = eUnitLocationType::Battle;
+    // From now on it drains (see QuietUntil).
+    FSM().Recheck();
     ZoneDirectionType = type;
     CurrentBattleEnterTime = Time::Now();
     UnitManager::Instance()->RemoveCharacterFactoryGuid(Guid());
@@ -161,10 +165,11 @@ void UnitCharacter::OnAnyStateUpdate() {
     if (Drains() && DrainLife(CurrentBattleEnterTime)) OnHPGauge();
 }
 
-// A hero that drains is quiet until its next second. One that does not may start to at any time (on entering a
-// battle, or leaving a match or a rebirth), so it is never quiet.
+// A hero that drains is quiet until its next second. One on a line drains nothing until it joins a battle, which
+// looks at it again. Any other may start to at any time (on leaving a match or a rebirth), so it is never quiet.
 double UnitCharacter::QuietUntil() const {
-    return Drains() ? DrainNotDueBefore(CurrentBattleEnterTime) : 0;
+    if (Drains()) return DrainNotDueBefore(CurrentBattleEnterTime);
+    return LocationType == eUnitLocationType::Factory ? std::numeric_limits<double>::infinity() : 0;
 }
 
 void UnitCharacter::OnAnimationEnter() {
@@ -180,8 +185,10 @@ void UnitCharacter::OnAnimationEnter() {
 }
 
 void UnitCharacter::OnMoveUpdate() {
+    wasAtTarget = false;
     if (!HasStateLasted(0)) return;
-    if (IsAtTarget()) {
+    wasAtTarget = IsAtTarget();
+    if (wasAtTarget) {
         NextState();
     } else {
         OnMove();

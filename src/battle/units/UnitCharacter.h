@@ -22,6 +22,8 @@ class UnitCharacter final : public BaseUnit {
     // Read in every frame with the team below, which comes first of the public fields: when the hero joined the
     // battle, and then when its life last drained.
     double CurrentBattleEnterTime = 0;
+    // Whether the last step of its walk found it at its target (see StateQuietUntil).
+    bool wasAtTarget = false;
 
 public:
     using BaseUnit::OnDamage;
@@ -85,6 +87,7 @@ private:
     bool Drains() const;
     void OnAnyStateUpdate() override;
     double QuietUntil() const override;
+    double StateQuietUntil() const override;
     void OnAnimationEnter() override;
     void OnIdleUpdate() override { NextStateAfterMoment(); }
     void OnMoveUpdate() override;

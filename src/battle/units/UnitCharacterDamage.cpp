@@ -1,4 +1,7 @@
 // What a hit does to a hero, and how it dies.
+#include <algorithm>
+#include <limits>
+
 #include "battle/BattleContext.h"
 #include "battle/units/UnitCharacter.h"
 #include "battle/units/UnitManager.h"
@@ -175,6 +178,32 @@ void UnitCharacter::OnHitUpdate() {
 void UnitCharacter::OnDieEnter() {
     StopMarkEffect();
     OnStopItemOptionHelmetEffect();
+}
+
+// An attack and an equip wait for their clip's end (an attack then, without a monster, for one to come), a death for
+// its clip's end or its longest time: before then their updates do nothing. A rest with nothing to follow it (a hero
+// equipped on its line) does nothing until the machine changes, and neither does a hero standing at its place on a
+// line once its arrival is told: nothing moves it there but its line, which gives it a new place
+// (SetTargetPosition) or a new state.
+double UnitCharacter::StateQuietUntil() const {
+    const FSMState* state = FSM().CurrentRegisteredState();
+    if (!state) return 0;
+    // The clip is read only for these states: a walking hero's skeleton is not touched.
+    const auto clipEnds = [&] { return Util::NotPassedBefore(state->EnterTime(), GetCurrentAnimationDuration()); };
+    switch (state->ID().As<UnitStateID>()) {
+        case UnitStateID::Attack:
+        case UnitStateID::Equip: return clipEnds();
+        case UnitStateID::Die:
+            return std::min(clipEnds(), Util::NotPassedBefore(state->EnterTime(), kLongestDeathSeconds));
+        case UnitStateID::Idle: return FSM().HasNextState() ? 0 : std::numeric_limits<double>::infinity();
+        case UnitStateID::Move: {
+            // Asked after the step, which found where the hero stands; a walking hero's arrival still to be told lies
+            // apart from what a step reads.
+            const bool isStanding = wasAtTarget && LocationType == eUnitLocationType::Factory && !FSM().HasNextState();
+            return isStanding ? std::numeric_limits<double>::infinity() : 0;
+        }
+        default: return 0;
+    }
 }
 
 void UnitCharacter::OnDieUpdate() {

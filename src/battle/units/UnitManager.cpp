@@ -6,7 +6,6 @@
 #include "battle/units/UnitCharacter.h"
 #include "battle/units/UnitMonster.h"
 #include "core/Collections.h"
-#include "core/Util.h"
 #include "core/bus/EventManager.h"
 #include "core/pools/SpawnManager.h"
 #include "data/DataManager.h"
@@ -48,12 +47,8 @@ std::vector<UnitCharacter*> UnitManager::GetBattleCharacters() const {
 }
 
 void UnitManager::AddCharacterBattleGuid(const std::string& guid) {
-    if (!Util::Find(guid, CharacterBattleGuidList)) CharacterBattleGuidList.push_back(guid);
+    CharacterBattleGuidList.Add(guid);
     onEnterBattleCharacter(GetCharacter(guid));
-}
-
-void UnitManager::AddCharacterFactoryGuid(const std::string& guid) {
-    if (!Util::Find(guid, CharacterFactoryGuidList)) CharacterFactoryGuidList.push_back(guid);
 }
 
 int UnitManager::GetCharacterSortOrder(std::string_view guid) {

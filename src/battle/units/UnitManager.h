@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/units/GuidList.h"
 #include "core/MonoSingleton.h"
 #include "data/enums/HeroEnums.h"
 #include "engine/base/Callback.h"
@@ -24,11 +25,10 @@ public:
     // In the order in which they joined; a copy, so that the caller may kill as it goes.
     std::vector<UnitCharacter*> GetBattleCharacters() const;
 
-    // A guid is in each list at most once, so a removal stops where it finds it.
     void AddCharacterBattleGuid(const std::string& guid);
-    void RemoveCharacterBattleGuid(const std::string& guid) { RemoveGuid(CharacterBattleGuidList, guid); }
-    void AddCharacterFactoryGuid(const std::string& guid);
-    void RemoveCharacterFactoryGuid(const std::string& guid) { RemoveGuid(CharacterFactoryGuidList, guid); }
+    void RemoveCharacterBattleGuid(const std::string& guid) { CharacterBattleGuidList.Remove(guid); }
+    void AddCharacterFactoryGuid(const std::string& guid) { CharacterFactoryGuidList.Add(guid); }
+    void RemoveCharacterFactoryGuid(const std::string& guid) { CharacterFactoryGuidList.Remove(guid); }
     // Each class has a band of orders, through which its newcomers cycle.
     int GetCharacterSortOrder(std::string_view guid);
 
@@ -53,17 +53,13 @@ public:
 
     OrderedMap<std::string, Ref<UnitCharacter>> CharacterDict;
     OrderedMap<std::string, Ref<BaseUnit>> MonsterDict;
-    std::vector<std::string> CharacterBattleGuidList;
-    std::vector<std::string> CharacterFactoryGuidList;
+    GuidList CharacterBattleGuidList;
+    GuidList CharacterFactoryGuidList;
     // The dead hero still has its record.
     Signal<UnitCharacter*> onDeadCharacter;
     Signal<UnitCharacter*> onEnterBattleCharacter;
 
 private:
-    static void RemoveGuid(std::vector<std::string>& guids, const std::string& guid) {
-        if (const auto found = std::ranges::find(guids, guid); found != guids.end()) guids.erase(found);
-    }
-
     std::map<int, int> SortOrderDict;
     std::map<PVP_TEAM, Ref<UnitCharacter>> PvPCharacterDict;
 };

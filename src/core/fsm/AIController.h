@@ -51,6 +51,10 @@ protected:
     /// Until when, in scaled engine time, OnAnyStateUpdate surely does nothing, whatever else happens meanwhile but a
     /// change of the machine: till then a machine whose state only waits is not looked at. Never, unless overridden.
     virtual double QuietUntil() const { return 0; }
+    /// Until when, in scaled engine time, the current state's own update surely does nothing, whatever else happens
+    /// meanwhile but a change of the machine or a FSMSystem::Recheck: a state that only waits for its clip's end.
+    /// Never, unless overridden.
+    virtual double StateQuietUntil() const { return 0; }
     virtual void OnAnyStateLeave() {}
     virtual void OnAnimationLeave() {}
 

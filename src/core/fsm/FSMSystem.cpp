@@ -113,7 +113,9 @@ void FSMSystem::Update() {
     if (IsEnterPending()) return Rest();
     FSMState& state = *current;
     if (!state.update) return Rest();
+    const unsigned change = changes;
     state.update();
+    if (change == changes && current == &state) RestAfterUpdate();
 }
 
 void FSMSystem::Rest() {
@@ -122,6 +124,17 @@ void FSMSystem::Rest() {
     const double waiting = IsEnterPending() ? Util::NotPassedBefore(current->delayEnterTime, current->delayDuration)
                                             : std::numeric_limits<double>::infinity();
     restUntil = std::min(quiet, waiting);
+    OutOfWalk();
+}
+
+// A state's update that only waits for a known moment (a clip's end) has nothing to do before it.
+void FSMSystem::RestAfterUpdate() {
+    const double now = Time::Now();
+    const double stateQuiet = owner.StateQuietUntil();
+    if (stateQuiet <= now) return;
+    const double quiet = std::min(stateQuiet, owner.QuietUntil());
+    if (quiet <= now) return;
+    restUntil = quiet;
     OutOfWalk();
 }
 

@@ -42,11 +42,17 @@ public:
     void ClearQueue() { queue.clear(); }
     /// Runs the current state's one-shot OnComplete if it has one; otherwise switches to the head of the queue.
     FSMState* NextState();
+    /// Whether NextState would do anything.
+    bool HasNextState() const { return (current && current->onComplete) || !queue.empty(); }
 
-    /// Skips the frames in which the current state only waits (for its delayed entry, or with no update at all)
-    /// while the owner is quiet (AIController::QuietUntil), until a call above changes the machine; its owner is out
-    /// of the frame's walk meanwhile.
+    /// Skips the frames in which the current state only waits (for its delayed entry, with no update at all, or with
+    /// an update that is quiet for a while: AIController::StateQuietUntil) while the owner is quiet
+    /// (AIController::QuietUntil), until a call above or a Recheck changes the machine; its owner is out of the
+    /// frame's walk meanwhile.
     void Update();
+    /// Something outside the machine that a resting state's quiet was worked out from has changed (its clip, or how
+    /// fast the clip's length is counted): the owner is looked at again from its next step in the walk.
+    void Recheck() { Wake(); }
 
     StateID PrevStateID() const { return prevStateID; }
     StateID CurrentStateID() const { return currentStateID; }
@@ -85,6 +91,8 @@ private:
     void FreeDropped();
     // After a frame in which the machine did nothing: the frames that would do nothing again are skipped.
     void Rest();
+    // After a frame in which the current state's update ran and changed nothing of the machine.
+    void RestAfterUpdate();
     void Wake() {
         restUntil = 0;
         if (isOutOfWalk) BackIntoWalk();

@@ -74,8 +74,7 @@ void Animator::Animate() {
     const bool waits = MayWait();
     do {
         if (waits) {
-            // Out of a Culled's sight, the Culled settles it when it is seen again; in frames not drawn, Looks does.
-            if (!std::exchange(isPoseOwed, true) && !Looks::AreDrawn()) OwePose();
+            if (!std::exchange(isPoseOwed, true)) OwePose();
         } else {
             Pose();
         }
@@ -133,6 +132,17 @@ std::size_t Animator::TargetIndex(std::string_view path) {
 }
 
 void Animator::OwePose() {
+    // In drawn frames it is out of sight, and the first settling that finds it in sight takes the pose, whatever
+    // brought it there: culling, a list that shows it again, and so on. One such debt at a time, however often it is
+    // played out of sight meanwhile.
+    if (Looks::AreDrawn()) {
+        if (std::exchange(isOwedInSight, true)) return;
+        return Looks::OweInSight(*GetNode(), GetLifeline(), [this, life = GetLifeline()] {
+            if (!life.IsAlive()) return;
+            isOwedInSight = false;
+            CatchUp();
+        });
+    }
     auto settle = [this, life = GetLifeline()] {
         if (life.IsAlive()) CatchUp();
     };

@@ -19,7 +19,7 @@ public:
 
     void SetSpeed(float newSpeed);
 
-    // Takes the pose that it left undrawn. Whoever draws a subtree again calls it before the next drawing.
+    // Takes the pose that it left waiting, which the looks' settling otherwise takes before it is seen.
     void CatchUp();
 
 private:
@@ -45,7 +45,8 @@ private:
 
     std::size_t TargetIndex(std::string_view path);
     void Pose();
-    // Has Looks settle the pose that a step left.
+    // Has Looks settle the pose that a step left: in frames not drawn at the next settling, in drawn frames once its
+    // node is in sight.
     void OwePose();
     // Whether a step may leave the pose until it is drawn: the frames are not drawn, or its node or one above it is
     // left undrawn; and the clip neither switches a node on or off, which runs its hooks, nor calls an action, which
@@ -66,5 +67,6 @@ private:
     // The walks that had passed it when it last stepped or caught up.
     std::int64_t stepsTaken = 0;
     bool isPoseOwed = false;
+    bool isOwedInSight = false;
     bool isPosedAlways = false;
 };

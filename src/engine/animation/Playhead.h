@@ -31,6 +31,27 @@ public:
         time = sum;
         alongside = other;
     }
+    // The same for a looping clip without events, whose ends are then passed unheard: each step that reaches an end
+    // starts the next lap as TakeEnd would. True when any end was passed.
+    bool AdvanceLooping(float seconds, std::int64_t times, float& alongside) {
+        float sum = time;
+        float other = alongside;
+        const float length = clip->length;
+        bool hasEnded = false;
+        for (std::int64_t i = 0; i < times; ++i) {
+            sum += seconds;
+            other += seconds;
+            while (!(sum + kTolerance < length)) {
+                sum -= length;
+                hasEnded = true;
+            }
+        }
+        time = sum;
+        alongside = other;
+        return hasEnded;
+    }
+    // A looping clip without events: nothing but its ends is ever due, and each only starts the next lap.
+    bool OnlyLaps() const { return loops && clip->events.empty(); }
     // Whether time has passed an event or an end that has not been taken. Asked of every playing clip in every frame,
     // so it reads the playhead alone, never the clip.
     bool HasDue() const { return !(due > time + kTolerance); }

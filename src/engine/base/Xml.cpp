@@ -1,7 +1,9 @@
 #include "engine/base/Xml.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -34,7 +36,17 @@ public:
     explicit LineCounter(std::string_view text) : text(text) {}
 
     int LineAt(std::ptrdiff_t offset) {
-        for (; position < offset && position < std::ssize(text); ++position) line += text[position] == '\n';
+        const auto end = std::min(offset, std::ssize(text));
+        // Each line's end is found by the library, many bytes at a time, rather than by a look at every byte.
+        while (position < end) {
+            const void* lineEnd = std::memchr(text.data() + position, '\n', static_cast<size_t>(end - position));
+            if (!lineEnd) {
+                position = end;
+                break;
+            }
+            position = static_cast<const char*>(lineEnd) - text.data() + 1;
+            ++line;
+        }
         return line;
     }
 
@@ -44,13 +56,19 @@ private:
     int line = 1;
 };
 
+// Each element's attributes and children are counted first, so that their lists are made at their size once.
 XmlElement Convert(pugi::xml_node source, std::string_view file, LineCounter& lines) {
     XmlElement element{.tag = source.name(), .file = std::string(file), .line = lines.LineAt(source.offset_debug())};
-    for (pugi::xml_attribute attribute : source.attributes()) {
+    const auto attributes = source.attributes();
+    element.attributes.reserve(static_cast<size_t>(std::distance(attributes.begin(), attributes.end())));
+    for (pugi::xml_attribute attribute : attributes) {
         if (element.Find(attribute.name())) element.Fail(fmt::format("'{}' is given twice", attribute.name()));
         element.attributes.push_back({attribute.name(), attribute.value()});
     }
-    for (pugi::xml_node child : source.children()) {
+    const auto children = source.children();
+    element.children.reserve(static_cast<size_t>(std::count_if(
+        children.begin(), children.end(), [](pugi::xml_node child) { return child.type() == pugi::node_element; })));
+    for (pugi::xml_node child : children) {
         if (child.type() == pugi::node_element) element.children.push_back(Convert(child, file, lines));
     }
     return element;
@@ -145,7 +163,14 @@ void XmlElement::FailValue(std::string_view name) const {
 XmlElement LoadXml(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) throw AssetError(file.string(), 1, "cannot be opened");
-    return ParseXml(std::string(std::istreambuf_iterator<char>(stream), {}), file.string());
+    // Read at its length in one go, where copying through the stream's iterators went byte by byte.
+    std::string text;
+    if (const std::streamoff length = stream.seekg(0, std::ios::end).tellg(); length > 0) {
+        text.resize(static_cast<size_t>(length));
+        stream.seekg(0).read(text.data(), length);
+        text.resize(static_cast<size_t>(stream.gcount()));
+    }
+    return ParseXml(text, file.string());
 }
 
 XmlElement ParseXml(std::string_view text, std::string_view fileName) {

@@ -1,6 +1,5 @@
 #include "engine/camera/Culled.h"
 
-#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/Binder.h"
 
@@ -14,9 +13,6 @@ void Culled::LateUpdate() {
     const Rect local{{-reach.left, -reach.bottom}, {reach.right, reach.top}};
     const bool isSeen = GetNode()->ToWorld().Bounds(local).Overlaps(Screen::View());
     if (isSeen == GetNode()->IsDrawn()) return;
+    // What waited out of sight takes its look at the first settling that finds it in sight, before any drawing.
     GetNode()->SetDrawn(isSeen);
-    // What waited out of sight takes its pose before it is drawn again.
-    if (isSeen) {
-        for (Animator* animator : GetNode()->GetComponentsInChildren<Animator>()) animator->CatchUp();
-    }
 }

@@ -38,6 +38,7 @@ void RoutineHandle::Kill() const {
 RoutineHandle Scheduler::Run(Routine routine, const RoutineOptions& options) {
     if (!routine.coroutine) return {};
     const auto state = states.emplace_back(std::make_shared<RoutineState>());
+    owners.push_back(options.owner);
     routine.coroutine.promise().state = state.get();
     state->waiting = routine.coroutine;
     state->routine = std::move(routine);
@@ -64,10 +65,20 @@ void Scheduler::Step(Segment segment) {
 
     // Freed only once the list is whole again: a routine's locals may kill others as they go.
     std::vector<std::shared_ptr<RoutineState>> ended;
-    for (auto& state : states) {
-        if (!state->IsAlive()) ended.push_back(std::move(state));
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        if (!states[i]->IsAlive()) {
+            ended.push_back(std::move(states[i]));
+            continue;
+        }
+        if (kept != i) {
+            states[kept] = std::move(states[i]);
+            owners[kept] = owners[i];
+        }
+        ++kept;
     }
-    std::erase(states, nullptr);
+    states.resize(kept);
+    owners.resize(kept);
 }
 
 int Scheduler::Count() const {
@@ -89,7 +100,7 @@ void Routines::Kill(std::string_view tag) {
 }
 
 void Routines::Kill(const Object* owner) {
-    if (owner) TheScheduler().KillIf([owner](const RoutineState& state) { return state.owner == owner; });
+    if (owner) TheScheduler().KillOwnedBy(owner);
 }
 
 void Routines::Kill(const Object* owner, std::string_view tag) {

@@ -40,9 +40,18 @@ public:
     void KillIf(Predicate matches) {
         for (const auto& state : states) state->isOver = state->isOver || matches(*state);
     }
+    // As KillIf for the routines of that owner, found among the owners alone.
+    void KillOwnedBy(const Object* owner) {
+        for (std::size_t i = 0; i < owners.size(); ++i) {
+            if (owners[i] == owner) states[i]->isOver = true;
+        }
+    }
 
 private:
     static void Resume(RoutineState& state);
 
     std::vector<std::shared_ptr<RoutineState>> states;
+    // The owner of each state, at its place: a node switched off (a shot, an attack, dozens a second) kills its
+    // routines, and a search of the states themselves read every one of them from cold memory.
+    std::vector<const Object*> owners;
 };

@@ -36,7 +36,10 @@ Node* Node::AddChild(std::string childName) {
 
 void Node::SetParent(Node* newParent, Keep keep) {
     if (!newParent) newParent = Scene::Current().Root();
-    if (newParent->IsInside(this)) throw std::logic_error("a node cannot be put inside itself: " + Path());
+    if (newParent == parent && keep == Keep::LocalPose && parent->children.back().get() == this) return;
+    // A node without children holds no other.
+    if (newParent == this || (!children.empty() && newParent->IsInside(this)))
+        throw std::logic_error("a node cannot be put inside itself: " + Path());
 
     const Affine world = keep == Keep::WorldPose ? ToWorld() : Affine{};
     std::unique_ptr<Node> self = Detach();
@@ -48,14 +51,7 @@ void Node::SetParent(Node* newParent, Keep keep) {
     parent->MarkDrawing(Reach::Node);
     Invalidate();
 
-    if (keep == Keep::WorldPose) {
-        // Any shear is lost; a mirror is carried by x.
-        const Affine local = parent->ToWorld().Inverse() * world;
-        const float mirror = local.Determinant() < 0 ? -1.0f : 1.0f;
-        SetLocalScale({Length(local.x) * mirror, Length(local.y)});
-        SetLocalRotation(AngleOf(local.x * mirror));
-        SetLocalPosition(local.origin);
-    }
+    if (keep == Keep::WorldPose) KeepWorldPose(world);
     RefreshActivity();
     SpreadDrawn();
 }
@@ -154,7 +150,9 @@ void Node::CollectComponents(std::vector<Component*>& list) const {
 }
 
 std::unique_ptr<Node> Node::Detach() {
-    const auto place = parent->children.begin() + SiblingIndex();
+    auto& siblings = parent->children;
+    // Most often the node moved is the one that joined last: a pooled shot carried on from where it was handed out.
+    const auto place = siblings.back().get() == this ? siblings.end() - 1 : siblings.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
     parent->children.erase(place);
     ++parent->childrenVersion;

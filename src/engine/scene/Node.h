@@ -35,7 +35,8 @@ public:
     int ChildCount() const { return static_cast<int>(children.size()); }
     Node* Child(int index) const { return children[index].get(); }
     Node* AddChild(std::string childName);
-    // Becomes the last child of `newParent`; null means the scene's root.
+    // Becomes the last child of `newParent`; null means the scene's root. Nothing changes for the last child put under
+    // its own parent keeping its local pose (a pooled node handed out where it is then placed).
     void SetParent(Node* newParent, Keep keep = Keep::LocalPose);
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -129,6 +130,10 @@ public:
     void SetLocalScale(float uniform) { SetLocalScale(Vec2(uniform)); }
     // Local position zero, no rotation, scale one.
     void ResetPose();
+    // Takes, under its own parent, the world pose it would have as a child of `frame` at that local position,
+    // unturned and unscaled: the very numbers that being put there and then moved back keeping the world pose gives,
+    // without the two moves (an attack placed at its shooter's hand, beside the shooter).
+    void TakePoseOfChild(const Node& frame, Vec2 position);
 
     const Affine& ToWorld() const {
         if (isStale) Refresh();
@@ -228,7 +233,11 @@ private:
     void SpreadActivity(std::vector<Component*>& affected);
     void SpreadDrawn();
 
-    Vec2 AnchorPoint() const;
+    Vec2 AnchorPoint() const { return parent ? AnchorPointIn(*parent) : Vec2{}; }
+    // Where the anchors put the pivot as a child of `frame`.
+    Vec2 AnchorPointIn(const Node& frame) const;
+    // Any shear is lost; a mirror is carried by x.
+    void KeepWorldPose(const Affine& world);
     // The pose changed: the node's and its descendants' world values are worked out again, and drawn anew.
     void Invalidate();
     void MarkStale();

@@ -70,8 +70,23 @@ void Node::SetMargins(Insets margins) {
     SetAnchoredPosition(Vec2{margins.left, margins.bottom} + sizeDelta * pivot);
 }
 
-Vec2 Node::AnchorPoint() const {
-    return parent ? (anchorMin + (anchorMax - anchorMin) * pivot - parent->pivot) * parent->Size() : Vec2{};
+Vec2 Node::AnchorPointIn(const Node& frame) const {
+    return (anchorMin + (anchorMax - anchorMin) * pivot - frame.pivot) * frame.Size();
+}
+
+void Node::KeepWorldPose(const Affine& world) {
+    const Affine local = parent->ToWorld().Inverse() * world;
+    const float mirror = local.Determinant() < 0 ? -1.0f : 1.0f;
+    SetLocalScale({Length(local.x) * mirror, Length(local.y)});
+    SetLocalRotation(AngleOf(local.x * mirror));
+    SetLocalPosition(local.origin);
+}
+
+void Node::TakePoseOfChild(const Node& frame, Vec2 position) {
+    // As SetLocalPosition leaves the anchored position there, and Refresh reads it back.
+    const Vec2 anchor = AnchorPointIn(frame);
+    const Vec2 anchored = position - anchor;
+    KeepWorldPose(frame.ToWorld() * Affine::Of(anchor + anchored, 0, Vec2(1)));
 }
 
 void Node::Invalidate() {

@@ -21,6 +21,7 @@ void AnimationTrack::Clear() {
     queue.clear();
     QueueChanged();
     SetFade({});
+    clipChanged();
 }
 
 void AnimationTrack::Begin(std::shared_ptr<TrackEntry> entry) {
@@ -32,6 +33,7 @@ void AnimationTrack::Begin(std::shared_ptr<TrackEntry> entry) {
     current = std::move(entry);
     playing = current->own;
     current->progress = &playing;
+    clipChanged();
 }
 
 void AnimationTrack::Release() {
@@ -68,6 +70,8 @@ void AnimationTrack::BeginNext() {
 int AnimationTrack::StepsClear(float seconds, int most) const {
     const float step = seconds * playing.timeScale;
     if (!playing.playhead.GetClip() || !(step >= kShortestClearStep)) return 0;
+    // Every step is taken later as it would have been, lap ends among them.
+    if (LapsUnheard()) return most;
     float room = playing.playhead.TimeToDue();
     // A queued entry without a delay starts at the end of a lap, which is due anyway.
     if (isQueued && queuedDelay > 0) room = std::min(room, queuedDelay - playing.age);
@@ -84,5 +88,7 @@ void AnimationTrack::AdvanceClear(float seconds, std::int64_t steps) {
     float fade = fadeWeight;
     for (std::int64_t i = 0; i < steps && fade > 0; ++i) fade = std::max(0.0f, fade - fadeStep);
     fadeWeight = fade;
-    playing.playhead.Advance(seconds * playing.timeScale, steps, playing.age);
+    // Planned by StepsClear, these steps pass an end only where the laps pass unheard.
+    if (!playing.playhead.OnlyLaps()) return playing.playhead.Advance(seconds * playing.timeScale, steps, playing.age);
+    if (playing.playhead.AdvanceLooping(seconds * playing.timeScale, steps, playing.age)) current->isComplete = true;
 }

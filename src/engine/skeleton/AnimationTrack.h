@@ -84,6 +84,12 @@ public:
     // As that many calls of Advance(seconds) that each pass nothing (see StepsClear): the same sums, step by step,
     // kept in registers.
     void AdvanceClear(float seconds, std::int64_t steps);
+    // Whether the ends of the playing clip pass unheard: it loops and has no events, its entry no listener, and
+    // nothing is queued behind it. Its steps may then be taken later across its ends too.
+    bool LapsUnheard() const {
+        return current && !isQueued && playing.playhead.OnlyLaps() && current->Event.IsEmpty() &&
+               current->Complete.IsEmpty();
+    }
 
     TrackEntry* Current() const { return current.get(); }
     // The current entry's clip, or null without one, and its time scale: read from the track alone, since the states
@@ -93,6 +99,10 @@ public:
     // Where the current entry stands in its clip, or 0 without one: as its AnimationTime, read from the track alone.
     float CurrentTime() const { return CurrentClip() ? playing.playhead.Time() : 0; }
     Fade Fading() const { return {.clip = fadeClip, .time = fadeTime, .weight = fadeWeight}; }
+
+    // Whenever another entry starts playing, or none does any more: a state that waits for its clip's end rests
+    // without asking in every frame, and is told here when the clip it waits for is replaced.
+    Signal<>& ClipChanged() { return clipChanged; }
 
 private:
     static constexpr float kBlendSeconds = 0.08f;
@@ -134,4 +144,6 @@ private:
     std::vector<std::shared_ptr<TrackEntry>> queue;
     const Clip* fadeClip = nullptr;
     float fadeTime = 0;
+    // Called seldom, so it lies after all that a step reads.
+    Signal<> clipChanged;
 };

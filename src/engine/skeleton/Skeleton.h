@@ -46,6 +46,8 @@ public:
     // frame by the states that wait for a clip's end, they are read without the steps a resting skeleton owes.
     const Clip* PlayingClip() const { return track.CurrentClip(); }
     float PlayingTimeScale() const { return track.CurrentTimeScale(); }
+    // Told whenever the playing clip is replaced or stopped (see AnimationTrack::ClipChanged).
+    Signal<>& ClipChanged() { return track.ClipChanged(); }
 
     float TimeScale() const { return timeScale; }
     void SetTimeScale(float scale);

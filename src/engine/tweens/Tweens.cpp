@@ -225,7 +225,9 @@ Tween Age(const Object* target, float seconds, std::function<void(double)> set) 
 // A parked one of `target` goes back on the list first.
 void UnparkOf(const Object* target) {
     auto& parked = Engine::Current().Service<PlayingTweens>().parked;
-    if (!target || parked.empty()) return;
+    const auto isOf = [target](const auto& state) { return state->target == target; };
+    // Most targets have none parked (a hero's death asks for each of its marks): no copy of the list then.
+    if (!target || std::ranges::none_of(parked, isOf)) return;
     for (const auto& state : std::vector(parked)) {
         if (state->target == target) state->Unpark();
     }

@@ -63,4 +63,6 @@ public:
 private:
     void Bind(Binder& bind) override;
     void OnAnimationEnter() override;
+    // The entrance's own work is only its look: its update has nothing to do in any state.
+    double StateQuietUntil() const override { return std::numeric_limits<double>::infinity(); }
 };

@@ -172,6 +172,12 @@ void FactoryLine::OnBehaviorEnter() {
     }
 }
 
+double FactoryLine::StateQuietUntil() const {
+    const FSMState* state = FSM().CurrentRegisteredState();
+    if (!state || state->ID() != FactoryLineStateID::Behavior) return 0;
+    return Util::NotPassedBefore(state->EnterTime(), productSecond);
+}
+
 void FactoryLine::OnBehaviorUpdate() {
     if (Util::IsPassTime(GetCurrentStateEnterTime(), productSecond)) SetState(FactoryLineStateID::Move);
 }
@@ -248,6 +254,8 @@ bool FactoryLine::IsEnterZoneComplete() const {
 
 void FactoryLine::UpdateProductSecond() {
     productSecond = FactoryDataExtensions::GetFactoryLineProductSecond(*FactoryLineData) / 2;
+    // The machines' turn under way ends at its new length.
+    FSM().Recheck();
 }
 
 void FactoryLine::OnRenewalSpeed() {

@@ -2,6 +2,7 @@
 // one is made and the belt carries all of them one zone on (Move); then the machines work on them (Behavior).
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,10 @@ private:
     void OnMoveUpdate();
     void OnBehaviorEnter();
     void OnBehaviorUpdate();
+    // A line does nothing in every state but its own callbacks: its machine rests while its state waits.
+    double QuietUntil() const override { return std::numeric_limits<double>::infinity(); }
+    // The machines' turn waits for its length.
+    double StateQuietUntil() const override;
 
     Vec2 GetCreateUnitPosition() const;
     // How long a new hero takes to drop on the belt.

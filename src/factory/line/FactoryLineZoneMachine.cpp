@@ -38,6 +38,14 @@ void FactoryLineZoneMachine::Bind(Binder& bind) {
     bind.Optional("Right", OffsetRight);
 }
 
+void FactoryLineZoneMachine::Awake() {
+    if (SkeletonAnimation) SkeletonAnimation->ClipChanged().Add({this, &FactoryLineZoneMachine::OnClipChanged});
+}
+
+void FactoryLineZoneMachine::OnDestroy() {
+    if (SkeletonAnimation) SkeletonAnimation->ClipChanged().Remove({this, &FactoryLineZoneMachine::OnClipChanged});
+}
+
 void FactoryLineZoneMachine::OnClear() {
     BaseFactoryLineZone::OnClear();
     DespawnItem();
@@ -46,6 +54,8 @@ void FactoryLineZoneMachine::OnClear() {
 void FactoryLineZoneMachine::SetProductSecond(float seconds) {
     AnimationSecond = seconds;
     Retime(GetCurrentAnimationEntry(), seconds);
+    // The stroke's end moves with its clip's new speed.
+    FSM().Recheck();
 }
 
 void FactoryLineZoneMachine::OnAnimationEnter() {
@@ -64,6 +74,13 @@ void FactoryLineZoneMachine::OnIdleEnter() {
 
 void FactoryLineZoneMachine::OnBehaviorEnter() {
     if (!Unit) NextState();
+}
+
+// The stroke does nothing until its clip's end.
+double FactoryLineZoneMachine::StateQuietUntil() const {
+    const FSMState* state = FSM().CurrentRegisteredState();
+    if (!state || state->ID() != FactoryLineZoneStateID::Behavior) return 0;
+    return Util::NotPassedBefore(state->EnterTime(), GetCurrentAnimationDuration());
 }
 
 void FactoryLineZoneMachine::OnBehaviorUpdate() {

@@ -28,6 +28,11 @@ private:
     };
 
     void Bind(Binder& bind) override;
+    void Awake() override;
+    void OnDestroy() override;
+    double StateQuietUntil() const override;
+    // A stroke resting until its clip's end looks again at the clip that replaced it.
+    void OnClipChanged() { FSM().Recheck(); }
     void OnAnimationEnter() override;
     void OnIdleEnter() override;
     void OnBehaviorEnter() override;

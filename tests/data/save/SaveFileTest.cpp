@@ -173,6 +173,18 @@ TEST_F(SaveFileTest, ACrashLoopLeavesEveryCopyAsItWas) {
     }
 }
 
+// A copy moved on unchanged is not parsed again, but one that changed on disk since it was written is.
+TEST_F(SaveFileTest, ACopyDamagedAfterItWasWrittenIsNotMovedOn) {
+    PlayAndSave(SaveFile::kCopyIntervalMinutes, 2);
+    const auto firstCopy = Read(SaveFile::CopyPath(1).filename().c_str());
+    ASSERT_TRUE(firstCopy);
+    Damage(SaveFile::CopyPath(0));
+    PlayAndSave(SaveFile::kCopyIntervalMinutes, 3);
+    EXPECT_EQ(Read(SaveFile::CopyPath(1).filename().c_str()), firstCopy);
+    EXPECT_EQ(Read(SaveFile::CopyPath(2).filename().c_str()), firstCopy);
+    EXPECT_EQ(JewelsAtNextStart(), 3);
+}
+
 TEST_F(SaveFileTest, ADocumentThatWouldNotLoadNeverReachesTheCopy) {
     User().playTime.Ticks = INT64_MAX;
     SaveFile::Current().ExpireCopy();

@@ -120,6 +120,28 @@ TEST_F(AnimatorTest, APoseWaitsThroughFramesNotDrawnUntilTheLooksAreSettled) {
     EXPECT_THAT(face->AnchoredPosition(), IsNear(10, 5));
 }
 
+// In drawn frames a pose out of sight waits for its node to come into sight, whatever brings it there: a list that
+// shows a card again after the frame's steps (a popup closed by the back key re-lays the shop) draws it in that frame.
+TEST_F(AnimatorTest, APoseOutOfSightIsTakenByTheFirstSettlingThatFindsItInSight) {
+    Node* list = Build(R"(<Node><Animator clips="card" play="Slide"><Node name="Face"/></Animator>
+                            <Animator clips="card" play="Spin"/></Node>)");
+    Node* slid = list->Find("Face");
+    Node* spun = list->Child(1);
+    list->SetDrawn(false);
+    engine.RunFor(0.5f);
+    list->SetDrawn(true);
+    Looks::Settle();
+    EXPECT_THAT(slid->AnchoredPosition(), IsNear(50, 0));
+    EXPECT_NEAR(spun->LocalRotation(), 90 * spun->GetComponent<Animator>()->NormalizedTime(), 1e-3f);
+
+    // A clip that ends out of sight takes no step afterwards: only the settling gives it its last pose.
+    list->SetDrawn(false);
+    engine.RunFor(1);
+    list->SetDrawn(true);
+    Looks::Settle();
+    EXPECT_THAT(slid->AnchoredPosition(), IsNear(0, 0));
+}
+
 // While no frame is drawn an endless clip whose pose waits rests out of the frame's walk; what then asks for its time,
 // takes its pose, changes its speed or the time scale must find it as it would be had it stepped in every frame.
 TEST_F(AnimatorTest, RestingWhileNoFrameIsDrawnAClipComesOutAsThoughItHadStepped) {

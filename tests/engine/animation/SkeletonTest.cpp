@@ -190,6 +190,18 @@ TEST_F(SkeletonTest, QueuedClipsStartAtTheEndOrAfterTheirDelay) {
     EXPECT_THAT(log, ElementsAre("hitleft", "hitright", "end", "end"));
 }
 
+// What waits for a clip's end without asking in every frame hears of each clip that takes its place.
+TEST_F(SkeletonTest, EachClipThatStartsAndTheTracksClearingAreTold) {
+    doll->ClipChanged().Add([this] { log.push_back(doll->PlayingClip() ? doll->PlayingClip()->name : "none"); });
+    doll->SetAnimation("swing", false);
+    doll->AddAnimation("lift", false);
+    engine.RunFor(0.9f);
+    EXPECT_THAT(log, ElementsAre("swing"));
+    engine.RunFor(0.2f);
+    doll->ClearTrack();
+    EXPECT_THAT(log, ElementsAre("swing", "lift", "none"));
+}
+
 TEST_F(SkeletonTest, AClipBlendsInAndClearingGoesBackToRest) {
     doll->SetAnimation("idle", true);
     engine.Step();
@@ -243,6 +255,34 @@ TEST_F(SkeletonTest, ASkeletonRestingBetweenEventsHearsEachInItsFrame) {
         return heard;
     };
     const std::vector<std::string> drawn = play(true);
+    EXPECT_EQ(play(false), drawn);
+}
+
+// A loop that nothing listens to and that has no events rests across its ends too, each of which starts the next lap
+// in the step it would have; once a listener comes, the ends are heard in their frames.
+TEST_F(SkeletonTest, ALoopThatNobodyHearsRestsAcrossItsEnds) {
+    const auto play = [this](bool isDrawn) {
+        Looks::SetDrawn(isDrawn);
+        int frame = 0;
+        std::vector<std::string> seen;
+        const auto time = [&] { return std::to_string(std::bit_cast<std::uint32_t>(doll->Track().CurrentTime())); };
+        doll->SetAnimation("lift", true);
+        // Stepped in its frame before the listener comes: about one frame in 65, where stopping before each end
+        // would step it in three of every lap's fifty.
+        int stepped = 0;
+        for (; frame < 300; ++frame) {
+            engine.Step();
+            if (frame < 200 && !doll->IsResting(FramePhase::Animate)) ++stepped;
+            if (frame % 41 == 0) seen.push_back(time());
+            if (frame == 120) seen.push_back(doll->Current()->IsComplete() ? "complete" : "first lap");
+            if (frame == 200) doll->Current()->Complete.Add([&] { seen.push_back("end" + std::to_string(frame)); });
+        }
+        seen.push_back(time());
+        EXPECT_EQ(stepped < 8, !isDrawn);
+        return seen;
+    };
+    const std::vector<std::string> drawn = play(true);
+    EXPECT_THAT(drawn, testing::Contains("complete"));
     EXPECT_EQ(play(false), drawn);
 }
 

@@ -67,3 +67,19 @@ TEST_F(RoutineTest, RoutinesOutliveDeactivationButNotTheirOwner) {
     EXPECT_THAT(log, ElementsAre("first@1"));
     EXPECT_EQ(Routines::Count(), 0);
 }
+
+TEST_F(RoutineTest, AKillByOwnerFindsItsRoutinesAfterOthersEndedBeforeThem) {
+    Node* shot = NewNode();
+    Node* blow = NewNode();
+    Routines::Run(Outer());
+    Routines::Run(Tick("blow"), {.owner = blow});
+    Routines::Run(Tick("shot"), {.owner = shot});
+    Routines::Run(Tick("blow again"), {.owner = blow});
+    engine.Step(25);  // The first one is over and gone.
+    log.clear();
+    Routines::Kill(blow);
+    engine.Step();
+    EXPECT_THAT(log, ElementsAre("shot@26"));
+    Routines::Kill(shot);
+    EXPECT_EQ(Routines::Count(), 0);
+}

@@ -108,6 +108,40 @@ TEST_F(SceneTest, RectanglesFollowTheirParentAndReparentingCanKeepTheWorldPose) 
     EXPECT_THAT(bar->LocalToWorld({50, 20}), IsNear(corner.x, corner.y));
 }
 
+TEST_F(SceneTest, APoseTakenFromAFrameIsTheVeryPoseOfTheTwoMovesItSpares) {
+    // Odd anchors and pivots, a turned, mirrored and scaled frame: every step of the arithmetic shows.
+    Node* field = Build(R"(<Node width="300" height="170" rotation="12" scale="1.3 0.7" x="41">
+        <Node name="Hero" width="90" height="130" pivot="0.3 0.1" rotation="-37" scale="-1.7 1.1" x="17.3" y="-8.9"/>
+        </Node>)");
+    Node* hero = field->Find("Hero");
+    const auto place = [&](Node* node) {
+        node->SetAnchors({0.2f, 0.6f}, {0.7f, 0.9f});
+        node->SetPivot({0.15f, 0.8f});
+        node->SetLocalRotation(21);
+        node->SetLocalScale({2.5f, 0.4f});
+        return node;
+    };
+    Node* moved = place(field->AddChild("Moved"));
+    moved->SetParent(hero);
+    moved->SetLocalScale(Vec2(1));
+    moved->SetLocalPosition({13.7f, -29.3f});
+    moved->SetLocalRotation(0);
+    moved->SetParent(field, Keep::WorldPose);
+
+    Node* placed = place(field->AddChild("Placed"));
+    placed->TakePoseOfChild(*hero, {13.7f, -29.3f});
+    EXPECT_EQ(placed->AnchoredPosition(), moved->AnchoredPosition());
+    EXPECT_EQ(placed->LocalRotation(), moved->LocalRotation());
+    EXPECT_EQ(placed->LocalScale(), moved->LocalScale());
+
+    // Put again where it is, the last child keeps its place; another one goes last.
+    placed->SetParent(field);
+    EXPECT_EQ(field->Child(field->ChildCount() - 1), placed);
+    moved->SetParent(field);
+    EXPECT_EQ(field->Child(field->ChildCount() - 1), moved);
+    EXPECT_EQ(field->Child(field->ChildCount() - 2), placed);
+}
+
 TEST_F(SceneTest, AnUndrawnNodeLeavesAllBelowItUndrawnWhereverTheyComeFrom) {
     Node* shelf = Build(R"(<Node drawn="false"><Node><Node name="Jar"/></Node></Node>)");
     Node* jar = shelf->Find("Jar");

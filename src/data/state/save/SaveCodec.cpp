@@ -130,7 +130,9 @@ std::string SaveCodec::Encode(std::string_view text, std::string_view key) {
     bytes.append(kTextOffset, '\0').append(text);
     const uint32_t length = Scramble(bytes.begin() + kTextOffset, bytes.end(), key).value();
     bytes.replace(0, kTextOffset, Header(length));
-    return bytes += kMessageEnd;
+    // Returned by name, so that the bytes are not copied once more on their way out.
+    bytes += kMessageEnd;
+    return bytes;
 }
 
 std::optional<std::string> SaveCodec::Decode(std::string_view bytes, std::string_view key) {

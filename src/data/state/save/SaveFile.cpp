@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/time/UnbiasedTime.h"
+#include "data/DataManager.h"
 #include "data/state/GameData.h"
 #include "data/state/save/SaveCheck.h"
 #include "data/state/save/SaveCodec.h"
@@ -80,6 +81,7 @@ UserData SaveFile::Load() {
     isCopyDue = false;
     isUnreadableFileInTheWay = false;
     areCopyTimesKnown = false;
+    loadingBytes = {};
 
     Recovery missed;
     auto document = LoadOrSetAside(Path(), missed);
@@ -133,6 +135,18 @@ void SaveFile::Save(const UserData& document) {
     if (const auto loaded = Parse(bytes)) RefreshCopies(bytes, *loaded);
 }
 
+bool SaveFile::CopyLoads(int copy, std::string_view bytes) {
+    const auto& known = loadingBytes[copy];
+    if (loadingTables == DataManager::Instance()->TableLoads() && !known.empty() && known == bytes) return true;
+    return Parse(bytes).has_value();
+}
+
+void SaveFile::NoteLoading(int copy, std::string_view bytes) {
+    const unsigned tables = DataManager::Instance()->TableLoads();
+    if (std::exchange(loadingTables, tables) != tables) loadingBytes = {};
+    loadingBytes[copy] = bytes;
+}
+
 void SaveFile::RefreshCopies(std::string_view bytes, const UserData& document) {
     LearnCopyTimes();
     // The oldest copy that is due, when it is missing or the one before it has become a whole step younger. It and all
@@ -145,11 +159,16 @@ void SaveFile::RefreshCopies(std::string_view bytes, const UserData& document) {
     }
     for (int copy = due; copy > 0; --copy) {
         const auto youngerBytes = Files::Read(CopyPath(copy - 1));
-        if (youngerBytes && Parse(*youngerBytes) && Files::Current().Write(CopyPath(copy), *youngerBytes)) {
+        if (youngerBytes && CopyLoads(copy - 1, *youngerBytes) &&
+            Files::Current().Write(CopyPath(copy), *youngerBytes)) {
             copyTimes[copy] = copyTimes[copy - 1];
+            NoteLoading(copy, *youngerBytes);
         }
     }
-    if (Files::Current().Write(CopyPath(0), bytes)) copyTimes[0] = LastSeen(document);
+    if (Files::Current().Write(CopyPath(0), bytes)) {
+        copyTimes[0] = LastSeen(document);
+        NoteLoading(0, bytes);
+    }
 }
 
 void SaveFile::LearnCopyTimes() {
@@ -158,6 +177,7 @@ void SaveFile::LearnCopyTimes() {
         const auto bytes = Files::Read(CopyPath(copy));
         const auto document = bytes ? Parse(*bytes) : std::nullopt;
         copyTimes[copy] = document ? std::optional(LastSeen(*document)) : std::nullopt;
+        if (document) NoteLoading(copy, *bytes);
     }
 }
 
@@ -166,5 +186,6 @@ void SaveFile::Delete() {
     for (int copy = kCopyCount - 1; copy >= 0; --copy) Files::Remove(CopyPath(copy));
     Files::Remove(Path());
     areCopyTimesKnown = false;
+    loadingBytes = {};
     ExpireCopy();
 }

@@ -62,6 +62,9 @@ private:
     std::optional<UserData> LoadOrSetAside(const std::filesystem::path& path, Recovery& missed);
     void RefreshCopies(std::string_view bytes, const UserData& document);
     void LearnCopyTimes();
+    // Whether a copy's bytes load: those this run has seen load, with the same tables, are not parsed again.
+    bool CopyLoads(int copy, std::string_view bytes);
+    void NoteLoading(int copy, std::string_view bytes);
 
     // The next document's text is given room for the last one's length and a sixteenth more.
     static constexpr size_t kRoomDivisor = 16;
@@ -73,4 +76,8 @@ private:
     // The latest moment that each copy's document has seen, once read; none for a copy that is missing or unreadable.
     std::array<std::optional<DateTime>, kCopyCount> copyTimes{};
     bool areCopyTimesKnown = false;
+    // The bytes of each copy as this run last saw them load, and the tables they loaded with (a copy moves on
+    // unchanged, and parsing it again took as long as building the document three times).
+    std::array<std::string, kCopyCount> loadingBytes{};
+    unsigned loadingTables = 0;
 };
