@@ -146,8 +146,14 @@ blind() {
     "$build/brassmoor" --data-dir "$scratch/blind" &
     ms=$((RANDOM % longest_launch_ms))
     sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))"
-    kill -KILL $!
-    wait $! 2>/dev/null || [ $? = 137 ]
+    kill -KILL $! 2>/dev/null
+    # Only the kill may end it: a program that is missing, or that stops by itself, is no launch killed.
+    local status=0
+    wait $! 2>/dev/null || status=$?
+    if ((status != 137)); then
+        echo "the real program ended with status $status before its kill after $ms ms" >&2
+        return 1
+    fi
     read -r born_now played_now level_now <<<"$(read_save)"
     if [ "$born_now $level_now" != "$born $level" ] || ((played_now < played)) ||
         compgen -G "$scratch/blind/*unreadable*"; then

@@ -165,10 +165,11 @@ void UnitCharacter::OnAnyStateUpdate() {
     if (Drains() && DrainLife(CurrentBattleEnterTime)) OnHPGauge();
 }
 
-// A hero that drains is quiet until its next second. One on a line drains nothing until it joins a battle, which
-// looks at it again. Any other may start to at any time (on leaving a match or a rebirth), so it is never quiet.
+// A hero that drains is quiet until its next second, and a dying one, whom the drain spares, until its machine
+// changes. One on a line drains nothing until it joins a battle, which looks at it again. Any other may start to at
+// any time (on leaving a match or a rebirth), so it is never quiet.
 double UnitCharacter::QuietUntil() const {
-    if (Drains()) return DrainNotDueBefore(CurrentBattleEnterTime);
+    if (Drains()) return IsDead() ? std::numeric_limits<double>::infinity() : DrainNotDueBefore(CurrentBattleEnterTime);
     return LocationType == eUnitLocationType::Factory ? std::numeric_limits<double>::infinity() : 0;
 }
 

@@ -73,12 +73,17 @@ void UIDevConsole::ShowHelp(const std::vector<std::string>& names, int selected)
 
 void UIDevConsole::AddTextHistory(std::string_view line) {
     historyText->SetText(historyText->GetText() + "\n" + std::string(line));
-    hasNewText = true;
+    NoteNewText();
 }
 
 void UIDevConsole::ShowLog(const std::string& text) {
-    hasNewText = hasNewText || text != logText->GetText();
+    if (text != logText->GetText()) NoteNewText();
     logText->SetText(text);
+}
+
+void UIDevConsole::NoteNewText() {
+    hasNewText = true;
+    Rouse(FramePhase::LateUpdate);
 }
 
 void UIDevConsole::Bind(Binder& bind) {
@@ -97,6 +102,8 @@ float UIDevConsole::GetConsoleHeight() const {
 }
 
 void UIDevConsole::LateUpdate() {
+    // Nothing to scroll to until a new line comes.
+    if (!hasNewText) return Rest(FramePhase::LateUpdate);
     if (!Inner->ActiveSelf() || !std::exchange(hasNewText, false)) return;
     for (ScrollView* view : scrollViews) view->SetNormalizedPosition(0);
 }

@@ -39,6 +39,8 @@ protected:
 private:
     float GetConsoleHeight() const;
     void LateUpdate() override;
+    // The views scroll to it at the end of the frame; until then the console rests out of the late walk.
+    void NoteNewText();
 
     Ref<Node> Inner;
     Ref<Text> historyText, logText, placeholderText, inputText;

@@ -50,14 +50,17 @@ void CameraPan::OnDrag(const PointerEvent& event) {
     if (!IsRunning()) return;
     MoveBy(-event.delta.y);
     velocity = Lerp(velocity, -event.delta.y / Time::kStep, 0.5f);
+    Rouse(FramePhase::Update);
 }
 
 void CameraPan::OnEndDrag(const PointerEvent&) {
     isDragging = false;
+    Rouse(FramePhase::Update);
 }
 
 void CameraPan::OnWheel(float notches) {
     velocity += notches * kWheelSpeed;
+    Rouse(FramePhase::Update);
 }
 
 void CameraPan::OnEnable() {
@@ -70,7 +73,8 @@ void CameraPan::OnDisable() {
 }
 
 void CameraPan::Update() {
-    if (isDragging || velocity == 0) return;
+    // Held or still, it has nothing to do until a drag or the wheel sets it coasting.
+    if (isDragging || velocity == 0) return Rest(FramePhase::Update);
     MoveBy(velocity * Time::kStep);
     // A finger on the screen catches the view.
     velocity = std::abs(velocity) < kRestSpeed || Input::IsPointerHeld() ? 0 : velocity * kCoastKeptPerFrame;

@@ -1,5 +1,6 @@
 #include "engine/EngineTest.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraControl.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -65,6 +66,24 @@ TEST_F(WidgetTest, UnclaimedDragsPanTheCameraWithinItsBounds) {
     Swipe(camera, {0, 500});
     EXPECT_THAT(camera->Position(), IsNear(0, -2.4));
     EXPECT_THAT(bar->Position(), IsNear(0, -10.4));
+}
+
+// Still, the pan rests out of the walk; the wheel sets it coasting until it slows to a stop, and it rests again.
+TEST_F(WidgetTest, AStillCameraPanRestsUntilTheWheelSetsItCoasting) {
+    Node* camera = Build(R"(<Camera class="CameraPan"/>)");
+    auto* pan = camera->GetComponent<CameraPan>();
+    engine.Step(2);
+    EXPECT_TRUE(pan->IsResting(FramePhase::Update));
+    pan->OnWheel(1);
+    EXPECT_FALSE(pan->IsResting(FramePhase::Update));
+    const float before = camera->Position().y;
+    engine.Step();
+    const float coasted = camera->Position().y;
+    EXPECT_NE(coasted, before);
+    engine.Step();
+    EXPECT_NE(camera->Position().y, coasted);
+    engine.RunFor(10);
+    EXPECT_TRUE(pan->IsResting(FramePhase::Update));
 }
 
 // A canvas covers the view again only once something it reads has changed: each of these must bring it back.
