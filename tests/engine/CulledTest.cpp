@@ -18,6 +18,37 @@ TEST_F(CulledTest, IsDrawnExactlyWhileItsReachTouchesTheView) {
     }
 }
 
+// A frame in which neither the view nor the node moved reads no pose: a move of the node, of a node above it or of the
+// camera, each alone, must still be seen, and the drawn state set from outside is put back.
+TEST_F(CulledTest, FollowsMovesOfItsNodeOfItsParentAndOfTheCamera) {
+    Node* camera = Build("<Camera/>");
+    Node* hall = Build(R"(<Node><Node name="Room" class="Culled" y="-1200" reach="500 600 500 100"/></Node>)");
+    Node* room = hall->Find("Room");
+    enum class Moved { Room, Hall, Camera, None };
+    struct Case {
+        Moved moved;
+        float y;
+        bool isDrawn;
+    };
+    for (const auto& [moved, y, isDrawn] : {Case{Moved::None, 0, false},
+                                            {Moved::Room, -1160, true},
+                                            {Moved::None, 0, true},
+                                            {Moved::Hall, -30, false},
+                                            {Moved::Hall, 20, true},
+                                            {Moved::Camera, 2900, false},
+                                            {Moved::Room, 1720, true},
+                                            {Moved::Camera, 0, false}}) {
+        if (moved == Moved::Room) room->SetLocalPosition(Vec2(0, y));
+        if (moved == Moved::Hall) hall->SetLocalPosition(Vec2(0, y));
+        if (moved == Moved::Camera) camera->SetLocalPosition(Vec2(0, y));
+        engine.Step();
+        EXPECT_EQ(room->IsDrawn(), isDrawn) << static_cast<int>(moved) << " " << y;
+    }
+    room->SetDrawn(true);
+    engine.Step();
+    EXPECT_FALSE(room->IsDrawn());
+}
+
 TEST_F(CulledTest, AnAnimatorOutOfSightTakesItsPoseAsItIsSeenAgain) {
     ClipLibrary::Current().Add(ParseXml(R"(<Animations><Clips name="lamp"><Clip name="Sway" length="2" loop="true">
         <Key target="." rotation="0:0 2:90/Linear"/></Clip></Clips></Animations>)",

@@ -10,9 +10,19 @@ void Culled::Bind(Binder& bind) {
 }
 
 void Culled::LateUpdate() {
-    const Rect local{{-reach.left, -reach.bottom}, {reach.right, reach.top}};
-    const bool isSeen = GetNode()->ToWorld().Bounds(local).Overlaps(Screen::View());
-    if (isSeen == GetNode()->IsDrawn()) return;
+    Node& node = *GetNode();
+    const Rect view = Screen::View();
+    const bool isMarked = node.PoseMark() == &moved;
+    const bool isViewKept = view.min == lastView.min && view.max == lastView.max;
+    if (!isMarked || moved || !isViewKept) {
+        // Cleared before the pose is asked for, which leaves the node fresh: its next move marks it again.
+        if (!node.PoseMark()) node.SetPoseMark(&moved);
+        moved = false;
+        lastView = view;
+        const Rect local{{-reach.left, -reach.bottom}, {reach.right, reach.top}};
+        lastSeen = node.ToWorld().Bounds(local).Overlaps(view);
+    }
+    if (lastSeen == node.IsDrawn()) return;
     // What waited out of sight takes its look at the first settling that finds it in sight, before any drawing.
-    GetNode()->SetDrawn(isSeen);
+    node.SetDrawn(lastSeen);
 }

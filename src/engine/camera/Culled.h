@@ -10,4 +10,9 @@ private:
     void LateUpdate() override;
 
     Insets reach{};
+    // The node's pose mark, when no one else keeps it: set by any move of the node or of one above it, so that a
+    // frame in which neither it nor the view moved reads neither the node's pose nor its bounds.
+    bool moved = true;
+    Rect lastView{};
+    bool lastSeen = false;
 };
