@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "data/state/GameData.h"
 #include "data/state/user/UserExtensions.h"
+#include "engine/Engine.h"
 #include "factory/management/UIFactoryLinePopup.h"
 #include "flow/states/GameStateManager.h"
 #include "modes/colosseum/StageStateColosseum.h"
@@ -22,6 +23,13 @@ bool IsLinePopupOpen() {
     return UIPopupManager::IsValid() && UIPopupManager::Instance()->IsPopup<UIFactoryLinePopup>();
 }
 
+// The battle's screen as last found, and the state it was found for: every hit on a monster asks for it, and each
+// search ended in a cast down from the state.
+struct KeptScreen {
+    Ref<BaseGameState> state;
+    UIBaseStageStateBattleField* screen = nullptr;
+};
+
 UIStageStateWorld* WorldScreen() {
     return GameStateManager::IsValid() ? GameStateManager::Instance()->GetUIStage<UIStageStateWorld>() : nullptr;
 }
@@ -32,7 +40,15 @@ namespace BattleContext {
 
 UIBaseStageStateBattleField* Screen() {
     if (!GameStateManager::IsValid()) return nullptr;
-    return GameStateManager::Instance()->GetBattleUIStage<UIBaseStageStateBattleField>();
+    BaseGameState* state = GameStateManager::Instance()->GetBattleUIStageState();
+    if (!state) return nullptr;
+    // A state destroyed leaves the handle empty, so one made later in its place is looked at anew.
+    auto& kept = Engine::Current().Service<KeptScreen>();
+    if (kept.state.Get() != state) {
+        kept.state = state;
+        kept.screen = dynamic_cast<UIBaseStageStateBattleField*>(state);
+    }
+    return kept.screen;
 }
 
 bool IsColosseum() {

@@ -1,4 +1,6 @@
 // What hits and abnormal states do to a monster.
+#include <typeinfo>
+
 #include "battle/BattleContext.h"
 #include "battle/affects/Attacks.h"
 #include "battle/units/UnitMonster.h"
@@ -60,8 +62,10 @@ bool UnitMonster::TakeDamage(const Infinite& damage) {
     UIBaseStageStateBattleField* screen = BattleContext::Screen();
     if (!MonsterData || IsDead() || !screen) return false;
 
-    // A challenge's boss cannot be killed: the damage fills chests instead.
-    if (auto* challenge = dynamic_cast<UIStageStateBossChallenge*>(screen)) {
+    // A challenge's boss cannot be killed: the damage fills chests instead. Its screen's class is final, so its type
+    // alone tells, without the search of a cast at every hit.
+    if (typeid(*screen) == typeid(UIStageStateBossChallenge)) {
+        auto* challenge = static_cast<UIStageStateBossChallenge*>(screen);
         DataManager::GameData().AddDamageBossChallenge(damage);
         challenge->OnDamage(damage);
         GameStateManager::Instance()->OnEvent(eGameState::BossChallenge, eMessage::OnBossChallengeDamage);

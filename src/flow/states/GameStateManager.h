@@ -53,6 +53,7 @@ public:
     // Of the mode being played, or else of the world.
     template <class T> T* GetBattleStage() const { return GetStage<T>(BattleState()); }
     template <class T> T* GetBattleUIStage() const { return GetUIStage<T>(BattleState()); }
+    BaseGameState* GetBattleUIStageState() const { return GetUIStageState(BattleState()); }
     template <class T> T* GetBattleUI() const { return GetUI<T>(BattleState()); }
     // clang-format on
 
