@@ -183,11 +183,19 @@ XmlElement ParseXml(std::string_view text, std::string_view fileName) {
 }
 
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder, std::string_view extension) {
-    std::vector<std::filesystem::path> files;
+    // Sorted as paths are, name by name, each path's text with its separators as the least character serving as its
+    // key: comparing paths split both into their names at every comparison, a thousand files at each launch.
+    std::vector<std::pair<std::string, std::filesystem::path>> keyed;
     std::error_code noFolder;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, noFolder)) {
-        if (entry.path().extension() == extension) files.push_back(entry.path());
+        if (entry.path().extension() != extension) continue;
+        std::string key = entry.path().native();
+        std::ranges::replace(key, std::filesystem::path::preferred_separator, '\0');
+        keyed.emplace_back(std::move(key), entry.path());
     }
-    std::ranges::sort(files);
+    std::ranges::sort(keyed, {}, &std::pair<std::string, std::filesystem::path>::first);
+    std::vector<std::filesystem::path> files;
+    files.reserve(keyed.size());
+    for (auto& [key, file] : keyed) files.push_back(std::move(file));
     return files;
 }
