@@ -1,5 +1,6 @@
 #include "engine/physics/CollisionWorld.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/Engine.h"
@@ -62,17 +63,27 @@ void CollisionWorld::Entry::TakeShape() {
     radius = shape.radius;
 }
 
+namespace {
+
+// Each coordinate's sign cleared in one step, where glm's abs compares and branches on each: the boxes of every moved
+// hero are worked out in every frame. Only a zero's sign differs from it, which no sum below can show.
+Vec2 Magnitudes(Vec2 v) {
+    return {std::fabs(v.x), std::fabs(v.y)};
+}
+
+}  // namespace
+
 bool CollisionWorld::Entry::CannotReach(const Rect& area) {
     // Far more than the rounding of any outline's corners, which are a few units from the world's origin.
     constexpr float kSlack = 1e-2f;
     constexpr float kRelativeSlack = 1e-5f;
     const Affine& toWorld = node->ToWorld();
-    const Vec2 x = glm::abs(toWorld.x);
-    const Vec2 y = glm::abs(toWorld.y);
+    const Vec2 x = Magnitudes(toWorld.x);
+    const Vec2 y = Magnitudes(toWorld.y);
     // Each corner lies within reach of the pivot along both of the node's axes, and a radius grows no more than
     // by the longer axis, which is no longer than the sum of its coordinates.
     const Vec2 spread = (x + y) * reach + radius * std::max(x.x + x.y, y.x + y.y);
-    const Vec2 slack = kSlack + kRelativeSlack * (glm::abs(toWorld.origin) + spread);
+    const Vec2 slack = kSlack + kRelativeSlack * (Magnitudes(toWorld.origin) + spread);
     const Rect box{toWorld.origin - spread - slack, toWorld.origin + spread + slack};
     if (box.Overlaps(area)) return false;
     bounds = box;
