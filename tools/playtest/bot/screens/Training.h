@@ -7,6 +7,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <utility>
 
 #include "playtest/bot/Habit.h"
@@ -41,6 +42,9 @@ private:
     Figure required = 0;
     // A run that stalls on its way back is not at its wall: the vacation is for going further than the last one.
     Figure lastVacation = 0;
+    // When this run was first seen where a vacation pays (past the last one's stage), or none yet. Its twenty minutes
+    // are read from there: time spent under a boss on the way back is no crawl of the run past it.
+    std::optional<double> worthSince;
     // Once a run, the travel's price is looked up: it rises with each travel of the day and falls back at midnight.
     // Before the first vacation the popup offers none, and the savings hold nothing back.
     bool hasLookedUpTravel = false;
