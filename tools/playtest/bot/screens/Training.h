@@ -2,8 +2,9 @@
 // while the jewels allow and then takes the vacation, with its video for a player who watches them. It watches the
 // stage on its way in, since the wall is where twenty minutes bring fewer than five stages, or less than a fifth of
 // what the run has gained past the last vacation's stage while it climbs at under a quarter of its fastest twenty
-// minutes, and in the first run, eight minutes without a new stage. Once a travel is on offer it looks up its price,
-// which the savings then keep back from the other spending.
+// minutes (twenty minutes counted from where the run first stood past that stage), and in the first run, eight minutes
+// without a new stage. Once a travel is on offer it looks up its price, which the savings then keep back from the other
+// spending.
 #pragma once
 
 #include <deque>
