@@ -97,7 +97,9 @@ void Training::Follow(Player& player) {
     const Sight screen = World::Attend(player);
     required = screen["TextVacationStage"].Amount();
     if (!hasLookedUpTravel && stage >= required) LookUpTravel(player);
-    if (stage >= required && stage > lastVacation && IsAtTheWall(player, stage)) {
+    const bool isWorthIt = stage >= required && stage > lastVacation;
+    if (isWorthIt && !worthSince) worthSince = player.Now();
+    if (isWorthIt && IsAtTheWall(player, stage)) {
         // After the first vacation (before it the popup offers no travel), the stage that the wall has reached pays
         // twice while the jewels allow a time travel: once by the travel, then by the vacation, with the travel's
         // medals spent between.
@@ -123,6 +125,9 @@ bool Training::IsAtTheWall(const Player& player, Figure stage) const {
     const auto& [since, then] = stages.front();
     const Figure gained = stage - (lastVacation > 0 ? lastVacation : required);
     if (lastVacation == 0 && stage > required && bestSince <= player.Now() - kFirstWallSeconds) return true;
+    // A run that has just beaten the boss it stood under on its way back, at the last vacation's stage, climbs again:
+    // its twenty minutes held that boss, not a crawl past it, and a vacation now would pay little more than the last.
+    if (*worthSince > player.Now() - kWallSeconds) return false;
     // A run's pace is known once the bot has seen it begin; started on a saved game mid-run, it judges by the gain.
     const Figure crawl = lastVacation > 0 ? std::min(kCrawlShare * gained, kPaceShare * fastest) : kCrawlShare * gained;
     return since <= player.Now() - kWallSeconds && stage - then < std::max(kWallStages, crawl);
@@ -196,6 +201,7 @@ void Training::TakeVacation(Player& player, Figure stage) {
     hasLookedUpTravel = false;
     stages.clear();
     fastest = 0;
+    worthSince.reset();
     AwaitWelcome(player, "vacation-medals");
     hasMedalsWaiting = true;
 }

@@ -2,11 +2,13 @@
 // while the jewels allow and then takes the vacation, with its video for a player who watches them. It watches the
 // stage on its way in, since the wall is where twenty minutes bring fewer than five stages, or less than a fifth of
 // what the run has gained past the last vacation's stage while it climbs at under a quarter of its fastest twenty
-// minutes, and in the first run, eight minutes without a new stage. Once a travel is on offer it looks up its price,
-// which the savings then keep back from the other spending.
+// minutes (twenty minutes counted from where the run first stood past that stage), and in the first run, eight minutes
+// without a new stage. Once a travel is on offer it looks up its price, which the savings then keep back from the other
+// spending.
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <utility>
 
 #include "playtest/bot/Habit.h"
@@ -41,6 +43,9 @@ private:
     Figure required = 0;
     // A run that stalls on its way back is not at its wall: the vacation is for going further than the last one.
     Figure lastVacation = 0;
+    // When this run was first seen where a vacation pays (past the last one's stage), or none yet. Its twenty minutes
+    // are read from there: time spent under a boss on the way back is no crawl of the run past it.
+    std::optional<double> worthSince;
     // Once a run, the travel's price is looked up: it rises with each travel of the day and falls back at midnight.
     // Before the first vacation the popup offers none, and the savings hold nothing back.
     bool hasLookedUpTravel = false;
