@@ -45,6 +45,11 @@ void SkeletonPose::Compute(const SkeletonData& data, const Skin& skin, const Ani
     const Clip* clip = track.CurrentClip();
     const float time = track.CurrentTime();
 
+    // The placements are needed only until the bones are composed: every figure works them out in the same two
+    // lists, which stay in the cache from one figure to the next, where lists of each figure's own would be read and
+    // written cold. Figures are posed on the main thread alone.
+    static std::vector<Placement> placed;
+    static std::vector<Placement> fading;
     Place(data, clip, time, placed);
     if (const auto& fade = track.Fading(); fade.weight > 0) {
         Place(data, fade.clip, fade.time, fading);
@@ -52,18 +57,17 @@ void SkeletonPose::Compute(const SkeletonData& data, const Skin& skin, const Ani
     }
     bones.resize(placed.size());
     for (std::size_t i = 0; i < placed.size(); ++i) {
-        const int parent = data.bones[i].parent;
+        const int parent = data.parents[i];
         bones[i] = parent == kNoIndex ? placed[i].ToAffine() : bones[parent] * placed[i].ToAffine();
     }
     Dress(data, skin, clip, time);
 }
 
 void SkeletonPose::Expect(const SkeletonData& data, const AnimationTrack& track) const {
-    Fetch::All(placed);
     Fetch::All(bones);
     Fetch::All(looks);
-    Fetch::All(restLooks);
-    Fetch::All(data.bones);
+    Fetch::All(data.parents);
+    Fetch::All(data.rests);
     Fetch::All(data.slots);
     if (const Clip* clip = track.CurrentClip(); clip && !clip->tracks.empty()) {
         const ClipChannels& laid = ChannelsOf(data, *clip);
@@ -74,14 +78,13 @@ void SkeletonPose::Expect(const SkeletonData& data, const AnimationTrack& track)
 }
 
 void SkeletonPose::Place(const SkeletonData& data, const Clip* clip, float time, std::vector<Placement>& placements) {
-    placements.resize(data.bones.size());
-    std::ranges::transform(data.bones, placements.begin(), &Bone::rest);
+    placements.assign(data.rests.begin(), data.rests.end());
     if (!clip || clip->tracks.empty()) return;
     const ClipChannels& laid = ChannelsOf(data, *clip);
     // As Move does it, track by track.
     for (const ClipChannels::Channel& channel : laid.pose) {
         Placement& placement = placements[channel.target];
-        const Placement& rest = data.bones[channel.target].rest;
+        const Placement& rest = data.rests[channel.target];
         switch (channel.kind) {
             case ClipChannels::Kind::X:
                 placement.position.x = rest.position.x + ValueAt<float>(laid.numbers, channel, time);
@@ -119,14 +122,7 @@ Affine SkeletonPose::BoneAlone(const SkeletonData& data, const AnimationTrack& t
 }
 
 void SkeletonPose::Dress(const SkeletonData& data, const Skin& skin, const Clip* clip, float time) {
-    if (restData != &data || restSkin != &skin) {
-        restData = &data;
-        restSkin = &skin;
-        restLooks.resize(data.slots.size());
-        for (std::size_t i = 0; i < restLooks.size(); ++i)
-            restLooks[i] = {skin.atRest[i], data.slots[i].color, data.slots[i].alpha};
-    }
-    looks = restLooks;
+    looks = skin.restLooks;
     if (!clip || clip->tracks.empty()) return;
     // Track by track, each in the order alpha, colour, switch and sprite.
     for (const ClipChannels::Channel& channel : ChannelsOf(data, *clip).looks) {
