@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "engine/base/Diagnostics.h"
+#include "engine/base/Fetch.h"
 #include "engine/base/Time.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
@@ -227,6 +228,8 @@ void Skeleton::Expect() const {
     if (!data) return;
     CatchUpRest();
     pose.Expect(*data, track);
+    // Posing goes through them all, and they lie apart from the rest of the figure.
+    Fetch::All(attachments);
 }
 
 void Skeleton::Draw(Painter& painter) {
