@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
+#include <stdexcept>
 
 #include "engine/base/Diagnostics.h"
+#include "engine/base/Fetch.h"
 #include "engine/base/Time.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
@@ -168,14 +171,21 @@ void Skeleton::SetSkin(std::string_view name) {
     } else {
         Diagnostics::ReportMissing("skin", fmt::format("{} of {}", name, data->name));
     }
-    attachments.assign(data->slots.size(), std::nullopt);
+    attachments.clear();
     isPosed = false;
     // The skin's bounds are the figure's.
     Changed();
 }
 
 void Skeleton::SetAttachment(const Slot& slot, const Sprite* sprite) {
-    attachments.at(&slot - data->slots.data()) = sprite;
+    const std::size_t index = &slot - data->slots.data();
+    if (index >= data->slots.size()) throw std::out_of_range("the slot belongs to another skeleton: " + slot.name);
+    const auto found = std::ranges::find(attachments, index, &Attachment::slot);
+    if (found == attachments.end()) {
+        attachments.push_back({index, sprite});
+    } else {
+        found->sprite = sprite;
+    }
     isPosed = false;
 }
 
@@ -211,10 +221,11 @@ SkeletonPose& Skeleton::Pose() const {
     CatchUpRest();
     if (std::exchange(isPosed, true)) return pose;
     pose.Compute(*data, *skin, track);
-    for (std::size_t i = 0; i < attachments.size(); ++i) {
-        if (!attachments[i]) continue;
-        pose.SlotAt(i).sprite = *attachments[i];
-        if (*attachments[i] && data->slots[i].hides != kNoIndex) pose.SlotAt(data->slots[i].hides).isShown = false;
+    // In any order: each sets its own slot's sprite, and may only hide another.
+    for (const Attachment& attachment : attachments) {
+        pose.SlotAt(attachment.slot).sprite = attachment.sprite;
+        const int hidden = data->slots[attachment.slot].hides;
+        if (attachment.sprite && hidden != kNoIndex) pose.SlotAt(hidden).isShown = false;
     }
     return pose;
 }
@@ -227,6 +238,8 @@ void Skeleton::Expect() const {
     if (!data) return;
     CatchUpRest();
     pose.Expect(*data, track);
+    // Posing goes through them all, and they lie apart from the rest of the figure.
+    Fetch::All(attachments);
 }
 
 void Skeleton::Draw(Painter& painter) {

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 #include "engine/render/Graphic.h"
 #include "engine/skeleton/SkeletonPose.h"
@@ -139,8 +138,13 @@ private:
     mutable AnimationTrack track;
     const SkeletonData* data = nullptr;
     const Skin* skin = nullptr;
-    // By slot.
-    std::vector<std::optional<const Sprite*>> attachments;
+    // What SetAttachment put on, one for each slot that has been given one (null shows nothing there): a few of a
+    // figure's slots, which posing reads all of in every frame, in a line or two of their own.
+    struct Attachment {
+        std::size_t slot = 0;
+        const Sprite* sprite = nullptr;
+    };
+    std::vector<Attachment> attachments;
     std::string defaultClip;
     bool defaultLoops = true;
     float scaleX = 1;

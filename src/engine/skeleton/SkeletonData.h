@@ -41,10 +41,21 @@ struct Slot {
     std::string prefix;
 };
 
+// What a slot shows at one moment.
+struct SlotLook {
+    const Sprite* sprite = nullptr;
+    Color color;
+    float alpha = 1;
+    bool isShown = true;
+};
+
 struct Skin {
     std::string name;
     // By slot.
     std::vector<const Sprite*> atRest;
+    // By slot, what every pose starts from: one list for all figures in the skin, which each pose copies, so that it
+    // lies warm when figures of a kind are drawn one after another.
+    std::vector<SlotLook> restLooks;
     StringMap<const Sprite*> parts;
     // Around the figure at rest.
     Rect bounds;
@@ -80,6 +91,9 @@ struct SkeletonData {
 
     std::string name;
     std::vector<Bone> bones;
+    // By bone, what posing reads of each, side by side: the bones themselves are long with their names.
+    std::vector<int> parents;
+    std::vector<Placement> rests;
     std::vector<Slot> slots;
     // The first is "default".
     std::vector<Skin> skins;

@@ -1,13 +1,19 @@
 #include "engine/skeleton/SkeletonPose.h"
 
+#include <functional>
+
 #include "engine/base/Fetch.h"
 
 namespace {
 constexpr float kFullTurn = 360;
 
-// The empty clip belongs to no skeleton, but having no tracks it never gets here.
-const ClipChannels& ChannelsOf(const SkeletonData& data, const Clip& clip) {
-    return data.channels[&clip - data.clips.data()];
+// Null for no clip and for the empty one, which belongs to no skeleton: told by its place alone, so that the clip
+// itself, which lies apart from what posing reads, is not read.
+const ClipChannels* ChannelsOf(const SkeletonData& data, const Clip* clip) {
+    const std::less<const Clip*> before;
+    if (!clip || before(clip, data.clips.data()) || !before(clip, data.clips.data() + data.clips.size()))
+        return nullptr;
+    return &data.channels[clip - data.clips.data()];
 }
 
 template <class T>
@@ -45,6 +51,11 @@ void SkeletonPose::Compute(const SkeletonData& data, const Skin& skin, const Ani
     const Clip* clip = track.CurrentClip();
     const float time = track.CurrentTime();
 
+    // The placements are needed only until the bones are composed: every figure works them out in the same two
+    // lists, which stay in the cache from one figure to the next, where lists of each figure's own would be read and
+    // written cold. Figures are posed on the main thread alone.
+    static std::vector<Placement> placed;
+    static std::vector<Placement> fading;
     Place(data, clip, time, placed);
     if (const auto& fade = track.Fading(); fade.weight > 0) {
         Place(data, fade.clip, fade.time, fading);
@@ -52,48 +63,46 @@ void SkeletonPose::Compute(const SkeletonData& data, const Skin& skin, const Ani
     }
     bones.resize(placed.size());
     for (std::size_t i = 0; i < placed.size(); ++i) {
-        const int parent = data.bones[i].parent;
+        const int parent = data.parents[i];
         bones[i] = parent == kNoIndex ? placed[i].ToAffine() : bones[parent] * placed[i].ToAffine();
     }
     Dress(data, skin, clip, time);
 }
 
 void SkeletonPose::Expect(const SkeletonData& data, const AnimationTrack& track) const {
-    Fetch::All(placed);
     Fetch::All(bones);
     Fetch::All(looks);
-    Fetch::All(restLooks);
-    Fetch::All(data.bones);
+    Fetch::All(data.parents);
+    Fetch::All(data.rests);
     Fetch::All(data.slots);
-    if (const Clip* clip = track.CurrentClip(); clip && !clip->tracks.empty()) {
-        const ClipChannels& laid = ChannelsOf(data, *clip);
-        Fetch::All(laid.pose);
-        Fetch::All(laid.looks);
-        Fetch::All(laid.numbers);
+    if (const ClipChannels* laid = ChannelsOf(data, track.CurrentClip())) {
+        Fetch::All(laid->pose);
+        Fetch::All(laid->looks);
+        Fetch::All(laid->numbers);
+        Fetch::All(laid->scales);
     }
 }
 
 void SkeletonPose::Place(const SkeletonData& data, const Clip* clip, float time, std::vector<Placement>& placements) {
-    placements.resize(data.bones.size());
-    std::ranges::transform(data.bones, placements.begin(), &Bone::rest);
-    if (!clip || clip->tracks.empty()) return;
-    const ClipChannels& laid = ChannelsOf(data, *clip);
+    placements.assign(data.rests.begin(), data.rests.end());
+    const ClipChannels* laid = ChannelsOf(data, clip);
+    if (!laid) return;
     // As Move does it, track by track.
-    for (const ClipChannels::Channel& channel : laid.pose) {
+    for (const ClipChannels::Channel& channel : laid->pose) {
         Placement& placement = placements[channel.target];
-        const Placement& rest = data.bones[channel.target].rest;
+        const Placement& rest = data.rests[channel.target];
         switch (channel.kind) {
             case ClipChannels::Kind::X:
-                placement.position.x = rest.position.x + ValueAt<float>(laid.numbers, channel, time);
+                placement.position.x = rest.position.x + ValueAt<float>(laid->numbers, channel, time);
                 break;
             case ClipChannels::Kind::Y:
-                placement.position.y = rest.position.y + ValueAt<float>(laid.numbers, channel, time);
+                placement.position.y = rest.position.y + ValueAt<float>(laid->numbers, channel, time);
                 break;
             case ClipChannels::Kind::Rotation:
-                placement.rotation = rest.rotation + ValueAt<float>(laid.numbers, channel, time);
+                placement.rotation = rest.rotation + ValueAt<float>(laid->numbers, channel, time);
                 break;
             case ClipChannels::Kind::Scale:
-                placement.scale = rest.scale * ValueAt<Vec2>(laid.scales, channel, time);
+                placement.scale = rest.scale * ValueAt<Vec2>(laid->scales, channel, time);
                 break;
             default: break;
         }
@@ -119,22 +128,14 @@ Affine SkeletonPose::BoneAlone(const SkeletonData& data, const AnimationTrack& t
 }
 
 void SkeletonPose::Dress(const SkeletonData& data, const Skin& skin, const Clip* clip, float time) {
-    if (restData != &data || restSkin != &skin) {
-        restData = &data;
-        restSkin = &skin;
-        restLooks.resize(data.slots.size());
-        for (std::size_t i = 0; i < restLooks.size(); ++i)
-            restLooks[i] = {skin.atRest[i], data.slots[i].color, data.slots[i].alpha};
-    }
-    looks = restLooks;
-    if (!clip || clip->tracks.empty()) return;
+    looks = skin.restLooks;
+    const ClipChannels* laid = ChannelsOf(data, clip);
+    if (!laid) return;
     // Track by track, each in the order alpha, colour, switch and sprite.
-    for (const ClipChannels::Channel& channel : ChannelsOf(data, *clip).looks) {
+    for (const ClipChannels::Channel& channel : laid->looks) {
         Look& look = looks[channel.target];
         switch (channel.kind) {
-            case ClipChannels::Kind::Alpha:
-                look.alpha = Clamp01(ValueAt<float>(ChannelsOf(data, *clip).numbers, channel, time));
-                break;
+            case ClipChannels::Kind::Alpha: look.alpha = Clamp01(ValueAt<float>(laid->numbers, channel, time)); break;
             case ClipChannels::Kind::Color: look.color = clip->tracks[channel.first].color.At(time); break;
             case ClipChannels::Kind::Active: look.isShown = clip->tracks[channel.first].active.StepAt(time); break;
             case ClipChannels::Kind::Sprite:

@@ -6,12 +6,7 @@
 
 class SkeletonPose final {
 public:
-    struct Look {
-        const Sprite* sprite = nullptr;
-        Color color;
-        float alpha = 1;
-        bool isShown = true;
-    };
+    using Look = SlotLook;
 
     void Compute(const SkeletonData& data, const Skin& skin, const AnimationTrack& track);
     // One bone as Compute would place it, from the skeleton's root down to it and no further: what one who follows
@@ -29,12 +24,6 @@ private:
     static void Place(const SkeletonData& data, const Clip* clip, float time, std::vector<Placement>& placements);
     void Dress(const SkeletonData& data, const Skin& skin, const Clip* clip, float time);
 
-    std::vector<Placement> placed;
-    std::vector<Placement> fading;
     std::vector<Affine> bones;
     std::vector<Look> looks;
-    // What the slots show at rest in that skin, which every pose starts from.
-    const SkeletonData* restData = nullptr;
-    const Skin* restSkin = nullptr;
-    std::vector<Look> restLooks;
 };

@@ -149,6 +149,7 @@ void AddSkin(Skin skin, std::string name, SkeletonData& data) {
     }
     for (const Slot& slot : data.slots) {
         const Sprite* sprite = skin.atRest.emplace_back(skin.parts.at(slot.part));
+        skin.restLooks.push_back({sprite, slot.color, slot.alpha});
         if (!sprite) continue;
         const Rect covered = (bones[slot.bone] * slot.offset).Bounds(sprite->AroundPivot());
         skin.bounds = {glm::min(skin.bounds.min, covered.min), glm::max(skin.bounds.max, covered.max)};
@@ -175,6 +176,10 @@ SkeletonData ReadSkeleton(std::span<const XmlElement* const> lineage) {
                 ReadClip(child, data.clips);
             }
         }
+    }
+    for (const Bone& bone : data.bones) {
+        data.parents.push_back(bone.parent);
+        data.rests.push_back(bone.rest);
     }
     for (const Clip& clip : data.clips) {
         const std::vector<SkeletonData::Binding>& bindings = data.bindings.emplace_back(BindTracks(clip, data));

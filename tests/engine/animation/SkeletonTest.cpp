@@ -290,6 +290,10 @@ TEST_F(SkeletonTest, SkinsAttachmentsAndClipsDecideWhatIsDrawn) {
     doll->SetAttachment(*doll->FindSlot("hat_tall"), Sprites::Find("hat_tall"));
     doll->SetAnimation("swing", false);
     EXPECT_THAT(DrawnSprites(*doll), ElementsAre("doll.body", "doll.wink", "hat_tall"));
+    // Given again, an attachment replaces the one before; an empty one shows nothing and hides nothing.
+    doll->SetAttachment(*doll->FindSlot("hat_tall"), nullptr);
+    EXPECT_THAT(DrawnSprites(*doll), ElementsAre("doll.body", "doll.wink", "doll.hair"));
+    doll->SetAttachment(*doll->FindSlot("hat_tall"), Sprites::Find("hat_tall"));
     engine.RunFor(0.6f);
     doll->SetSkin("red");
     EXPECT_THAT(DrawnSprites(*doll), ElementsAre("doll_red.body", "doll.face", "doll.hair"));
