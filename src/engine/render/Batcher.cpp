@@ -62,10 +62,12 @@ void Batcher::BeginFrame(const Affine& newWorldToScreen) {
     if (!isLastFrameWhole) {
         kept.clear();
         isRewritingKept = false;
+        keptHandedOver = 0;
     }
     if (isRewritingKept) {
         std::swap(kept, lastKept);
         kept.clear();
+        keptHandedOver = 0;
     }
     keptInUse = 0;
     // The kept store grows in a frame by what it takes from the last one, at most.
@@ -73,7 +75,7 @@ void Batcher::BeginFrame(const Affine& newWorldToScreen) {
 }
 
 void Batcher::EndFrame() {
-    if (!indices.empty()) gpu.Draw(kept, freshBase, fresh, indices);
+    if (!indices.empty()) HandOver();
     isLastFrameWhole = isFrameWhole;
     lastGeneration = atlas.Generation();
     // Forgotten vertices are let pile up to as many as those in use, and then the store is written afresh.
@@ -86,8 +88,13 @@ void Batcher::EndFrame() {
     indices.clear();
 }
 
+void Batcher::HandOver() {
+    gpu.Draw(kept, keptHandedOver, freshBase, fresh, indices);
+    keptHandedOver = kept.size();
+}
+
 void Batcher::Flush() {
-    if (!indices.empty()) gpu.Draw(kept, freshBase, fresh, indices);
+    if (!indices.empty()) HandOver();
     fresh.clear();
     indices.clear();
     isFrameWhole = false;

@@ -13,7 +13,7 @@ struct PlacedGlyph;
 // What a graphic drew and draws again unchanged stays where it is in a store of kept vertices, from frame to frame,
 // and the frame only lists its triangles again: copying the vertices of a late frame every frame cost more than any
 // graphic's drawing. A graphic is copied into the store when it is first repeated, and the store is written afresh
-// once most of it is forgotten.
+// once most of it is forgotten. The GPU is handed only what the store gained since the last draw.
 class Batcher final : public Painter {
 public:
     // Where the triangles of one graphic lie among those of a frame. Vertices are numbered as the GPU has them: the
@@ -69,6 +69,8 @@ private:
     void Add(Quad& quad, const Affine& toScreen);
     void Add(Polygon& polygon, const Affine& toScreen);
     void Append(std::span<const Vertex> fan);
+    // Draws what is written so far, handing the GPU only the kept vertices it lacks.
+    void HandOver();
     // Draws what is written so far; the atlas does so before it empties its pages.
     void Flush();
 
@@ -88,6 +90,8 @@ private:
     bool isRewritingKept = false;
     // How much of the kept store the frame uses.
     std::size_t keptInUse = 0;
+    // How much of the kept store the GPU was handed in the last draw and holds unchanged.
+    std::size_t keptHandedOver = 0;
     // Past all that the kept store can grow to in a frame, so that the fresh vertices' numbers hold from the first.
     std::uint32_t freshBase = 0;
     std::vector<Vertex> fresh;

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -132,14 +133,25 @@ void Gpu::Upload(glm::ivec3 corner, const Bitmap& bitmap) {
                     GL_UNSIGNED_BYTE, bitmap.Data());
 }
 
-void Gpu::Draw(std::span<const Vertex> kept, std::uint32_t freshBase, std::span<const Vertex> fresh,
-               std::span<const std::uint32_t> indices) {
+void Gpu::Draw(std::span<const Vertex> kept, std::size_t keptUnchanged, std::uint32_t freshBase,
+               std::span<const Vertex> fresh, std::span<const std::uint32_t> indices) {
     const Stopwatch stopwatch(driverTime);
-    const std::size_t freshOffset = freshBase * sizeof(Vertex);
-    glBufferData(GL_ARRAY_BUFFER, freshOffset + fresh.size_bytes(), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, kept.size_bytes(), kept.data());
-    glBufferSubData(GL_ARRAY_BUFFER, freshOffset, fresh.size_bytes(), fresh.data());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+    // The buffer stays from draw to draw, so that the kept vertices are handed over once, not in every frame. The
+    // software renderer reads it only while it draws, so writing into it never waits.
+    if (const std::size_t needed = freshBase + fresh.size(); needed > vertexCapacity) {
+        vertexCapacity = std::max(needed, vertexCapacity + vertexCapacity / 2);
+        glBufferData(GL_ARRAY_BUFFER, vertexCapacity * sizeof(Vertex), nullptr, GL_DYNAMIC_DRAW);
+        keptUnchanged = 0;
+    }
+    const std::span<const Vertex> changed = kept.subspan(std::min(keptUnchanged, kept.size()));
+    glBufferSubData(GL_ARRAY_BUFFER, (kept.size() - changed.size()) * sizeof(Vertex), changed.size_bytes(),
+                    changed.data());
+    glBufferSubData(GL_ARRAY_BUFFER, freshBase * sizeof(Vertex), fresh.size_bytes(), fresh.data());
+    if (indices.size() > indexCapacity) {
+        indexCapacity = std::max(indices.size(), indexCapacity + indexCapacity / 2);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexCapacity * sizeof(std::uint32_t), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indices.size_bytes(), indices.data());
     glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr);
     ++drawCalls;
 }

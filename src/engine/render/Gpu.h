@@ -24,9 +24,10 @@ public:
     // z is the page; pages are added as needed.
     void Upload(glm::ivec3 corner, const Bitmap& bitmap);
     // Positions are in pixels from the bottom left corner given to BeginFrame. The vertices are numbered from the
-    // first kept one, and the fresh ones from `freshBase` on: the numbers between are not drawn.
-    void Draw(std::span<const Vertex> kept, std::uint32_t freshBase, std::span<const Vertex> fresh,
-              std::span<const std::uint32_t> indices);
+    // first kept one, and the fresh ones from `freshBase` on: the numbers between are not drawn. The kept ones before
+    // `keptUnchanged` are those handed over in the last draw, unchanged: they lie in the GPU's buffer already.
+    void Draw(std::span<const Vertex> kept, std::size_t keptUnchanged, std::uint32_t freshBase,
+              std::span<const Vertex> fresh, std::span<const std::uint32_t> indices);
     void Finish() const;
     Bitmap ReadPixels(glm::ivec2 size) const;
 
@@ -41,6 +42,9 @@ private:
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
+    // What the buffers have room for; growing one loses what it held.
+    std::size_t vertexCapacity = 0;
+    std::size_t indexCapacity = 0;
     unsigned pages = 0;
     int pageCount = 0;
     int drawCalls = 0;

@@ -4,7 +4,6 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Fetch.h"
 #include "engine/camera/Camera.h"
-#include "engine/platform/LargePages.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Letterbox.h"
 #include "engine/sprites/SpriteLibrary.h"
@@ -12,7 +11,7 @@
 
 void Renderer::DrawFrame(Vec2Int target, Atlas::Misses misses) {
     // What a drawn frame reads, it reads cold: in large pages it finds it sooner.
-    LargePages::FollowHeap();
+    heap.Follow();
     lastTarget = target;
     const Rect pixels = Letterbox(target).Pixels();
     const Rect view = Screen::View();

@@ -1,6 +1,7 @@
 // Draws the current engine's scene. It needs a current OpenGL context, and must not outlive that or the engine.
 #pragma once
 
+#include "engine/platform/LargePages.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/FrameDrawList.h"
 #include "engine/ui/Canvas.h"
@@ -35,4 +36,5 @@ private:
     FrameDrawList list;
     Vec2Int lastTarget{0};
     std::optional<std::vector<std::string>> coldStems;
+    LargePages::HeapFollower heap;
 };

@@ -167,6 +167,21 @@ TEST_F(RendererTest, RepeatedGraphicsStayRightWhileTheirKeptVerticesAreWrittenAf
     }
 }
 
+TEST_F(RendererTest, KeptVerticesStayRightWhenAFrameOutgrowsTheGpusBuffer) {
+    // The blue one is kept by the third frame, and a crowd drawn anew then needs a larger buffer than it lay in.
+    Show("<Image x='200' width='100' height='100' color='#0000ff'/>");
+    Draw();
+    Draw();
+    std::string crowd = "<Node>";
+    for (int i = 0; i < 1500; ++i) crowd += "<Image x='-200' width='100' height='100' color='#ff0000'/>";
+    Build(crowd + "</Node>");
+    for (const std::string_view frame : {"the first frame", "the frame after"}) {
+        Draw();
+        EXPECT_THAT(At(200, 0), IsColor(kBlue)) << frame;
+        EXPECT_THAT(At(-200, 0), IsColor(kRed)) << frame;
+    }
+}
+
 TEST_F(RendererTest, MasksTextAndAddedLightShareOneDrawCall) {
     Show(R"(<Node>
         <Node y="600" width="100" height="100" clip="true"><Image width="400" height="400" rotation="30"/></Node>
