@@ -70,8 +70,6 @@ public:
     operator T*() const { return Get(); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
-    // Starts fetching what Get reads, for a walk over many.
-    void Prefetch() const { lifeline.Prefetch(); }
 
 private:
     T* object = nullptr;

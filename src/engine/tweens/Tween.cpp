@@ -242,10 +242,6 @@ double Tween::Elapsed() const {
     return state->elapsed;
 }
 
-void Tween::PrefetchTarget() const {
-    if (state) state->targetLife.Prefetch();
-}
-
 bool Tween::IsPlaying() const {
     return state && state->isPlaying && state->IsAlive();
 }

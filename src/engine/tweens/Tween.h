@@ -45,10 +45,6 @@ public:
     // Seconds played, its delay included; none for an empty handle.
     double Elapsed() const;
     bool IsPlaying() const;
-    // Start fetching what IsPlaying reads, for a walk over many handles: the state first, and once that has come, what
-    // tells whether its target lives.
-    void Prefetch() const { __builtin_prefetch(state.get()); }
-    void PrefetchTarget() const;
     void Play() const;
     void PlayBackwards() const;
     void Pause() const;

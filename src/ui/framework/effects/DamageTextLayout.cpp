@@ -110,13 +110,6 @@ float DamageTextLayout::Cover(const Rect& rect, float enough) const {
 
 // A number whose rise has ended has gone back to its pool, and may already stand for another hit, elsewhere or here.
 void DamageTextLayout::Forget() {
-    // What tells whether each still shows lies all over memory: fetched for all of them together, not one after the
-    // other.
-    for (const Shown& entry : shown) {
-        entry.popped.tween.Prefetch();
-        entry.parent.Prefetch();
-    }
-    for (const Shown& entry : shown) entry.popped.tween.PrefetchTarget();
     std::erase_if(shown, [](const Shown& entry) {
         return !entry.popped.tween.IsPlaying() || !entry.parent || !entry.parent->ActiveInHierarchy();
     });
