@@ -1,10 +1,12 @@
 #include "engine/platform/LargePages.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -56,7 +58,11 @@ TEST(LargePagesTest, WhatTheHeapGrowsIntoIsGatheredOnTheFollowersThread) {
     const auto loaded = GrowHeap(4);
     follower.Follow();
     const long before = HeapLargePagesKb();
+    const auto heapEnd = [] { return reinterpret_cast<std::uintptr_t>(sbrk(0)); };
+    const std::uintptr_t grownFrom = heapEnd();
     const auto grown = GrowHeap(16);
+    // An allocator of its own, as the sanitizers bring, takes small blocks from mappings other than the heap.
+    if (heapEnd() - grownFrom < 8 * std::uintptr_t{1 << 20}) GTEST_SKIP() << "small blocks do not grow the heap here";
     follower.Follow();
     const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!follower.IsIdle() && std::chrono::steady_clock::now() < patience) {
